@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package Zarnix needs to build, test and run. Does nothing when all are
+# present, so it is safe to call before every build.
+set -euo pipefail
+
+packages=(
+  # toolchain and tests
+  build-essential cmake ninja-build pkg-config git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libfuzzer-14-dev libclang-rt-14-dev
+  # windows, dialogs, menus
+  qt6-base-dev
+  # sound effects and joystick; MIDI music; audio CD and ripped tracks
+  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth
+  libcdio-dev libcdio-paranoia-dev libsndfile1-dev
+  # installer: compressed files and menu entries
+  libmspack-dev mscompress desktop-file-utils
+  # content generator: font glyphs
+  libfreetype-dev fonts-dejavu-core
+  # looking at what the programs show, headless and under a virtual display
+  xvfb xauth sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "Packages installed."

@@ -1,0 +1,104 @@
+// zxlc: inspects, checks and converts Zarnix level files from the command line.
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "common/level/level_checks.h"
+#include "common/level/level_file.h"
+#include "tools/zxlc/level_json.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: zxlc COMMAND ...\n"
+    "\n"
+    "Commands:\n"
+    "  dump FILE.zxl           Print the level as one JSON object: kind (0 ZXL10S, 1 ZXL10U,\n"
+    "                          2 ZXL10F), width, height, wallDesign, floorDesign, timeLimitMs,\n"
+    "                          mission, and the layers fields and actors as row-major arrays of\n"
+    "                          unsigned cell values.\n"
+    "  convert IN.zxl OUT.zxl  Read a level of any kind and write it as kind ZXL10U, as the\n"
+    "                          level editor saves it.\n"
+    "  check FILE.zxl          Read the level and apply the checks the game makes before it\n"
+    "                          plays a level; say which value where fails them.\n"
+    "  --help                  Show this text.\n"
+    "\n"
+    "A file that cannot be read prints the game's message and caption on stderr; the exit code\n"
+    "is the game's load result: 3 the file cannot be opened, 2 it is no level or holds wrong\n"
+    "data (for check: also a level the game refuses to play), 0 success.\n";
+
+// Prints messages as the game would show them, on stderr.
+class StderrMessages final : public zx::MessageBoxPort {
+public:
+    zx::MessageAnswer messageBox(std::string_view text, std::string_view caption, zx::MessageIcon,
+                                 zx::MessageButtons) override
+    {
+        std::cerr << caption << ": " << text << '\n';
+        return zx::MessageAnswer::Ok;
+    }
+};
+
+// Reads with the structure checks only, reporting failures in the game's words.
+bool readOrReport(const char* path, zx::LevelReadOutcome& read, int& exitCode)
+{
+    read = zx::readLevelFile(path);
+    if (read.status == zx::LevelReadStatus::Ok) return true;
+    StderrMessages messages;
+    switch (read.status) {
+    case zx::LevelReadStatus::CannotOpen:
+        messages.notify("Error on opening a file!", "Error", zx::MessageIcon::Warning);
+        break;
+    case zx::LevelReadStatus::NotALevel:
+        messages.notify("This is no level for Zarnix!", "Zarnix", zx::MessageIcon::Warning);
+        break;
+    default:
+        messages.notify("This file contains incorrect data!", "Zarnix", zx::MessageIcon::Warning);
+        break;
+    }
+    exitCode = static_cast<int>(zx::loadResultOf(read.status));
+    return false;
+}
+
+int usageError(const char* what)
+{
+    std::cerr << "zxlc: " << what << "\n\n" << Usage;
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) return usageError("no command given");
+    const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << Usage;
+        return 0;
+    }
+
+    zx::LevelReadOutcome read;
+    int exitCode = 0;
+    if (command == "dump" && argc == 3) {
+        if (!readOrReport(argv[2], read, exitCode)) return exitCode;
+        zx::writeLevelJson(std::cout, read.level, read.kind);
+        return 0;
+    }
+    if (command == "convert" && argc == 4) {
+        if (!readOrReport(argv[2], read, exitCode)) return exitCode;
+        StderrMessages messages;
+        return zx::writeLevelForEditor(argv[3], read.level, messages) ? 0 : 1;
+    }
+    if (command == "check" && argc == 3) {
+        if (!readOrReport(argv[2], read, exitCode)) return exitCode;
+        if (const auto problem = zx::checkLevelForGame(read.level)) {
+            std::cerr << "Zarnix: This file contains incorrect data!\n"
+                      << argv[2] << ": " << zx::describe(*problem) << '\n';
+            return static_cast<int>(zx::LevelLoadResult::WrongData);
+        }
+        std::cout << argv[2] << ": the game can play this level\n";
+        return 0;
+    }
+    return usageError("unknown command or wrong number of arguments");
+}
