@@ -1,0 +1,51 @@
+#pragma once
+// Runs a level tick by tick for rule tests, the way the game does: level start, then runTick.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/sim/level_start.h"
+#include "game/sim/tick.h"
+
+namespace zx::test {
+
+// Records what the tick asked to show and play.
+class RecordingTickOutput final : public TickOutputPort {
+public:
+    void drawPlayField() override { ++playFieldDraws; }
+    void playEffect(std::int32_t sound) override { sounds.push_back(sound); }
+    int playFieldDraws = 0;
+    std::vector<std::int32_t> sounds;
+};
+
+struct SimHarness {
+    GameState g;
+    InputState input;
+    RandomState random;
+    SimSettings settings;
+    RecordingTickOutput output;
+    DemoInput* demo = nullptr;
+
+    // newGame, the level, the seed, startLevel.
+    explicit SimHarness(Level level, std::uint32_t seed = 1);
+
+    TickContext context() { return {g, input, random, settings}; }
+    // Runs n ticks; returns the sound of the last one (or −1).
+    std::int32_t tick(int n = 1);
+    // Runs ticks until the predicate holds or the limit passes; returns the ticks run.
+    template <typename Pred>
+    int tickUntil(Pred done, int limit = 1000)
+    {
+        int n = 0;
+        while (!done(g) && n < limit) {
+            tick();
+            ++n;
+        }
+        return n;
+    }
+
+    Cell& field(std::int32_t x, std::int32_t y) { return fieldCell(g, x, y); }
+    Cell& actor(std::int32_t x, std::int32_t y) { return actorCell(g, x, y); }
+};
+
+} // namespace zx::test
