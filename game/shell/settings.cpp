@@ -1,0 +1,98 @@
+#include "game/shell/settings.h"
+
+#include <filesystem>
+
+namespace zx {
+
+namespace {
+
+struct IntKey {
+    const char* name;
+    std::int32_t Settings::*field;
+};
+
+// The integer keys before the high scores, in the order they are read and written.
+constexpr IntKey LeadingKeys[] = {
+    {"GameSpeed", &Settings::GameSpeed},
+    {"GameSpeedUT", &Settings::GameSpeedUT},
+    {"GameSpeedMS", &Settings::GameSpeedMS},
+    {"DispFrames", &Settings::DispFrames},
+    {"PerfDisplay", &Settings::PerfDisplay},
+    {"SizeMessage", &Settings::SizeMessage},
+    {"ColorMessage", &Settings::ColorMessage},
+    {"Joystick", &Settings::Joystick},
+    {"MissionenEinAus", &Settings::MissionenEinAus},
+    {"ZeitlimitEinAus", &Settings::ZeitlimitEinAus},
+};
+constexpr IntKey SoundKeys[] = {
+    {"QuickHelp", &Settings::QuickHelp},
+    {"SoundEffects", &Settings::SoundEffects},
+    {"SoundEffWhen", &Settings::SoundEffWhen},
+    {"Music", &Settings::Music},
+};
+constexpr IntKey TrackKeys[] = {
+    {"StartTrack", &Settings::StartTrack},
+    {"EndTrack", &Settings::EndTrack},
+};
+
+template <std::size_t N>
+void readKeys(const ProfileFile& profile, const IntKey (&keys)[N], Settings& s)
+{
+    const Settings defaults;
+    for (const IntKey& k : keys) s.*k.field = profile.getInt(SettingsSection, k.name, defaults.*k.field);
+}
+
+template <std::size_t N>
+void writeKeys(ProfileFile& profile, const IntKey (&keys)[N], const Settings& s)
+{
+    for (const IntKey& k : keys) profile.writeString(SettingsSection, k.name, std::to_string(s.*k.field));
+}
+
+} // namespace
+
+SimSettings Settings::sim() const
+{
+    SimSettings sim;
+    sim.GameSpeed = GameSpeed;
+    sim.GameSpeedUT = GameSpeedUT;
+    sim.GameSpeedMS = GameSpeedMS;
+    sim.DispFrames = DispFrames;
+    sim.Joystick = Joystick;
+    sim.MissionenEinAus = MissionenEinAus;
+    sim.ZeitlimitEinAus = ZeitlimitEinAus;
+    return sim;
+}
+
+void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
+                  Settings& settings, HighScoreTable& scores)
+{
+    readKeys(profile, LeadingKeys, settings);
+    readKeys(profile, SoundKeys, settings);
+    settings.MidiFile = profile.getString(SettingsSection, "MidiFile", "", MidiFileBuffer);
+    readKeys(profile, TrackKeys, settings);
+
+    // Values the clock and the speed dialog divide by, or that would never let a tick come.
+    const Settings defaults;
+    for (std::int32_t Settings::*field : {&Settings::GameSpeed, &Settings::GameSpeedUT,
+                                          &Settings::GameSpeedMS, &Settings::DispFrames})
+        if (settings.*field <= 0) settings.*field = defaults.*field;
+
+    if (settings.Music == -1 && settings.MidiFile.empty()) {
+        settings.MidiFile = (std::filesystem::path(windowsDirectory) / "Media" / "Canyon.mid").string();
+        if (!probe.canOpen(settings.MidiFile)) settings.MidiFile.clear();
+        settings.Music = 0;
+    }
+
+    readHighScores(profile, scores);
+}
+
+void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScoreTable& scores)
+{
+    writeKeys(profile, LeadingKeys, settings);
+    writeHighScores(profile, scores);
+    writeKeys(profile, SoundKeys, settings);
+    profile.writeString(SettingsSection, "MidiFile", settings.MidiFile);
+    writeKeys(profile, TrackKeys, settings);
+}
+
+} // namespace zx

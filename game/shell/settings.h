@@ -1,0 +1,59 @@
+#pragma once
+// The game's options, kept in one section of the settings file, read once at start and written
+// once at exit.
+
+#include <cstdint>
+#include <string>
+
+#include "common/profile/profile.h"
+#include "game/shell/high_scores.h"
+#include "game/sim/sim_settings.h"
+
+namespace zx {
+
+inline constexpr const char* SettingsFileName = "QuorvelSoft.ini";
+inline constexpr const char* SettingsSection = "Zarnix English";
+
+struct Settings {
+    std::int32_t GameSpeed = 48;
+    std::int32_t GameSpeedUT = 3;
+    std::int32_t GameSpeedMS = 16;
+    std::int32_t DispFrames = 1;
+    std::int32_t PerfDisplay = 0;
+    std::int32_t SizeMessage = 1;
+    std::int32_t ColorMessage = 1;
+    std::int32_t Joystick = 0;
+    std::int32_t MissionenEinAus = 1;
+    std::int32_t ZeitlimitEinAus = 1;
+    std::int32_t QuickHelp = 1;
+    std::int32_t SoundEffects = 1;
+    std::int32_t SoundEffWhen = 0;
+    std::int32_t Music = -1;
+    std::string MidiFile;
+    std::int32_t StartTrack = 1;
+    std::int32_t EndTrack = 25;
+
+    // The part of the settings the rules read.
+    SimSettings sim() const;
+};
+
+inline constexpr std::size_t MidiFileBuffer = 1024;
+
+// Can the music device open this file? Asked once, for the default tune on the first start.
+class MidiFileProbe {
+public:
+    virtual ~MidiFileProbe() = default;
+    virtual bool canOpen(const std::string& path) = 0;
+};
+
+// Fills the settings and the high-score table from the profile. Values are kept as read, except
+// those that would divide by zero or stop the clock (GameSpeed, GameSpeedUT, GameSpeedMS and
+// DispFrames of 0 or less), which take their defaults. On the first start (no Music key and no
+// MidiFile) the default tune in the Windows directory is offered and Music becomes 0.
+void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
+                  Settings& settings, HighScoreTable& scores);
+
+// Writes every key, in the game's order, keeping the rest of the file.
+void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScoreTable& scores);
+
+} // namespace zx

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/settings.h"
+
+namespace zx {
+namespace {
+
+class FakeProbe final : public MidiFileProbe {
+public:
+    explicit FakeProbe(bool opens) : opens_(opens) {}
+    bool canOpen(const std::string& path) override
+    {
+        asked.push_back(path);
+        return opens_;
+    }
+    std::vector<std::string> asked;
+
+private:
+    bool opens_;
+};
+
+TEST(Settings, FirstStartGivesDefaultsAndOffersTheDefaultTune)
+{
+    for (const bool opens : {true, false}) {
+        FakeProbe probe(opens);
+        Settings s;
+        HighScoreTable scores;
+        LoadSettings(ProfileFile::parse(""), "/usr/share/games/zarnix", probe, s, scores);
+        EXPECT_EQ(s.GameSpeed, 48);
+        EXPECT_EQ(s.GameSpeedUT, 3);
+        EXPECT_EQ(s.GameSpeedMS, 16);
+        EXPECT_EQ(s.EndTrack, 25);
+        EXPECT_EQ(s.Music, 0);
+        ASSERT_EQ(probe.asked.size(), 1u);
+        EXPECT_EQ(probe.asked[0], "/usr/share/games/zarnix/Media/Canyon.mid");
+        EXPECT_EQ(s.MidiFile, opens ? probe.asked[0] : "");
+        EXPECT_EQ(scores[0], defaultHighScore(1));
+        EXPECT_EQ(scores[9].Score, 1000);
+    }
+}
+
+TEST(Settings, TheDefaultTuneIsOnlyOfferedWhenMusicIsAbsent)
+{
+    FakeProbe probe(true);
+    Settings s;
+    HighScoreTable scores;
+    LoadSettings(ProfileFile::parse("[Zarnix English]\nMusic=0\nMidiFile=\n"), "/w", probe, s, scores);
+    EXPECT_TRUE(probe.asked.empty());
+    EXPECT_EQ(s.MidiFile, "");
+    EXPECT_EQ(s.Music, 0);
+}
+
+TEST(Settings, ValuesAreKeptAsReadExceptThoseThatWouldStopTheClock)
+{
+    FakeProbe probe(false);
+    Settings s;
+    HighScoreTable scores;
+    LoadSettings(ProfileFile::parse("[zarnix english]\nGameSpeed=0\ngamespeedut=-2\nGameSpeedMS=0\n"
+                                    "DispFrames=0\nPerfDisplay=7\nMusic=5\nStartTrack=99\nSoundEffWhen=3\n"),
+                 "/w", probe, s, scores);
+    EXPECT_EQ(s.GameSpeed, 48);
+    EXPECT_EQ(s.GameSpeedUT, 3);
+    EXPECT_EQ(s.GameSpeedMS, 16);
+    EXPECT_EQ(s.DispFrames, 1);
+    EXPECT_EQ(s.PerfDisplay, 7);
+    EXPECT_EQ(s.Music, 5);
+    EXPECT_EQ(s.StartTrack, 99);
+    EXPECT_EQ(s.SoundEffWhen, 3);
+}
+
+TEST(Settings, SavingWritesEveryKeyInOrderAndKeepsTheRest)
+{
+    ProfileFile profile = ProfileFile::parse("[Other]\nA=1\n\n[Zarnix English]\nMystery=42\n");
+    Settings s;
+    s.Music = 0;
+    s.MidiFile = "C:\\tune.mid";
+    HighScoreTable scores;
+    eraseHighScores(scores);
+    SaveSettings(profile, s, scores);
+
+    std::vector<std::string> expected{"Mystery", "GameSpeed", "GameSpeedUT", "GameSpeedMS", "DispFrames",
+                                      "PerfDisplay", "SizeMessage", "ColorMessage", "Joystick",
+                                      "MissionenEinAus", "ZeitlimitEinAus"};
+    for (int p = 1; p <= 10; ++p)
+        for (const char* f : {"Name", "Date", "Score", "Level"}) expected.push_back(highScoreKey(p, f));
+    for (const char* k : {"QuickHelp", "SoundEffects", "SoundEffWhen", "Music", "MidiFile", "StartTrack", "EndTrack"})
+        expected.emplace_back(k);
+    EXPECT_EQ(profile.keys("Zarnix English"), expected);
+    EXPECT_EQ(profile.value("Other", "A"), "1");
+    EXPECT_EQ(profile.value("Zarnix English", "HS01Score"), "10000");
+    EXPECT_EQ(profile.value("Zarnix English", "Music"), "0");
+
+    FakeProbe probe(false);
+    Settings back;
+    HighScoreTable backScores;
+    LoadSettings(profile, "/w", probe, back, backScores);
+    EXPECT_EQ(back.MidiFile, s.MidiFile);
+    EXPECT_EQ(backScores, scores);
+}
+
+TEST(HighScores, PlaceAndInsertion)
+{
+    HighScoreTable t;
+    eraseHighScores(t);
+    const struct {
+        std::int32_t score, place;
+    } cases[] = {{1000, 0}, {1001, 10}, {10000, 2}, {10001, 1}, {5500, 6}, {5000, 7}, {-5, 0}};
+    for (const auto& c : cases) EXPECT_EQ(highScorePlace(t, c.score), c.place) << c.score;
+
+    insertHighScore(t, 2, std::string(60, 'n'), std::string(30, 'd'), 10000, std::string(70, 'l'));
+    EXPECT_EQ(t[1].Name.size(), 49u);
+    EXPECT_EQ(t[1].Date.size(), 19u);
+    EXPECT_EQ(t[1].LevelText.size(), 49u);
+    EXPECT_EQ(t[2].Score, 9000) << "the old place 2 moved down";
+    EXPECT_EQ(t[9].Score, 2000) << "the old place 10 dropped out";
+    insertHighScore(t, 10, "", "", 2500, "");
+    EXPECT_EQ(t[9].Name, "") << "an empty name stays empty";
+}
+
+TEST(HighScores, KeysReadWithTheirBufferLimits)
+{
+    ProfileFile p = ProfileFile::parse("[Zarnix English]\nHS03Name=" + std::string(80, 'x') + "\nHS03Date=" +
+                                       std::string(40, '1') + "\nHS03Score=77\n");
+    HighScoreTable t;
+    readHighScores(p, t);
+    EXPECT_EQ(t[2].Name, std::string(49, 'x'));
+    EXPECT_EQ(t[2].Date, std::string(19, '1'));
+    EXPECT_EQ(t[2].Score, 77);
+    EXPECT_EQ(t[2].LevelText, "---");
+    EXPECT_EQ(t[3], defaultHighScore(4));
+}
+
+} // namespace
+} // namespace zx
