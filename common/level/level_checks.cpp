@@ -39,7 +39,7 @@ std::optional<std::string> checkActor(Cell c)
 
 } // namespace
 
-std::optional<LevelProblem> checkLevelForGame(const Level& level)
+std::optional<LevelProblem> checkLevelFields(const Level& level)
 {
     if (level.width < 1 || level.height < 1) return LevelProblem{"level size"};
     const auto cells = static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
@@ -48,15 +48,23 @@ std::optional<LevelProblem> checkLevelForGame(const Level& level)
     if (!isDesignRow(level.wallDesign)) return LevelProblem{"wallDesign " + std::to_string(level.wallDesign)};
     if (!isDesignRow(level.floorDesign)) return LevelProblem{"floorDesign " + std::to_string(level.floorDesign)};
     if (!isKnownMission(level.mission)) return LevelProblem{"mission " + std::to_string(level.mission)};
+    for (std::int32_t y = 0; y < level.height; ++y)
+        for (std::int32_t x = 0; x < level.width; ++x)
+            if (auto bad = checkField(level.fields[static_cast<std::size_t>(cellIndex(level, x, y))]))
+                return LevelProblem{*bad, x, y};
+    return std::nullopt;
+}
 
+std::optional<LevelProblem> checkLevelForGame(const Level& level)
+{
+    if (auto problem = checkLevelFields(level)) return problem;
     std::int32_t robots = 0;
     bool playerStart = false;
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const auto i = static_cast<std::size_t>(cellIndex(level, x, y));
-            if (auto bad = checkField(level.fields[i])) return LevelProblem{*bad, x, y};
-            if (auto bad = checkActor(level.actors[i])) return LevelProblem{*bad, x, y};
-            const std::uint32_t kind = actorKind(level.actors[i]);
+            const Cell actor = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            if (auto bad = checkActor(actor)) return LevelProblem{*bad, x, y};
+            const std::uint32_t kind = actorKind(actor);
             if (kind == ActorPlayerStart) playerStart = true;
             if (kind >= ActorPinkRobot && ++robots > MaxRobots)
                 return LevelProblem{"more than 4096 robots", x, y};

@@ -16,6 +16,11 @@ struct LevelProblem {
     std::int32_t y = -1;
 };
 
+// The size, the properties and every field cell (what a running level also needs).
+std::optional<LevelProblem> checkLevelFields(const Level& level);
+
+// All of the above plus the actor layer as a file stores it: a player start, at most 4096
+// robots, kinds and directions in range, no run-time flags.
 std::optional<LevelProblem> checkLevelForGame(const Level& level);
 
 // "what at (x, y)" or just "what".
