@@ -8,7 +8,7 @@ cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)"
 
 data=build/data
-# The game's window arrives with the game program; until then this plays the sample level
-# headless and shows what the level holds.
-echo "The game window is not built yet: checking the sample level $data/Sample.zxl headless."
-build/tools/zxlc/zxlc check "$data/Sample.zxl"
+# The game's window arrives with the game program; until then the headless runner plays the
+# sample level and prints the game state after its last tick as JSON.
+echo "The game window is not built yet: this is the headless runner zxsim playing $data/Sample.zxl for 200 ticks."
+build/tools/zxsim/zxsim run "$data/Sample.zxl" --ticks 200

@@ -1,0 +1,174 @@
+// zxsim: runs a level headless, tick by tick, exactly as the game's rules play it, and prints
+// the game state as JSON.
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/level/level_file.h"
+#include "game/sim/clock.h"
+#include "game/sim/demo_file.h"
+#include "game/sim/level_start.h"
+#include "tools/zxsim/run_options.h"
+#include "tools/zxsim/state_json.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: zxsim run LEVEL.zxl [options]\n"
+    "\n"
+    "Runs one level like a demonstration in the game: a new game (5 lives, energy 15, score 0),\n"
+    "the level read with the game's checks, the generator seeded, the level started, then one\n"
+    "tick report after another with the clock running, until the report that ends the run\n"
+    "(lives 0, the time limit, or the 25th report counting the one in which the exit was\n"
+    "reached) or until the tick limit. Options may stand before or after LEVEL.\n"
+    "\n"
+    "Options:\n"
+    "  --demo FILE.dmo     The demonstration to play. Default: the level's path with \".dmo\" in\n"
+    "                      place of its last four characters, if that file exists; otherwise\n"
+    "                      no input at all, with seed 1.\n"
+    "  --input HEX         Input bytes as hexadecimal pairs, one byte per tick, in place of a\n"
+    "                      file: 1 right, 2 left, 4 up, 8 down, 16 act without moving (Shift),\n"
+    "                      32 drop a bomb (Space), 64 walkBlocked, 128 give up a life (Escape).\n"
+    "  --seed N            The seed for the generator with --input, or alone for a run\n"
+    "                      without input (default 1).\n"
+    "  --set KEY=VALUE     A setting of the settings file. The rules read GameSpeed (48),\n"
+    "                      GameSpeedUT (3), GameSpeedMS (16), DispFrames (1), Joystick (0),\n"
+    "                      MissionenEinAus (1) and ZeitlimitEinAus (1); PerfDisplay, SizeMessage,\n"
+    "                      ColorMessage, QuickHelp, SoundEffects, SoundEffWhen, Music, MidiFile,\n"
+    "                      StartTrack and EndTrack are accepted and change nothing headless.\n"
+    "  --lives N, --energy N, --score N\n"
+    "                      Start values in place of the new game's.\n"
+    "  --ticks N           Stop after at most N tick reports (default 20000, the most input a\n"
+    "                      demonstration holds).\n"
+    "  --trace             Print one JSON object per tick report; without it only the last.\n"
+    "  --layers            The last object also holds width, height, and the layers fields and\n"
+    "                      actors as row-major arrays of unsigned cell values.\n"
+    "  --no-draw           Run the rules alone. (Nothing is drawn yet in any case.)\n"
+    "  --help              Show this text.\n"
+    "\n"
+    "Each JSON object holds tick (the report's number, from 1), end (null, \"lives\",\n"
+    "\"timelimit\" or \"exit\"), soundToPlay, levelKind, scoreAtTickStart, panelChanged, every\n"
+    "field of the game state under its own name, and robots as a list of objects.\n"
+    "\n"
+    "A level or demonstration that cannot be read prints the game's message on stderr and the\n"
+    "exit code is the game's load result: 3 the file cannot be opened, 2 it is no level or\n"
+    "demonstration or holds wrong data. A wrong command line exits with 1, a finished run with 0.\n";
+
+// Prints messages as the game would show them, on stderr.
+class StderrMessages final : public zx::MessageBoxPort {
+public:
+    zx::MessageAnswer messageBox(std::string_view text, std::string_view caption, zx::MessageIcon,
+                                 zx::MessageButtons) override
+    {
+        std::cerr << caption << ": " << text << '\n';
+        return zx::MessageAnswer::Ok;
+    }
+};
+
+int usageError(const std::string& what)
+{
+    std::cerr << "zxsim: " << what << "\n\n" << Usage;
+    return 1;
+}
+
+// Loads the run's input into `demo` and seeds the generator. Returns the load result.
+zx::LevelLoadResult loadInput(const zx::RunOptions& o, zx::MessageBoxPort& messages,
+                              zx::DemoInput& demo, zx::RandomState& random)
+{
+    zx::seedRandom(random, o.seed.value_or(1));
+    if (o.input) {
+        std::copy(o.input->begin(), o.input->end(), demo.bytes.begin());
+        demo.length = static_cast<std::int32_t>(o.input->size());
+        return zx::LevelLoadResult::Loaded;
+    }
+    zx::LevelLoadResult result = zx::LevelLoadResult::Loaded;
+    std::filesystem::path file;
+    if (o.demoPath) {
+        file = *o.demoPath;
+        result = zx::loadDemonstrationFile(file, true, messages, demo, random);
+    } else if (!o.seed) {
+        const auto beside = zx::demonstrationPathFor(o.levelPath);
+        std::error_code ec;
+        if (!beside || !std::filesystem::exists(*beside, ec)) return result;
+        file = *beside;
+        result = zx::loadDemonstration(o.levelPath, true, messages, demo, random);
+    }
+    // The game fails silently on a wrong magic; a tool should still say why it stopped.
+    if (result == zx::LevelLoadResult::WrongData)
+        std::cerr << "zxsim: " << file.string() << " is no demonstration file\n";
+    return result;
+}
+
+int run(const zx::RunOptions& o)
+{
+    StderrMessages messages;
+    zx::GameState g;
+    zx::SimSettings settings = o.settings;
+    zx::InputState input;
+    zx::RandomState random;
+
+    zx::newGame(g);
+    if (o.lives) g.lives = *o.lives;
+    if (o.energy) g.energy = *o.energy;
+    if (o.score) g.score = *o.score;
+
+    const zx::GameLevelRead read = zx::readLevelForGame(o.levelPath, true, messages, g.level);
+    if (read.result != zx::LevelLoadResult::Loaded) return static_cast<int>(read.result);
+    g.levelKind = static_cast<std::int32_t>(read.kind);
+
+    auto demo = std::make_unique<zx::DemoInput>();
+    const zx::LevelLoadResult demoResult = loadInput(o, messages, *demo, random);
+    if (demoResult != zx::LevelLoadResult::Loaded) return static_cast<int>(demoResult);
+
+    zx::NullLevelMusic music;
+    zx::startLevel(g, random, music);
+
+    zx::GameClock clock;
+    zx::NullClockPorts quiet;
+    zx::ClockPorts ports{quiet.timer, quiet.joystick, quiet.window, messages, quiet.sound, quiet.music};
+    zx::startClock(clock, true, settings, input, ports);
+
+    zx::TickContext t{g, input, random, settings};
+    zx::TickOutputPort output; // nothing is drawn or played headless
+    zx::TickDrivers drivers{output, nullptr, demo.get()};
+
+    // The timer only paces the game; here each tick message is handled as soon as it is due.
+    std::int32_t reports = 0;
+    zx::TickEnd end = zx::TickEnd::None;
+    while (reports < o.ticks && end == zx::TickEnd::None) {
+        end = zx::onTickMessage(clock, t, drivers);
+        ++reports;
+        const bool last = end != zx::TickEnd::None || reports == o.ticks;
+        if (o.trace) zx::writeStateJson(std::cout, g, {reports, end, o.layers && last});
+    }
+    if (!o.trace || reports == 0) zx::writeStateJson(std::cout, g, {reports, end, o.layers});
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) return usageError("no command given");
+    const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << Usage;
+        return 0;
+    }
+    if (command != "run") return usageError("unknown command " + std::string(command));
+
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    zx::RunOptions options;
+    if (const auto problem = zx::parseRunOptions(args, options)) return usageError(*problem);
+    if (options.help) {
+        std::cout << Usage;
+        return 0;
+    }
+    return run(options);
+}
