@@ -1,13 +1,17 @@
-// zxlc: inspects, checks and converts Zarnix level files from the command line.
+// zxlc: inspects, checks and converts Zarnix level files, and builds them from level texts.
 
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "common/io/file_io.h"
 #include "common/level/level_checks.h"
 #include "common/level/level_file.h"
 #include "tools/zxlc/level_json.h"
+#include "tools/zxlc/level_text.h"
+#include "tools/zxlc/level_text_build.h"
+#include "tools/zxlc/level_to_text.h"
 
 namespace {
 
@@ -23,11 +27,17 @@ constexpr const char* Usage =
     "                          level editor saves it.\n"
     "  check FILE.zxl          Read the level and apply the checks the game makes before it\n"
     "                          plays a level; say which value where fails them.\n"
+    "  build IN.txt OUT.zxl    Build a level from its text (content/levels/README.md) with the\n"
+    "                          level editor's operations and write it as kind ZXL10U. The level\n"
+    "                          must pass the game's checks and have 20 to 256 fields each way.\n"
+    "  text FILE.zxl           Print the level as text; building that text gives the same file.\n"
     "  --help                  Show this text.\n"
     "\n"
     "A file that cannot be read prints the game's message and caption on stderr; the exit code\n"
     "is the game's load result: 3 the file cannot be opened, 2 it is no level or holds wrong\n"
-    "data (for check: also a level the game refuses to play), 0 success.\n";
+    "data (for check: also a level the game refuses to play), 0 success.\n"
+    "build prints every problem as IN.txt:LINE:COLUMN: message and exits with 1; it exits with\n"
+    "1 too when IN.txt cannot be read or OUT.zxl cannot be written.\n";
 
 // Prints messages as the game would show them, on stderr.
 class StderrMessages final : public zx::MessageBoxPort {
@@ -67,6 +77,21 @@ int usageError(const char* what)
     return 1;
 }
 
+int buildCommand(const char* in, const char* out)
+{
+    const auto source = zx::readFileBytes(in);
+    if (!source) {
+        std::cerr << in << ": cannot be read\n";
+        return 1;
+    }
+    const zx::LevelBuild build = zx::buildLevelFromText(
+        std::string_view(reinterpret_cast<const char*>(source->data()), source->size()));
+    for (const zx::TextError& e : build.errors) std::cerr << zx::formatTextError(in, e) << '\n';
+    if (!build.errors.empty()) return 1;
+    StderrMessages messages;
+    return zx::writeLevelForEditor(out, build.level, messages) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,6 +123,12 @@ int main(int argc, char** argv)
             return static_cast<int>(zx::LevelLoadResult::WrongData);
         }
         std::cout << argv[2] << ": the game can play this level\n";
+        return 0;
+    }
+    if (command == "build" && argc == 4) return buildCommand(argv[2], argv[3]);
+    if (command == "text" && argc == 3) {
+        if (!readOrReport(argv[2], read, exitCode)) return exitCode;
+        std::cout << zx::formatLevelText(zx::levelToText(read.level));
         return 0;
     }
     return usageError("unknown command or wrong number of arguments");
