@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "game/sim/clock.h"
 #include "game/sim/demo_file.h"
 #include "game/sim/level_start.h"
+#include "tools/zxsim/headless_window.h"
+#include "tools/zxsim/png_output.h"
 #include "tools/zxsim/run_options.h"
+#include "tools/zxsim/shot.h"
 #include "tools/zxsim/state_json.h"
 
 namespace {
@@ -38,7 +42,8 @@ constexpr const char* Usage =
     "                      without input (default 1).\n"
     "  --set KEY=VALUE     A setting of the settings file. The rules read GameSpeed (48),\n"
     "                      GameSpeedUT (3), GameSpeedMS (16), DispFrames (1), Joystick (0),\n"
-    "                      MissionenEinAus (1) and ZeitlimitEinAus (1); PerfDisplay, SizeMessage,\n"
+    "                      MissionenEinAus (1) and ZeitlimitEinAus (1); the drawing reads\n"
+    "                      DispFrames, MissionenEinAus and PerfDisplay (0); SizeMessage,\n"
     "                      ColorMessage, QuickHelp, SoundEffects, SoundEffWhen, Music, MidiFile,\n"
     "                      StartTrack and EndTrack are accepted and change nothing headless.\n"
     "  --lives N, --energy N, --score N\n"
@@ -46,14 +51,34 @@ constexpr const char* Usage =
     "  --ticks N           Stop after at most N tick reports (default 20000, the most input a\n"
     "                      demonstration holds).\n"
     "  --trace             Print one JSON object per tick report; without it only the last.\n"
-    "  --layers            The last object also holds width, height, and the layers fields and\n"
-    "                      actors as row-major arrays of unsigned cell values.\n"
-    "  --no-draw           Run the rules alone. (Nothing is drawn yet in any case.)\n"
+    "  --layers            Every object also holds width, height, the layers fields and actors\n"
+    "                      as row-major arrays of unsigned cell values, wallDesign,\n"
+    "                      floorDesign, timeLimitMs and mission.\n"
+    "  --gfx FILE          The graphics file to draw with (default: Zarnix.gfx in the data\n"
+    "                      directory, $ZARNIX_DATA_DIR or the build's). A missing or unusable\n"
+    "                      file is reported as the game reports it, and nothing is drawn.\n"
+    "  --view WxH          The play field's size in fields (default 12x11, the start-up\n"
+    "                      window's); the window is laid out as the game lays out a window\n"
+    "                      showing that view.\n"
+    "  --png DIR           Save the whole client area of the window, as the game shows it, after\n"
+    "                      tick reports: RGB PNG files named by the report's number with five\n"
+    "                      digits (DIR/00040.png). The window is painted whole before the first\n"
+    "                      tick, as the game paints it when a level starts; then each tick draws\n"
+    "                      what the game's tick draws (play field, flagged panel boxes, time).\n"
+    "  --every N           With --png: only after every N-th report (default 1, each one).\n"
+    "  --no-draw           Run the rules alone: nothing is drawn, so the drawing takes no\n"
+    "                      random numbers. (The game draws the play field on every\n"
+    "                      DispFrames-th tick, and while Pelko teleports his dissolving picture\n"
+    "                      draws one random number per visible pixel.)\n"
     "  --help              Show this text.\n"
     "\n"
     "Each JSON object holds tick (the report's number, from 1), end (null, \"lives\",\n"
     "\"timelimit\" or \"exit\"), soundToPlay, levelKind, scoreAtTickStart, panelChanged, every\n"
-    "field of the game state under its own name, and robots as a list of objects.\n"
+    "field of the game state under its own name, robots as a list of objects, and what the\n"
+    "drawing reads besides: the clock's latenessRing, latenessPos, clockStopped and\n"
+    "pausedByUser, DemoMode (always 1: the run is played like a demonstration, and the play\n"
+    "field shows the demonstration sign), the settings MissionenEinAus, ZeitlimitEinAus,\n"
+    "PerfDisplay and DispFrames, and randomState, the generator's 64-bit state after the report.\n"
     "\n"
     "A level or demonstration that cannot be read prints the game's message on stderr and the\n"
     "exit code is the game's load result: 3 the file cannot be opened, 2 it is no level or\n"
@@ -134,8 +159,41 @@ int run(const zx::RunOptions& o)
     zx::startClock(clock, true, settings, input, ports);
 
     zx::TickContext t{g, input, random, settings};
-    zx::TickOutputPort output; // nothing is drawn or played headless
-    zx::TickDrivers drivers{output, nullptr, demo.get()};
+    // The run is played like a demonstration, so the play field shows the demonstration sign.
+    const std::int32_t demoMode = 1;
+    zx::TickOutputPort silent; // nothing is played headless, and with --no-draw nothing drawn
+    std::unique_ptr<zx::HeadlessWindow> window;
+    if (!o.noDraw) {
+        const std::filesystem::path gfx = zx::graphicsFileFor(o.gfxPath);
+        window = std::make_unique<zx::HeadlessWindow>(gfx, o.viewWidth, o.viewHeight, messages);
+        if (!window->hasSheet()) std::cerr << "zxsim: drawing without a sheet: " << gfx.string() << '\n';
+        window->showGame(g, settings, clock, random, demoMode, o.PerfDisplay);
+    }
+    std::optional<zx::PngOutput> png;
+    if (o.pngDir && window) {
+        png.emplace(*o.pngDir, o.pngEvery);
+        std::string problem;
+        if (!png->prepare(problem)) {
+            std::cerr << "zxsim: " << problem << '\n';
+            return 1;
+        }
+        // The game paints its whole window when a level starts.
+        window->view().paintWindow(true);
+    }
+    zx::TickDrivers drivers{window ? window->output() : silent, nullptr, demo.get()};
+    const auto report = [&](std::int32_t number, zx::TickEnd how, bool layers) {
+        zx::ReportInfo info{number, how, layers, {}};
+        info.drawing.lateness = zx::readLateness(clock);
+        info.drawing.clockStopped = clock.clockStopped;
+        info.drawing.pausedByUser = clock.pausedByUser;
+        info.drawing.DemoMode = demoMode;
+        info.drawing.MissionenEinAus = settings.MissionenEinAus;
+        info.drawing.ZeitlimitEinAus = settings.ZeitlimitEinAus;
+        info.drawing.PerfDisplay = o.PerfDisplay;
+        info.drawing.DispFrames = settings.DispFrames;
+        info.drawing.randomState = random.state;
+        zx::writeStateJson(std::cout, g, info);
+    };
 
     // The timer only paces the game; here each tick message is handled as soon as it is due.
     std::int32_t reports = 0;
@@ -143,10 +201,13 @@ int run(const zx::RunOptions& o)
     while (reports < o.ticks && end == zx::TickEnd::None) {
         end = zx::onTickMessage(clock, t, drivers);
         ++reports;
-        const bool last = end != zx::TickEnd::None || reports == o.ticks;
-        if (o.trace) zx::writeStateJson(std::cout, g, {reports, end, o.layers && last});
+        if (o.trace) report(reports, end, o.layers);
+        if (std::string problem; png && !png->afterReport(reports, window->view().surface(), problem)) {
+            std::cerr << "zxsim: " << problem << '\n';
+            return 1;
+        }
     }
-    if (!o.trace || reports == 0) zx::writeStateJson(std::cout, g, {reports, end, o.layers});
+    if (!o.trace || reports == 0) report(reports, end, o.layers);
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
@@ -158,16 +219,17 @@ int main(int argc, char** argv)
     if (argc < 2) return usageError("no command given");
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << Usage;
+        std::cout << Usage << "\n" << zx::ShotUsage;
         return 0;
     }
+    if (command == "shot") return zx::runShot(std::vector<std::string>(argv + 2, argv + argc));
     if (command != "run") return usageError("unknown command " + std::string(command));
 
     const std::vector<std::string> args(argv + 2, argv + argc);
     zx::RunOptions options;
     if (const auto problem = zx::parseRunOptions(args, options)) return usageError(*problem);
     if (options.help) {
-        std::cout << Usage;
+        std::cout << Usage << "\n" << zx::ShotUsage;
         return 0;
     }
     return run(options);

@@ -58,14 +58,15 @@ constexpr std::array<RuleSetting, 7> RuleSettings{{
     {"ZeitlimitEinAus", &SimSettings::ZeitlimitEinAus},
 }};
 
-// Settings of the display, sound and music: accepted, and without effect on a headless run.
-constexpr std::array<std::string_view, 9> OtherIntegerSettings{
-    "PerfDisplay", "SizeMessage", "ColorMessage", "QuickHelp", "SoundEffects",
+// Settings of the window, sound and music: accepted, and without effect on a headless run.
+constexpr std::array<std::string_view, 8> OtherIntegerSettings{
+    "SizeMessage", "ColorMessage", "QuickHelp", "SoundEffects",
     "SoundEffWhen", "Music", "StartTrack", "EndTrack",
 };
 
-std::optional<std::string> applySetting(std::string_view assignment, SimSettings& settings)
+std::optional<std::string> applySetting(std::string_view assignment, RunOptions& out)
 {
+    SimSettings& settings = out.settings;
     const std::size_t eq = assignment.find('=');
     if (eq == std::string_view::npos) return "--set needs KEY=VALUE";
     const std::string_view key = assignment.substr(0, eq);
@@ -78,12 +79,30 @@ std::optional<std::string> applySetting(std::string_view assignment, SimSettings
         settings.*s.field = number;
         return std::nullopt;
     }
+    if (key == "PerfDisplay") {
+        if (!parseNumber(value, number)) return "--set PerfDisplay needs a whole number";
+        out.PerfDisplay = number;
+        return std::nullopt;
+    }
     for (const std::string_view other : OtherIntegerSettings) {
         if (other != key) continue;
         if (!parseNumber(value, number)) return "--set " + std::string(key) + " needs a whole number";
         return std::nullopt;
     }
     return "unknown setting " + std::string(key);
+}
+
+// "WxH" in fields, such as "12x11".
+bool parseView(std::string_view text, std::int32_t& width, std::int32_t& height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    std::int32_t w = 0, h = 0;
+    if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > MaxViewFields || h > MaxViewFields) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 } // namespace
@@ -147,7 +166,21 @@ std::optional<std::string> parseRunOptions(const std::vector<std::string>& args,
             out.seed = seed;
         } else if (arg == "--set") {
             if (!value(v)) return "--set needs KEY=VALUE";
-            problem = applySetting(v, out.settings);
+            problem = applySetting(v, out);
+        } else if (arg == "--gfx") {
+            if (!value(v) || v.empty()) return "--gfx needs a file";
+            out.gfxPath = v;
+        } else if (arg == "--view") {
+            if (!value(v) || !parseView(v, out.viewWidth, out.viewHeight))
+                return "--view needs WxH, each from 1 to " + std::to_string(MaxViewFields) + " fields";
+        } else if (arg == "--png") {
+            if (!value(v) || v.empty()) return "--png needs a directory";
+            out.pngDir = v;
+        } else if (arg == "--every") {
+            std::optional<std::int32_t> every;
+            problem = int32Option(every);
+            if (!problem && *every < 1) problem = "--every needs a number of 1 or more";
+            if (!problem) out.pngEvery = *every;
         } else if (arg == "--lives") {
             problem = int32Option(out.lives);
         } else if (arg == "--energy") {
@@ -170,6 +203,7 @@ std::optional<std::string> parseRunOptions(const std::vector<std::string>& args,
     if (out.help) return std::nullopt;
     if (out.levelPath.empty()) return "no level given";
     if (out.demoPath && (out.input || out.seed)) return "--demo and --input/--seed exclude each other";
+    if (out.pngDir && out.noDraw) return "--png needs the drawing that --no-draw leaves out";
     return std::nullopt;
 }
 

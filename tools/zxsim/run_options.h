@@ -10,6 +10,9 @@
 
 namespace zx {
 
+// The largest view --view accepts, in fields either way.
+inline constexpr std::int32_t MaxViewFields = 256;
+
 // Without --ticks a run stops after this many reports: the most input a demonstration holds.
 inline constexpr std::int32_t DefaultTickLimit = 20000;
 
@@ -19,6 +22,7 @@ struct RunOptions {
     std::optional<std::vector<std::uint8_t>> input; // --input
     std::optional<std::uint32_t> seed;              // --seed
     SimSettings settings;                           // --set
+    std::int32_t PerfDisplay = 0;                   // --set PerfDisplay=1: the performance meter
     std::optional<std::int32_t> lives;
     std::optional<std::int32_t> energy;
     std::optional<std::int32_t> score;
@@ -26,6 +30,11 @@ struct RunOptions {
     bool trace = false;
     bool layers = false;
     bool noDraw = false;
+    std::optional<std::string> gfxPath; // --gfx; default: the data directory's graphics file
+    std::int32_t viewWidth = 12;        // --view, in fields: the start-up window's view
+    std::int32_t viewHeight = 11;
+    std::optional<std::string> pngDir; // --png: the whole client area as PNG files
+    std::int32_t pngEvery = 1;         // --every: after every N-th report
     bool help = false;
 };
 

@@ -127,11 +127,27 @@ void writeStateJson(std::ostream& out, const GameState& g, const ReportInfo& rep
         }
         robots << ']';
 
+        const DrawingInputs& d = report.drawing;
+        o.list("latenessRing", d.lateness.latenessRing);
+        o.number("latenessPos", d.lateness.latenessPos);
+        o.number("clockStopped", d.clockStopped);
+        o.number("pausedByUser", d.pausedByUser);
+        o.number("DemoMode", d.DemoMode);
+        o.number("MissionenEinAus", d.MissionenEinAus);
+        o.number("ZeitlimitEinAus", d.ZeitlimitEinAus);
+        o.number("PerfDisplay", d.PerfDisplay);
+        o.number("DispFrames", d.DispFrames);
+        o.number("randomState", d.randomState);
+
         if (report.layers) {
             o.number("width", g.level.width);
             o.number("height", g.level.height);
             o.list("fields", g.level.fields);
             o.list("actors", g.level.actors);
+            o.number("wallDesign", g.level.wallDesign);
+            o.number("floorDesign", g.level.floorDesign);
+            o.number("timeLimitMs", g.level.timeLimitMs);
+            o.number("mission", g.level.mission);
         }
     }
     out << '\n';

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+
+#include "common/gfx/graphics_file.h"
+#include "common/gfx/png_writer.h"
+#include "common/level/level_file.h"
+#include "game/view/game_view.h"
+#include "tests/support/level_builder.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_sheet.h"
+
+namespace zx {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ToolRun zxsim(const std::string& args, const std::filesystem::path& errFile)
+{
+    const std::string command = std::string(ZXSIM_PATH) + " " + args + " 2>" + errFile.string();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    std::ifstream errIn(errFile);
+    std::stringstream err;
+    err << errIn.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
+}
+
+Bytes readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t be32(const Bytes& b, std::size_t at)
+{
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// The pixels of a PNG as our writer makes them (8-bit RGB, filter 0, stored deflate blocks).
+RgbImage decodeOurPng(const Bytes& png)
+{
+    RgbImage image;
+    Bytes z;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = be32(png, at);
+        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        const auto data = png.begin() + static_cast<std::ptrdiff_t>(at + 8);
+        if (type == "IHDR") {
+            image.width = static_cast<std::int32_t>(be32(png, at + 8));
+            image.height = static_cast<std::int32_t>(be32(png, at + 12));
+        }
+        if (type == "IDAT") z.insert(z.end(), data, data + length);
+        at += 12 + length;
+    }
+    Bytes raw;
+    for (std::size_t at = 2; at + 5 <= z.size();) {
+        const std::uint32_t len = z[at + 1] | (z[at + 2] << 8);
+        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at + 5), z.begin() + static_cast<std::ptrdiff_t>(at + 5 + len));
+        const bool last = z[at] & 1;
+        at += 5 + len;
+        if (last) break;
+    }
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 3 + 1;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(image.height) && (row + 1) * stride <= raw.size(); ++row)
+        image.rgb.insert(image.rgb.end(), raw.begin() + static_cast<std::ptrdiff_t>(row * stride + 1),
+                         raw.begin() + static_cast<std::ptrdiff_t>((row + 1) * stride));
+    return image;
+}
+
+Rgb pixel(const RgbImage& image, std::int32_t x, std::int32_t y)
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+}
+
+bool sameArea(const RgbImage& a, const RgbImage& b, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+    for (std::int32_t j = y; j < y + h; ++j)
+        for (std::int32_t i = x; i < x + w; ++i)
+            if (!(pixel(a, i, j) == pixel(b, i, j))) return false;
+    return true;
+}
+
+class ZxsimPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const Bytes gfx = test::testGraphicsFile();
+        std::ofstream(dir / "test.gfx", std::ios::binary)
+            .write(reinterpret_cast<const char*>(gfx.data()), static_cast<std::streamsize>(gfx.size()));
+
+        Level level = test::levelFromRows({
+            "############",
+            "#..........#",
+            "#..........#",
+            "#..........#",
+            "############",
+        });
+        test::putPlayerStart(level, 1, 1, DirRight);
+        test::putItem(level, 4, 1, ItemKey, 2);
+        test::putRobot(level, 8, 3, ActorYellowRobot, DirLeft);
+        SilentMessageBox silent;
+        ASSERT_TRUE(writeLevelForEditor(dir / "Level.zxl", level, silent));
+    }
+
+    ToolRun run(const std::string& args) { return zxsim(args, dir / "stderr.txt"); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+
+    std::set<std::string> filesIn(const char* name) const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / name)) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(ZxsimPictures, PngAfterEveryNthReportNamedByItsNumber)
+{
+    const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --input 0101010101 --ticks 30 --png " +
+                          path("shots") + " --every 5");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(filesIn("shots"), (std::set<std::string>{"00005.png", "00010.png", "00015.png", "00020.png", "00025.png", "00030.png"}));
+
+    const RgbImage at20 = decodeOurPng(readAll(dir / "shots" / "00020.png"));
+    const RgbImage at25 = decodeOurPng(readAll(dir / "shots" / "00025.png"));
+    ASSERT_EQ(at20.width, 576);
+    ASSERT_EQ(at20.height, 432);
+    ASSERT_EQ(at20.rgb.size(), 576u * 432u * 3u);
+    // The whole window was painted: the raised frame's corners in the classic colours.
+    EXPECT_EQ(pixel(at20, 0, 0), (Rgb{192, 192, 192}));
+    EXPECT_EQ(pixel(at20, 1, 1), (Rgb{255, 255, 255}));
+    EXPECT_EQ(pixel(at20, 407, 375), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pixel(at20, 406, 374), (Rgb{128, 128, 128}));
+    // Game time passed one second between them (48 ms a tick): the time box was drawn again; the
+    // logo was not.
+    EXPECT_FALSE(sameArea(at20, at25, 422, 184, 142, 34));
+    EXPECT_TRUE(sameArea(at20, at25, 422, 12, 142, 80));
+}
+
+TEST_F(ZxsimPictures, TheWindowFollowsTheView)
+{
+    const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --ticks 3 --view 8x8 --png " + path("small"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(filesIn("small"), (std::set<std::string>{"00001.png", "00002.png", "00003.png"}));
+    const RgbImage image = decodeOurPng(readAll(dir / "small" / "00003.png"));
+    EXPECT_EQ(image.width, 448);
+    EXPECT_EQ(image.height, 336);
+}
+
+TEST_F(ZxsimPictures, PicturesChangeNothingInTheGame)
+{
+    const std::string common = "run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --input 0101010808080202 --ticks 60 --trace";
+    const ToolRun plain = run(common);
+    const ToolRun pictured = run(common + " --png " + path("p") + " --every 7");
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(pictured.exitCode, 0) << pictured.err;
+    EXPECT_EQ(plain.out, pictured.out);
+    EXPECT_EQ(filesIn("p").size(), 8u);
+}
+
+TEST_F(ZxsimPictures, PngOptionsAreChecked)
+{
+    const std::string level = path("Level.zxl");
+    for (const std::string& args : std::vector<std::string>{"--png " + path("x") + " --no-draw", "--png " + path("x") + " --every 0",
+                                                            "--every", "--png"}) {
+        SCOPED_TRACE(args);
+        const ToolRun r = run("run " + level + " " + args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("zxsim: "), std::string::npos);
+    }
+}
+
+TEST_F(ZxsimPictures, StartScreenShotIsTheWindowPaintedWithoutAGame)
+{
+    for (const auto& [client, width, height] : {std::tuple{"", 576, 432}, std::tuple{" --client 442x332", 442, 332},
+                                                std::tuple{" --client=774x568", 774, 568}}) {
+        SCOPED_TRACE(client);
+        const ToolRun r = run("shot --start " + path("start.png") + " --gfx " + path("test.gfx") + client);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+
+        // The same window painted here.
+        const GraphicsFile file = parseGraphicsFile(test::testGraphicsFile(), GraphicsFileReader::Game).file;
+        const Palette palette = BuildGamePalette(file.fileColours, StandardSystemPalette{});
+        ClassicSystemColoursPort colours;
+        GameView view(file.sheet, palette, colours);
+        NullLayoutPort port;
+        view.updateLayout({LayoutMessage::Size, SizeRestored, width, height, 0}, port, false, false);
+        view.paintWindow(true);
+        EXPECT_EQ(readAll(dir / "start.png"), encodePng(toRgb(view.surface())));
+    }
+}
+
+TEST_F(ZxsimPictures, StartScreenShotWithoutGraphicsFile)
+{
+    const ToolRun r = run("shot --start " + path("bare.png") + " --gfx " + path("missing.gfx"));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.err.find("Error on opening a file!"), std::string::npos);
+    const RgbImage image = decodeOurPng(readAll(dir / "bare.png"));
+    ASSERT_EQ(image.width, 576);
+    // Frames only, in the static colours.
+    EXPECT_EQ(pixel(image, 0, 0), (Rgb{192, 192, 192}));
+    EXPECT_EQ(pixel(image, 9, 100), (Rgb{128, 128, 128}));
+}
+
+TEST_F(ZxsimPictures, ShotCommandLine)
+{
+    for (const std::string& args : std::vector<std::string>{"", "--start", "--client 576x432", "--start " + path("a.png") + " --client 0x10",
+                                                            "--start " + path("a.png") + " --client 576",
+                                                            "--start " + path("a.png") + " --what"}) {
+        SCOPED_TRACE(args);
+        const ToolRun r = run("shot " + args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("Usage: zxsim shot"), std::string::npos);
+    }
+    const ToolRun unwritable = run("shot --start " + path("no/such/dir/a.png") + " --gfx " + path("test.gfx"));
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos);
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,51 @@
+#pragma once
+// The game window without a screen: zxsim draws into it exactly as the game draws into its
+// window (the play field on every DispFrames-th tick, the panel boxes a tick flags), so that the
+// teleport's dissolve takes the same random numbers as in the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "common/gfx/graphics_file.h"
+#include "common/gfx/palette.h"
+#include "common/gfx/system_colours.h"
+#include "common/ui/message_box.h"
+#include "game/view/game_play_field.h"
+#include "game/view/game_view.h"
+
+namespace zx {
+
+// The graphics file a run draws with: --gfx, else "Zarnix.gfx" in the data directory
+// ($ZARNIX_DATA_DIR, else the build's own).
+std::filesystem::path graphicsFileFor(const std::optional<std::string>& gfxOption);
+
+class HeadlessWindow {
+public:
+    // Reads the graphics file (a missing or unusable one is reported through `messages`, as the
+    // game does, and the window then draws nothing from it) and lays the window out for a view of
+    // the given number of fields, as the game's window does at that size.
+    HeadlessWindow(const std::filesystem::path& graphicsFile, std::int32_t viewWidth, std::int32_t viewHeight,
+                   MessageBoxPort& messages);
+    HeadlessWindow(const HeadlessWindow&) = delete;
+    HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+
+    bool hasSheet() const { return file_.hasSheet(); }
+
+    // From now on the window shows this game; all of it must outlive the window.
+    void showGame(const GameState& g, const SimSettings& settings, GameClock& clock, RandomState& random,
+                  const std::int32_t& demoMode, const std::int32_t& perfDisplay);
+
+    // What the tick draws through.
+    TickOutputPort& output() { return view_; }
+    GameView& view() { return view_; }
+
+private:
+    GraphicsFile file_;
+    Palette palette_{};
+    ClassicSystemColoursPort colours_;
+    GameView view_;
+    std::optional<GamePlayField> playField_;
+};
+
+} // namespace zx

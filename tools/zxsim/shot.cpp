@@ -1,0 +1,131 @@
+#include "tools/zxsim/shot.h"
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+#include "common/gfx/graphics_file.h"
+#include "common/gfx/png_writer.h"
+#include "common/gfx/system_colours.h"
+#include "game/view/game_view.h"
+#include "game/view/window_layout.h"
+#include "tools/zxsim/headless_window.h"
+
+namespace zx {
+
+const char* const ShotUsage =
+    "Usage: zxsim shot --start OUT.png [--gfx FILE] [--client WxH]\n"
+    "\n"
+    "Paints the game window as it shows the start screen (no game running) and writes its whole\n"
+    "client area as an RGB PNG file: the frames in the classic system colours, the start picture,\n"
+    "the start menu and the notice line.\n"
+    "\n"
+    "Options:\n"
+    "  --start OUT.png   The file to write.\n"
+    "  --gfx FILE        The graphics file (default: Zarnix.gfx in $ZARNIX_DATA_DIR, else in the\n"
+    "                    build's data directory). One that cannot be read is reported as the game\n"
+    "                    reports it, and the window is painted without its pictures.\n"
+    "  --client WxH      The client area's size in pixels (default 576x432, the start-up window;\n"
+    "                    the game's window keeps between 442x332 and 774x568 on screens more than\n"
+    "                    800 pixels wide). From 1 to 4096 each way.\n"
+    "\n"
+    "Exit code 0 when the file was written, 1 for a wrong command line or a file not written.\n";
+
+namespace {
+
+inline constexpr std::int32_t MaxShotClient = 4096;
+
+class StderrMessages final : public MessageBoxPort {
+public:
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon, MessageButtons) override
+    {
+        std::cerr << caption << ": " << text << '\n';
+        return MessageAnswer::Ok;
+    }
+};
+
+bool parseSize(std::string_view text, std::int32_t& width, std::int32_t& height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    const auto number = [](std::string_view t, std::int32_t& out) {
+        const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return !t.empty() && ec == std::errc{} && ptr == t.data() + t.size();
+    };
+    std::int32_t w = 0, h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > MaxShotClient || h > MaxShotClient) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+int usageError(const std::string& what)
+{
+    std::cerr << "zxsim shot: " << what << "\n\n" << ShotUsage;
+    return 1;
+}
+
+} // namespace
+
+int runShot(const std::vector<std::string>& args)
+{
+    std::optional<std::string> out;
+    std::optional<std::string> gfx;
+    std::int32_t width = StartClientWidth;
+    std::int32_t height = StartClientHeight;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        const auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << ShotUsage;
+            return 0;
+        }
+        if (arg == "--start") {
+            out = value();
+            if (!out || out->empty()) return usageError("--start needs a file");
+        } else if (arg == "--gfx") {
+            gfx = value();
+            if (!gfx || gfx->empty()) return usageError("--gfx needs a file");
+        } else if (arg == "--client") {
+            const auto v = value();
+            if (!v || !parseSize(*v, width, height)) return usageError("--client needs WxH, each from 1 to 4096 pixels");
+        } else {
+            return usageError("unknown argument " + arg);
+        }
+    }
+    if (!out) return usageError("no picture asked for (--start OUT.png)");
+
+    StderrMessages messages;
+    const GraphicsFile file = LoadGraphicsFile(graphicsFileFor(gfx), GraphicsFileReader::Game, messages);
+    const Palette palette = BuildGamePalette(file.fileColours, StandardSystemPalette{});
+    const ClassicSystemColoursPort colours;
+    GameView view(file.sheet, palette, colours);
+
+    // A client area on a multiple of 4 screen pixels: the border is 12.
+    LayoutEvent size;
+    size.clientWidth = width;
+    size.clientHeight = height;
+    NullLayoutPort port;
+    view.updateLayout(size, port, false, false);
+    view.paintWindow(true);
+
+    if (!writePng(*out, toRgb(view.surface()))) {
+        std::cerr << "zxsim shot: cannot write " << *out << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace zx
