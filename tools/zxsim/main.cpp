@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "common/level/level_file.h"
+#include "game/shell/game_script.h"
 #include "game/sim/clock.h"
 #include "game/sim/demo_file.h"
 #include "game/sim/level_start.h"
+#include "tools/zxsim/game_command.h"
 #include "tools/zxsim/headless_window.h"
 #include "tools/zxsim/png_output.h"
 #include "tools/zxsim/run_options.h"
@@ -219,17 +221,18 @@ int main(int argc, char** argv)
     if (argc < 2) return usageError("no command given");
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << Usage << "\n" << zx::ShotUsage;
+        std::cout << Usage << "\n" << zx::ShotUsage << "\n" << zx::GameCommandUsage << zx::GameScriptHelp;
         return 0;
     }
     if (command == "shot") return zx::runShot(std::vector<std::string>(argv + 2, argv + argc));
+    if (command == "game") return zx::runGameCommand(std::vector<std::string>(argv + 2, argv + argc));
     if (command != "run") return usageError("unknown command " + std::string(command));
 
     const std::vector<std::string> args(argv + 2, argv + argc);
     zx::RunOptions options;
     if (const auto problem = zx::parseRunOptions(args, options)) return usageError(*problem);
     if (options.help) {
-        std::cout << Usage << "\n" << zx::ShotUsage;
+        std::cout << Usage << "\n" << zx::ShotUsage << "\n" << zx::GameCommandUsage << zx::GameScriptHelp;
         return 0;
     }
     return run(options);

@@ -1,0 +1,356 @@
+// The menu commands and the flow of a game: starting one, the tick reports that end a level or
+// the game, the next level, saved games, the high-score entry and the return to the title screen.
+
+#include "common/io/file_io.h"
+#include "common/level/level_file.h"
+#include "game/shell/game_shell.h"
+#include "game/shell/high_score_dialogs.h"
+#include "game/shell/menu_commands.h"
+#include "game/shell/option_dialogs.h"
+#include "game/shell/saved_game.h"
+#include "game/sim/demo_file.h"
+
+namespace zx {
+
+namespace {
+
+constexpr const char* GameCaption = "Zarnix";
+constexpr const char* FirstLevelFile = "Level01.zxl";
+constexpr const char* SecondLevelFile = "Level02.zxl";
+
+std::string missingLevelText(const std::string& levelFileName)
+{
+    return "This saved game requires the level file " + levelFileName +
+           ".\nThis file cannot be found in the program directory! After finishing this level you will "
+           "possibly not be able to continue with the next level!";
+}
+
+} // namespace
+
+MessageAnswer GameShell::ask(const char* question)
+{
+    return ports_.host.messageBox(question, GameCaption, MessageIcon::Question, MessageButtons::YesNo,
+                                  MessageOwner::MainWindow);
+}
+
+MusicChoice GameShell::musicChoice() const
+{
+    return {settings_.Music, settings_.MidiFile, settings_.StartTrack, settings_.EndTrack};
+}
+
+std::string GameShell::inProgramDirectory(const std::string& fileName) const
+{
+    return (std::filesystem::path(state_.ProgramDirectory) / fileName).string();
+}
+
+void GameShell::repaint(bool erase)
+{
+    ports_.host.invalidate(erase);
+    ports_.host.updateWindow();
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void GameShell::onCommand(std::int32_t id)
+{
+    // A command that does not start a game leaves a running one paused, with the notice shown.
+    stopClockNow(true);
+    GameHost& host = ports_.host;
+    switch (id) {
+    case CmdNew:
+    case CmdStartAtLevel:
+    case CmdLoadGame:
+    case CmdDemoLevel1:
+    case CmdDemoLevel2: startCommand(id); break;
+    case CmdSaveGame: saveGame(); break;
+    case CmdCancelDemo: cancelDemonstration(); break;
+    case CmdHighScores: {
+        HighScoreTableDialog table(scores_, host);
+        host.runDialog(table);
+        break;
+    }
+    case CmdExit: onClose(); break;
+    case CmdSpeed: {
+        SpeedDialog speed(settings_, host);
+        host.runDialog(speed);
+        break;
+    }
+    case CmdMissions: {
+        MissionsDialog missions(settings_, host);
+        host.runDialog(missions);
+        sim_ = settings_.sim(); // the panel shows the new choice at once
+        if (state_.GameRunning) {
+            TickOutputPort& panel = ports_.view.tickOutput();
+            panel.drawMissionBox();
+            panel.drawTimeBox();
+        }
+        break;
+    }
+    case CmdKeyboard:
+        settings_.Joystick = 0;
+        host.checkMenuItem(CmdKeyboard, true);
+        host.checkMenuItem(CmdJoystick, false);
+        break;
+    case CmdJoystick:
+        // Whether a joystick answers is found out when the clock starts.
+        settings_.Joystick = 1;
+        host.checkMenuItem(CmdKeyboard, false);
+        host.checkMenuItem(CmdJoystick, true);
+        break;
+    case CmdSoundEffects: toggleSoundEffects(); break;
+    case CmdMusic: musicDialog(); break;
+    case CmdCenterWindow: centreMainWindow(); break;
+    case CmdHelpContents: host.help(HelpCommand::Contents, {}); break;
+    case CmdUsingHelp: host.help(HelpCommand::HelpOnHelp, {}); break;
+    case CmdQuickHelp: {
+        QuickHelpDialog quickHelp(settings_, host);
+        host.runDialog(quickHelp);
+        break;
+    }
+    case CmdAbout: {
+        AboutDialog about;
+        host.runDialog(about);
+        break;
+    }
+    default: break;
+    }
+    sim_ = settings_.sim();
+}
+
+void GameShell::startCommand(std::int32_t id)
+{
+    GameHost& host = ports_.host;
+    if (state_.GameRunning) {
+        if (!state_.DemoMode && ask("Do you really want to abort this level?") != MessageAnswer::Yes) return;
+        // New and Start at Level keep the level names, so Start at Level opens at the aborted level;
+        // Load Game keeps the saved game's names for its dialog.
+        const bool demonstration = id == CmdDemoLevel1 || id == CmdDemoLevel2;
+        EndGame(id == CmdLoadGame || demonstration, id != CmdLoadGame);
+        repaint(true);
+    }
+    host.enableMenuItem(CmdCancelDemo, false);
+    music_.CdTrack = settings_.StartTrack;
+
+    LevelNames& names = state_.names;
+    switch (id) {
+    case CmdNew:
+        state_.DemoMode = false;
+        names.LevelPath = inProgramDirectory(FirstLevelFile);
+        names.LevelFileName = FirstLevelFile;
+        startLevelCommand();
+        break;
+    case CmdStartAtLevel:
+        state_.DemoMode = false;
+        if (!host.fileDialog(StartAtLevelFileDialog, names.LevelPath, &names.LevelFileName)) return;
+        startLevelCommand();
+        break;
+    case CmdLoadGame:
+        state_.DemoMode = false;
+        if (!host.fileDialog(LoadGameFileDialog, state_.SavedGamePath, &state_.SavedGameFileName)) return;
+        if (!loadSavedGame()) return;
+        state_.GameRunning = true;
+        host.enableMenuItem(CmdSaveGame, true);
+        repaint(true);
+        startClockNow();
+        break;
+    case CmdDemoLevel1:
+    case CmdDemoLevel2: {
+        state_.DemoMode = true;
+        const char* file = id == CmdDemoLevel1 ? FirstLevelFile : SecondLevelFile;
+        names.LevelPath = inProgramDirectory(file);
+        names.LevelFileName = file;
+        startLevelCommand();
+        break;
+    }
+    default: break;
+    }
+}
+
+void GameShell::startLevelCommand()
+{
+    GameHost& host = ports_.host;
+    newGame(g_);
+    if (!loadLevel(true, true)) return;
+    startLevel(g_, random_, levelMusic());
+    state_.GameRunning = true;
+    if (state_.DemoMode) {
+        host.enableMenuItem(CmdSaveGame, false);
+        host.enableMenuItem(CmdCancelDemo, true);
+    } else {
+        host.enableMenuItem(CmdSaveGame, true);
+    }
+    repaint(true);
+    startClockNow();
+}
+
+void GameShell::cancelDemonstration()
+{
+    if (!state_.GameRunning || !state_.DemoMode) return;
+    EndGame(true, true);
+    ports_.host.enableMenuItem(CmdSaveGame, false);
+    ports_.host.enableMenuItem(CmdCancelDemo, false);
+    repaint(true);
+}
+
+void GameShell::saveGame()
+{
+    if (!state_.GameRunning || state_.DemoMode) return;
+    if (!ports_.host.fileDialog(SaveGameFileDialog, state_.SavedGamePath, &state_.SavedGameFileName)) return;
+    const SavedGameNames names{state_.names.FirstLevelNumber, state_.names.LevelPath, state_.names.LevelFileName};
+    WriteSavedGame(state_.SavedGamePath, names, g_, plainMessages_);
+}
+
+void GameShell::toggleSoundEffects()
+{
+    if (settings_.SoundEffects != 0) {
+        settings_.SoundEffects = 0;
+        ports_.host.checkMenuItem(CmdSoundEffects, false);
+    } else {
+        sounds_.LoadSounds(state_.ProgramDirectory);
+        settings_.SoundEffects = 1;
+        ports_.host.checkMenuItem(CmdSoundEffects, true);
+    }
+}
+
+void GameShell::musicDialog()
+{
+    MusicDialog dialog(settings_, music_.CdTrack, ports_.host);
+    if (ports_.host.runDialog(dialog) != 1) return;
+    // The new choice sounds when the clock starts again.
+    music_.CloseMusic();
+    if (state_.GameRunning) music_.StartMusic(musicChoice());
+}
+
+void GameShell::centreMainWindow()
+{
+    GameHost& host = ports_.host;
+    host.moveMainWindow(centredOnScreen(host.screenMetrics(), host.mainWindowRect()));
+}
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+bool GameShell::loadLevel(bool reportOpenFailure, bool recordFirst)
+{
+    killAttractTimer();
+    LevelNames& names = state_.names;
+    const GameLevelRead read = readLevelForGame(names.LevelPath, reportOpenFailure, mainMessages_, g_.level);
+    state_.levelLoadResult = read.result;
+    if (read.result != LevelLoadResult::Loaded) return false;
+    g_.levelKind = static_cast<std::int32_t>(read.kind);
+    SetLevelCaption(names, recordFirst);
+    ports_.host.setWindowTitle(levelTitle(names));
+    if (!state_.DemoMode) return true;
+
+    state_.levelLoadResult = loadDemonstration(names.LevelPath, reportOpenFailure, mainMessages_, *demo_, random_);
+    if (state_.levelLoadResult != LevelLoadResult::Loaded) return false;
+    ports_.host.setWindowTitle(demoTitle(names));
+    return true;
+}
+
+bool GameShell::loadSavedGame()
+{
+    killAttractTimer();
+    SavedGame saved;
+    if (!ReadSavedGame(state_.SavedGamePath, mainMessages_, saved)) return false;
+
+    g_ = std::move(saved.state);
+    LevelNames& names = state_.names;
+    names.FirstLevelNumber = saved.names.FirstLevelNumber;
+    names.LevelPath = saved.names.LevelPath;
+    names.LevelFileName = saved.names.LevelFileName;
+    SetLevelCaption(names, false);
+    ports_.host.setWindowTitle(levelTitle(names));
+
+    // The saved game holds the whole level; its file is needed only for the next level's name.
+    if (!fileSize(names.LevelPath)) {
+        names.LevelPath = inProgramDirectory(names.LevelFileName);
+        if (!fileSize(names.LevelPath))
+            ports_.host.messageBox(missingLevelText(names.LevelFileName), GameCaption, MessageIcon::Warning,
+                                   MessageButtons::Ok, MessageOwner::MainWindow);
+    }
+    return true;
+}
+
+// ---- The end of a level or a game ---------------------------------------------------------------
+
+void GameShell::EndGame(bool clearLevelNames, bool clearSavedGameNames)
+{
+    music_.CloseMusic();
+    if (clearLevelNames) {
+        state_.names.LevelPath.clear();
+        state_.names.LevelFileName.clear();
+        state_.names.LevelCaption.clear();
+    }
+    if (clearSavedGameNames) {
+        state_.SavedGamePath.clear();
+        state_.SavedGameFileName.clear();
+    }
+    state_.GameRunning = false;
+    ports_.host.setWindowTitle(TitleScreenTitle);
+    ports_.host.enableMenuItem(CmdSaveGame, false);
+    ports_.host.enableMenuItem(CmdCancelDemo, false);
+    if (!state_.AttractTimerSet) setAttractTimer(AttractAgainDelayMs);
+    killDemoLimitTimer();
+}
+
+void GameShell::handleTickEnd(TickEnd end)
+{
+    switch (end) {
+    case TickEnd::Lives:
+    case TickEnd::TimeLimit: endLostGame(); break;
+    case TickEnd::Exit: finishLevel(); break;
+    case TickEnd::None: break;
+    }
+}
+
+void GameShell::endLostGame()
+{
+    stopClockNow(false);
+    if (!state_.DemoMode) {
+        // The dialog tells the two reasons apart by the lives left.
+        GameOverDialog gameOver(g_.lives);
+        ports_.host.runDialog(gameOver);
+        SetLevelText(state_.names, false);
+        OfferHighScore();
+    }
+    EndGame(true, true);
+    ports_.host.invalidate(true);
+}
+
+void GameShell::finishLevel()
+{
+    stopClockNow(false);
+    if (!state_.DemoMode) {
+        state_.levelLoadResult = LevelLoadResult::Loaded;
+        if (!NextLevelNames(state_.names)) {
+            state_.levelLoadResult = LevelLoadResult::CannotOpen;
+        } else if (loadLevel(false, false)) {
+            // The next track before the level opens the music, so each level plays its own.
+            ++music_.CdTrack;
+            startLevel(g_, random_, levelMusic()); // sets exitCounter back to 0
+            repaint(false);
+            startClockNow();
+        }
+    }
+    if (g_.exitCounter == 0) return;
+    // No next level (or a demonstration): the game ends as finished.
+    if (!state_.DemoMode) {
+        SetLevelText(state_.names, true);
+        OfferHighScore();
+    }
+    EndGame(true, true);
+    ports_.host.invalidate(true);
+}
+
+void GameShell::OfferHighScore()
+{
+    const std::int32_t place = highScorePlace(scores_, g_.score);
+    if (place == 0) return;
+    HighScoreEntryDialog entry(place);
+    if (ports_.host.runDialog(entry) != 1) return;
+    insertHighScore(scores_, place, entry.name(), ports_.host.shortDate(), g_.score, state_.names.LevelCaption);
+    HighScoreTableDialog table(scores_, ports_.host);
+    ports_.host.runDialog(table);
+}
+
+} // namespace zx

@@ -1,0 +1,404 @@
+#include "game/shell/game_shell.h"
+
+#include "common/profile/profile.h"
+#include "game/shell/key_table.h"
+#include "game/shell/menu_commands.h"
+#include "game/shell/option_dialogs.h"
+
+namespace zx {
+
+// ---- The clock's and the tick's ports, answered by the shell ------------------------------------
+
+class GameShell::ClockWindow final : public ClockWindowPort {
+public:
+    explicit ClockWindow(GameShell& shell) : shell_(shell) {}
+    void checkMenuItem(std::int32_t id, bool checked) override { shell_.ports_.host.checkMenuItem(id, checked); }
+    void invalidate() override { shell_.ports_.host.invalidate(false); }
+
+private:
+    GameShell& shell_;
+};
+
+class GameShell::ClockSound final : public SoundDevicePort {
+public:
+    explicit ClockSound(GameShell& shell) : shell_(shell) {}
+    void openSoundDevice() override { shell_.sounds_.OpenSoundDevice(shell_.settings_.SoundEffects); }
+    void closeSoundDevice() override { shell_.sounds_.CloseSoundDevice(shell_.settings_.SoundEffects); }
+
+private:
+    GameShell& shell_;
+};
+
+class GameShell::ClockMusic final : public MusicPausePort {
+public:
+    explicit ClockMusic(GameShell& shell) : shell_(shell) {}
+    bool musicDeviceOpen() override { return shell_.music_.isOpen(); }
+    void resumeMusic() override { shell_.music_.ResumeMusic(); }
+    void pauseMusic() override { shell_.music_.PauseMusic(); }
+
+private:
+    GameShell& shell_;
+};
+
+class GameShell::LevelMusic final : public LevelMusicPort {
+public:
+    explicit LevelMusic(GameShell& shell) : shell_(shell) {}
+    void startMusic() override { shell_.music_.StartMusic(shell_.musicChoice()); }
+
+private:
+    GameShell& shell_;
+};
+
+class GameShell::TickEnds final : public TickEndPort {
+public:
+    explicit TickEnds(GameShell& shell) : shell_(shell) {}
+    void handleTickEnd(TickEnd end) override { shell_.handleTickEnd(end); }
+
+private:
+    GameShell& shell_;
+};
+
+// The view draws; the sound effects play.
+class GameShell::TickOutput final : public TickOutputPort {
+public:
+    explicit TickOutput(GameShell& shell) : shell_(shell) {}
+    void drawPlayField() override { view().drawPlayField(); }
+    void playEffect(std::int32_t sound) override
+    {
+        shell_.sounds_.PlayEffect(sound, shell_.settings_.SoundEffects, shell_.settings_.SoundEffWhen);
+    }
+    void drawLivesBox() override { view().drawLivesBox(); }
+    void drawScoreBox() override { view().drawScoreBox(); }
+    void drawKeySlot(std::int32_t colour) override { view().drawKeySlot(colour); }
+    void drawTimeBox() override { view().drawTimeBox(); }
+    void drawItemsBox() override { view().drawItemsBox(); }
+    void drawMissionBox() override { view().drawMissionBox(); }
+
+private:
+    TickOutputPort& view() { return shell_.ports_.view.tickOutput(); }
+    GameShell& shell_;
+};
+
+namespace {
+
+// The default tune counts as there when the music device can open it.
+class MusicDeviceProbe final : public MidiFileProbe {
+public:
+    explicit MusicDeviceProbe(MusicDevice& device) : device_(device) {}
+    bool canOpen(const std::string& path) override
+    {
+        if (!device_.openMidi(path)) return false;
+        device_.close();
+        return true;
+    }
+
+private:
+    MusicDevice& device_;
+};
+
+constexpr const char* SixteenColourText =
+    "At the moment you are running Windows in 16 color mode.\n\nZarnix will not work properly in this mode!\n"
+    "Please change to 256 color mode before you start Zarnix!";
+
+} // namespace
+
+GameShell::GameShell(ShellPorts ports, ShellConfig config)
+    : ports_(ports), config_(std::move(config)), demo_(std::make_unique<DemoInput>()), sounds_(ports.waveOut),
+      music_(ports.musicDevice), mainMessages_(ports.host, MessageOwner::MainWindow),
+      plainMessages_(ports.host, MessageOwner::None), clockWindow_(std::make_unique<ClockWindow>(*this)),
+      clockSound_(std::make_unique<ClockSound>(*this)), clockMusic_(std::make_unique<ClockMusic>(*this)),
+      levelMusic_(std::make_unique<LevelMusic>(*this)), tickEnds_(std::make_unique<TickEnds>(*this)),
+      tickOutput_(std::make_unique<TickOutput>(*this))
+{
+    clockPorts_ = std::make_unique<ClockPorts>(
+        ClockPorts{ports_.timer, ports_.joystick, *clockWindow_, mainMessages_, *clockSound_, *clockMusic_});
+}
+
+GameShell::~GameShell() = default;
+
+LevelMusicPort& GameShell::levelMusic() { return *levelMusic_; }
+
+// ---- Start-up and shut-down ---------------------------------------------------------------------
+
+void GameShell::startUp()
+{
+    state_.WindowReady = false;
+    GameHost& host = ports_.host;
+
+    onCreate();
+    host.createMainWindow(mainWindowPlacement(host.screenMetrics()));
+    host.setWindowTitle(TitleScreenTitle);
+    host.showMainWindow();
+
+    host.checkMenuItem(CmdKeyboard, settings_.Joystick == 0);
+    host.checkMenuItem(CmdJoystick, settings_.Joystick != 0);
+    host.checkMenuItem(CmdSoundEffects, settings_.SoundEffects != 0);
+    checkColourDepth();
+    if (settings_.QuickHelp != 0) {
+        QuickHelpDialog quickHelp(settings_, host);
+        host.runDialog(quickHelp);
+    }
+    if (!state_.AttractTimerSet) setAttractTimer(AttractFirstDelayMs);
+    state_.WindowReady = true;
+}
+
+void GameShell::onCreate()
+{
+    seedRandom(random_, config_.calendarTime);
+    state_.ProgramDirectory = config_.programDirectory;
+
+    const ProfileFile profile = config_.settingsFile ? loadProfile(*config_.settingsFile) : ProfileFile{};
+    MusicDeviceProbe probe(ports_.musicDevice);
+    LoadSettings(profile, config_.windowsDirectory, probe, settings_, scores_);
+
+    graphics_ = LoadGraphicsFile(std::filesystem::path(state_.ProgramDirectory) / GraphicsFileName,
+                                 GraphicsFileReader::Game, plainMessages_);
+    palette_ = BuildGamePalette(graphics_.fileColours, ports_.systemPalette);
+    ports_.view.setGraphics(graphics_, palette_);
+    ports_.view.createFramePens();
+
+    // Room for one cell and one robot until the first level is loaded.
+    g_.level.fields.assign(1, 0);
+    g_.level.actors.assign(1, 0);
+    g_.robots.assign(1, Robot{});
+    *demo_ = DemoInput{};
+
+    if (settings_.SoundEffects != 0) sounds_.LoadSounds(state_.ProgramDirectory);
+    sim_ = settings_.sim();
+}
+
+void GameShell::checkColourDepth()
+{
+    const std::int32_t bits = ports_.host.displayBitsPerPixel();
+    if (bits >= 1 && bits <= 7) {
+        ports_.host.messageBox(SixteenColourText, "Zarnix", MessageIcon::Stop, MessageButtons::Ok,
+                               MessageOwner::MainWindow);
+    } else if (bits > 8 && settings_.ColorMessage != 0) {
+        ColourHintDialog hint(settings_);
+        ports_.host.runDialog(hint);
+    }
+}
+
+void GameShell::onDestroy()
+{
+    if (clock_.clockStopped == 0) {
+        ports_.timer.stop();
+        clock_.clockStopped = 1;
+    }
+    ports_.view.deleteFramePens();
+    if (config_.settingsFile) {
+        // Written over what the file holds now, so other sections and keys stay as they are.
+        ProfileFile profile = loadProfile(*config_.settingsFile);
+        SaveSettings(profile, settings_, scores_);
+        saveProfile(*config_.settingsFile, profile); // a failed write goes unreported
+    }
+    music_.CloseMusic();
+    ports_.host.postQuit(0);
+}
+
+void GameShell::onClose()
+{
+    const bool stoppedRunningClock = stopClockNow(false);
+    if (state_.GameRunning && !state_.DemoMode) {
+        if (ask("Do you really want to exit Zarnix?") != MessageAnswer::Yes) {
+            if (stoppedRunningClock) startClockNow();
+            return;
+        }
+    }
+    ports_.host.destroyMainWindow();
+}
+
+// ---- The clock ----------------------------------------------------------------------------------
+
+bool GameShell::startClockNow()
+{
+    sim_ = settings_.sim();
+    const bool started = startClock(clock_, state_.GameRunning, sim_, input_, *clockPorts_);
+    settings_.Joystick = sim_.Joystick; // no joystick answered: back to the keyboard
+    return started;
+}
+
+bool GameShell::stopClockNow(bool pauseNotice)
+{
+    return stopClock(clock_, state_.GameRunning, pauseNotice, *clockPorts_);
+}
+
+void GameShell::onTickMessage()
+{
+    if (!state_.GameRunning) {
+        // A tick that was on its way when the game ended has no game left to check.
+        const std::lock_guard<std::mutex> guard(clock_.lock);
+        if (clock_.ticksInFlight > 0) --clock_.ticksInFlight;
+        return;
+    }
+    sim_ = settings_.sim();
+    TickContext t{g_, input_, random_, sim_};
+    TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr};
+    zx::onTickMessage(clock_, t, drivers, *tickEnds_);
+}
+
+void GameShell::onActivateApp() { stopClockNow(true); }
+void GameShell::onMenuSelect() { stopClockNow(true); }
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+void GameShell::onKeyDown(std::int32_t vk, bool isRepeat)
+{
+    if (isRepeat) return;
+    const KeyBinding* key = keyBindingFor(vk);
+    if (!key) return;
+    if (key->action == KeyAction::Pause) {
+        if (clock_.clockStopped == 0) stopClockNow(true);
+        else startClockNow();
+        return;
+    }
+    if (clock_.clockStopped != 0) return;
+    // A direction key lets a player who was stopped by something in his way walk again.
+    switch (key->action) {
+    case KeyAction::Up:
+        input_.keyUp = true;
+        g_.walkBlocked = 0;
+        break;
+    case KeyAction::Down:
+        input_.keyDown = true;
+        g_.walkBlocked = 0;
+        break;
+    case KeyAction::Left:
+        input_.keyLeft = true;
+        g_.walkBlocked = 0;
+        break;
+    case KeyAction::Right:
+        input_.keyRight = true;
+        g_.walkBlocked = 0;
+        break;
+    case KeyAction::Space: input_.keySpace = true; break;
+    case KeyAction::Shift: input_.keyShift = true; break;
+    case KeyAction::Escape:
+        input_.keyEscape = true;
+        if (state_.GameRunning && state_.DemoMode) onCommand(CmdCancelDemo);
+        break;
+    case KeyAction::Pause: break;
+    }
+}
+
+void GameShell::onKeyUp(std::int32_t vk)
+{
+    const KeyBinding* key = keyBindingFor(vk);
+    if (!key) return;
+    switch (key->action) {
+    case KeyAction::Up: input_.keyUp = false; break;
+    case KeyAction::Down: input_.keyDown = false; break;
+    case KeyAction::Left: input_.keyLeft = false; break;
+    case KeyAction::Right: input_.keyRight = false; break;
+    case KeyAction::Space: input_.keySpace = false; break;
+    case KeyAction::Shift: input_.keyShift = false; break;
+    case KeyAction::Escape: input_.keyEscape = false; break;
+    case KeyAction::Pause: break;
+    }
+}
+
+// ---- The attract mode ---------------------------------------------------------------------------
+
+void GameShell::setAttractTimer(std::int32_t delayMs)
+{
+    ports_.host.setTimer(AttractTimerId, delayMs);
+    state_.AttractTimerSet = true;
+}
+
+void GameShell::killAttractTimer()
+{
+    if (!state_.AttractTimerSet) return;
+    ports_.host.killTimer(AttractTimerId);
+    state_.AttractTimerSet = false;
+}
+
+void GameShell::killDemoLimitTimer()
+{
+    if (!state_.DemoLimitTimerSet) return;
+    ports_.host.killTimer(DemoLimitTimerId);
+    state_.DemoLimitTimerSet = false;
+}
+
+void GameShell::onWindowTimer(std::int32_t id)
+{
+    if (id == AttractTimerId) {
+        if (!state_.AttractTimerSet || state_.GameRunning) return;
+        // Not while another program is in front or a dialog is open: the next firing tries again.
+        if (!ports_.host.isMainWindowActive()) return;
+        onCommand(CmdDemoLevel1 + state_.NextDemoIndex);
+        state_.NextDemoIndex = 1 - state_.NextDemoIndex;
+        if (!state_.DemoLimitTimerSet) {
+            ports_.host.setTimer(DemoLimitTimerId, DemoLimitMs);
+            state_.DemoLimitTimerSet = true;
+        }
+    } else if (id == DemoLimitTimerId) {
+        if (!state_.DemoLimitTimerSet) return;
+        if (state_.GameRunning && state_.DemoMode) onCommand(CmdCancelDemo);
+        killDemoLimitTimer();
+    }
+}
+
+// ---- Size, paint, palette, music, mouse ---------------------------------------------------------
+
+void GameShell::updateLayout(const ShellLayoutEvent& event)
+{
+    stopClockNow(true);
+    const ViewFields view = ports_.view.updateLayout(event);
+    if (event.isSize && event.windowSize == WindowSize::Minimized) return;
+    if (event.isSize) ports_.host.enableMenuItem(CmdCenterWindow, event.windowSize != WindowSize::Maximized);
+    if (state_.WindowReady) ports_.host.invalidate(true);
+    ports_.host.updateWindow();
+    if (event.isSize && settings_.SizeMessage != 0 && state_.WindowReady && (view.width > 12 || view.height > 11)) {
+        WindowWarningDialog warning(settings_);
+        ports_.host.runDialog(warning);
+        sim_ = settings_.sim();
+    }
+}
+
+void GameShell::onSize(WindowSize kind, std::int32_t clientWidth, std::int32_t clientHeight)
+{
+    updateLayout({true, kind, clientWidth, clientHeight, clientScreenX_, clientScreenY_});
+}
+
+void GameShell::onMove(std::int32_t clientScreenX, std::int32_t clientScreenY)
+{
+    clientScreenX_ = clientScreenX;
+    clientScreenY_ = clientScreenY;
+    updateLayout({false, WindowSize::Restored, 0, 0, clientScreenX, clientScreenY});
+}
+
+void GameShell::onPaint(bool erase) { ports_.view.paintWindow(erase); }
+
+void GameShell::onPaletteChanged(bool causedByMainWindow)
+{
+    if (!causedByMainWindow) ports_.view.realizeGamePalette();
+}
+
+void GameShell::onQueryNewPalette() { ports_.view.realizeGamePalette(); }
+
+TrackingLimits GameShell::onGetMinMaxInfo(TrackingLimits proposed)
+{
+    return trackingLimits(ports_.host.screenMetrics(), proposed);
+}
+
+void GameShell::onMusicNotify(bool successful)
+{
+    if (successful && music_.isOpen()) music_.RestartMusic();
+}
+
+void GameShell::onMouseMove(std::int32_t x, std::int32_t y)
+{
+    if (!state_.GameRunning) ports_.view.startMouseMove(x, y);
+}
+
+void GameShell::onButtonDown(std::int32_t x, std::int32_t y)
+{
+    if (!state_.GameRunning) ports_.view.startButtonDown(x, y);
+}
+
+void GameShell::onButtonUp(std::int32_t x, std::int32_t y)
+{
+    if (!state_.GameRunning) ports_.view.startButtonUp(x, y);
+}
+
+} // namespace zx

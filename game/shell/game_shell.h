@@ -1,0 +1,188 @@
+#pragma once
+// The game program's logic behind its main window: start-up and shut-down, every window event
+// the window procedure routes here, the menu commands and the flow of a game from its start to
+// the title screen. The platform window only translates its messages into these calls.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/gfx/graphics_file.h"
+#include "common/gfx/palette.h"
+#include "game/audio/music.h"
+#include "game/audio/sound_effects.h"
+#include "game/shell/game_host.h"
+#include "game/shell/high_scores.h"
+#include "game/shell/settings.h"
+#include "game/shell/shell_state.h"
+#include "game/shell/shell_view_port.h"
+#include "game/shell/window_geometry.h"
+#include "game/sim/clock.h"
+#include "game/sim/demo_input.h"
+#include "game/sim/game_state.h"
+#include "game/sim/level_start.h"
+
+namespace zx {
+
+struct ShellConfig {
+    std::string programDirectory; // the current directory when the window is created
+    std::string windowsDirectory; // where the default tune "Media/Canyon.mid" is looked for
+    std::optional<std::filesystem::path> settingsFile; // none: defaults, and nothing is written
+    std::uint32_t calendarTime = 0; // seconds; seeds the generator
+};
+
+struct ShellPorts {
+    GameHost& host;
+    ShellViewPort& view;
+    WaveOut& waveOut;
+    MusicDevice& musicDevice;
+    TickTimer& timer;
+    JoystickPort& joystick;
+    const SystemPalettePort& systemPalette;
+};
+
+// How the window's messages reach the shell (the window passes every other message to the
+// system):
+//   WM_CREATE                          part of startUp
+//   WM_USER (the clock's tick)         onTickMessage
+//   MM_MCINOTIFY                       onMusicNotify(successful)
+//   WM_PAINT                           onPaint(erase)
+//   WM_PALETTECHANGED                  onPaletteChanged(sent because of the main window itself)
+//   WM_QUERYNEWPALETTE                 onQueryNewPalette
+//   WM_MOVE, WM_SIZE                   onMove(client origin on the screen), onSize(kind, client size)
+//   WM_ACTIVATEAPP, WM_MENUSELECT      onActivateApp, onMenuSelect
+//   WM_GETMINMAXINFO                   onGetMinMaxInfo, then the system's own handling
+//   WM_COMMAND                         onCommand(id)
+//   WM_KEYDOWN, WM_KEYUP               onKeyDown(vk, auto-repeated), onKeyUp(vk)
+//   WM_CLOSE                           onClose: the window is destroyed only when it agrees
+//   WM_DESTROY                         onDestroy
+//   WM_TIMER                           onWindowTimer(id)
+//   WM_MOUSEMOVE, WM_LBUTTONDOWN/UP    onMouseMove, onButtonDown, onButtonUp (client coordinates)
+// The conditions of each message (no game running for the mouse and the attract timer, ...) are
+// checked here, so the window passes every such message on.
+class GameShell {
+public:
+    GameShell(ShellPorts ports, ShellConfig config);
+    ~GameShell();
+    GameShell(const GameShell&) = delete;
+    GameShell& operator=(const GameShell&) = delete;
+
+    // Everything before the message loop: the window's creation work, showing it, the menu check
+    // marks, the colour-depth check, the quick help and the attract timer.
+    void startUp();
+
+    // ---- Window events ----
+    void onCommand(std::int32_t id);
+    void onTickMessage();
+    void onKeyDown(std::int32_t vk, bool isRepeat);
+    void onKeyUp(std::int32_t vk);
+    void onWindowTimer(std::int32_t id);
+    void onClose();
+    void onDestroy();
+    void onActivateApp();
+    void onMenuSelect();
+    void onSize(WindowSize kind, std::int32_t clientWidth, std::int32_t clientHeight);
+    void onMove(std::int32_t clientScreenX, std::int32_t clientScreenY);
+    void onPaint(bool erase);
+    void onPaletteChanged(bool causedByMainWindow);
+    void onQueryNewPalette();
+    TrackingLimits onGetMinMaxInfo(TrackingLimits proposed);
+    void onMusicNotify(bool successful); // the music device reports the end of a play
+    void onMouseMove(std::int32_t x, std::int32_t y);
+    void onButtonDown(std::int32_t x, std::int32_t y);
+    void onButtonUp(std::int32_t x, std::int32_t y);
+
+    // The clock, for the timer thread's onTimer.
+    GameClock& clock() { return clock_; }
+
+    // ---- What the view, the tools and the tests read ----
+    const ShellState& state() const { return state_; }
+    const Settings& settings() const { return settings_; }
+    const HighScoreTable& highScores() const { return scores_; }
+    const GameState& game() const { return g_; }
+    const SimSettings& simSettings() const { return sim_; }
+    // The game's generator: the play field's dissolve draws from it too.
+    RandomState& random() { return random_; }
+    const InputState& input() const { return input_; }
+    const BackgroundMusic& music() const { return music_; }
+    const SoundEffects& sounds() const { return sounds_; }
+    const GraphicsFile& graphics() const { return graphics_; }
+    const Palette& palette() const { return palette_; }
+
+private:
+    class ClockWindow;
+    class ClockSound;
+    class ClockMusic;
+    class LevelMusic;
+    class TickEnds;
+    class TickOutput;
+
+    // Start-up and shut-down
+    void onCreate();
+    void checkColourDepth();
+    void setAttractTimer(std::int32_t delayMs);
+    void killAttractTimer();
+    void killDemoLimitTimer();
+    void updateLayout(const ShellLayoutEvent& event);
+
+    // Clock
+    bool startClockNow();
+    bool stopClockNow(bool pauseNotice);
+
+    // Commands and game flow
+    void startCommand(std::int32_t id);
+    void startLevelCommand();
+    void cancelDemonstration();
+    void saveGame();
+    void toggleSoundEffects();
+    void musicDialog();
+    void centreMainWindow();
+    void EndGame(bool clearLevelNames, bool clearSavedGameNames);
+    void repaint(bool erase);
+    bool loadLevel(bool reportOpenFailure, bool recordFirst);
+    bool loadSavedGame();
+    void handleTickEnd(TickEnd end);
+    void endLostGame();
+    void finishLevel();
+    void OfferHighScore();
+    MessageAnswer ask(const char* question);
+
+    MusicChoice musicChoice() const;
+    LevelMusicPort& levelMusic();
+    std::string inProgramDirectory(const std::string& fileName) const;
+
+    ShellPorts ports_;
+    ShellConfig config_;
+
+    ShellState state_;
+    std::int32_t clientScreenX_ = 0; // where the last move put the client area
+    std::int32_t clientScreenY_ = 0;
+    Settings settings_;
+    HighScoreTable scores_;
+    SimSettings sim_; // the rules' copy of the settings, refreshed before every use
+
+    GameState g_;
+    InputState input_;
+    RandomState random_;
+    std::unique_ptr<DemoInput> demo_;
+    GameClock clock_;
+
+    SoundEffects sounds_;
+    BackgroundMusic music_;
+    GraphicsFile graphics_;
+    Palette palette_{};
+
+    HostMessages mainMessages_;   // owned by the main window
+    HostMessages plainMessages_;  // without an owner
+    std::unique_ptr<ClockWindow> clockWindow_;
+    std::unique_ptr<ClockSound> clockSound_;
+    std::unique_ptr<ClockMusic> clockMusic_;
+    std::unique_ptr<LevelMusic> levelMusic_;
+    std::unique_ptr<TickEnds> tickEnds_;
+    std::unique_ptr<TickOutput> tickOutput_;
+    std::unique_ptr<ClockPorts> clockPorts_;
+};
+
+} // namespace zx

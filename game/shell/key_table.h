@@ -1,0 +1,50 @@
+#pragma once
+// The keyboard: which virtual keys steer Pelko, drop bombs, act in place, give up a life or pause.
+
+#include <array>
+#include <cstdint>
+
+namespace zx {
+
+// Virtual-key codes, as the window system numbers them.
+enum VirtualKey : std::int32_t {
+    VkShift = 0x10,
+    VkEscape = 0x1B,
+    VkSpace = 0x20,
+    VkLeft = 0x25,
+    VkUp = 0x26,
+    VkRight = 0x27,
+    VkDown = 0x28,
+    VkNumpad2 = 0x62,
+    VkNumpad4 = 0x64,
+    VkNumpad6 = 0x66,
+    VkNumpad8 = 0x68,
+    VkF3 = 0x72,
+};
+
+enum class KeyAction { Pause, Up, Down, Left, Right, Space, Shift, Escape };
+
+struct KeyBinding {
+    std::int32_t vk;
+    KeyAction action;
+};
+
+inline constexpr std::array<KeyBinding, 18> KeyTable{{
+    {'P', KeyAction::Pause},     {VkF3, KeyAction::Pause},
+    {VkUp, KeyAction::Up},       {VkNumpad8, KeyAction::Up},       {'D', KeyAction::Up},
+    {VkDown, KeyAction::Down},   {VkNumpad2, KeyAction::Down},     {'C', KeyAction::Down},
+    {'X', KeyAction::Down},
+    {VkLeft, KeyAction::Left},   {VkNumpad4, KeyAction::Left},     {'S', KeyAction::Left},
+    {VkRight, KeyAction::Right}, {VkNumpad6, KeyAction::Right},    {'F', KeyAction::Right},
+    {VkSpace, KeyAction::Space}, {VkShift, KeyAction::Shift},      {VkEscape, KeyAction::Escape},
+}};
+
+// The binding of a virtual key, or nullptr for a key the game does not use.
+constexpr const KeyBinding* keyBindingFor(std::int32_t vk)
+{
+    for (const KeyBinding& k : KeyTable)
+        if (k.vk == vk) return &k;
+    return nullptr;
+}
+
+} // namespace zx

@@ -1,0 +1,198 @@
+#include "game/shell/option_dialogs.h"
+
+namespace zx {
+
+namespace {
+
+std::int32_t flipped(std::int32_t setting) { return setting != 0 ? 0 : 1; }
+
+} // namespace
+
+// ---- Missions and time limit --------------------------------------------------------------------
+
+MissionsDialog::MissionsDialog(Settings& settings, GameHost& host)
+    : DialogModel("MISSIONZEIT", "Missions & Time Limit", 148, 56), s_(settings), host_(host)
+{
+    add(NoId, ControlKind::Frame);
+    add(Missions, ControlKind::CheckBox, "&Missions");
+    add(TimeLimit, ControlKind::CheckBox, "&Time Limit");
+    add(IdOk, ControlKind::DefaultButton, "&OK");
+    add(IdCancel, ControlKind::Button, "&Cancel");
+    add(IdHelp, ControlKind::Button, "&Help");
+}
+
+void MissionsDialog::init()
+{
+    setChecked(Missions, s_.MissionenEinAus != 0);
+    setChecked(TimeLimit, s_.ZeitlimitEinAus != 0);
+    kept_ = s_;
+}
+
+void MissionsDialog::onCommand(std::int32_t id)
+{
+    switch (id) {
+    case Missions:
+        s_.MissionenEinAus = flipped(s_.MissionenEinAus);
+        setChecked(Missions, s_.MissionenEinAus != 0);
+        break;
+    case TimeLimit:
+        s_.ZeitlimitEinAus = flipped(s_.ZeitlimitEinAus);
+        setChecked(TimeLimit, s_.ZeitlimitEinAus != 0);
+        break;
+    case IdOk: end(1); break;
+    case IdCancel:
+        s_.MissionenEinAus = kept_.MissionenEinAus;
+        s_.ZeitlimitEinAus = kept_.ZeitlimitEinAus;
+        end(0);
+        break;
+    case IdHelp: host_.help(HelpCommand::Key, HelpKeyNewGame); break;
+    default: break;
+    }
+}
+
+// ---- Big-window warning -------------------------------------------------------------------------
+
+WindowWarningDialog::WindowWarningDialog(Settings& settings)
+    : DialogModel("WINSIZED", "WARNING", 268, 176), s_(settings)
+{
+    add(NoId, ControlKind::Frame);
+    add(NoId, ControlKind::Static, "Increasing the size of the program window can slow down the game. If Pelko moves slower "
+                 "now, you should reduce the size of the window again or have only every second or third "
+                 "frame of the graphics displayed. The percentage of the frames which can actually be "
+                 "displayed will be shown in the upper left corner of the playing field when you turn on "
+                 "the 'Display Performance Info' option.", TextAlign::Centre);
+    add(NoId, ControlKind::Frame);
+    add(PerfInfo, ControlKind::CheckBox, "&Display Performance Info");
+    add(EveryFrame, ControlKind::RadioButton, DisplayFrameTexts[0]);
+    add(SecondFrame, ControlKind::RadioButton, DisplayFrameTexts[1]);
+    add(ThirdFrame, ControlKind::RadioButton, DisplayFrameTexts[2]);
+    add(NoId, ControlKind::Frame);
+    add(SizeWarning, ControlKind::CheckBox, "Display this &message when the size of the programm window is increased");
+    add(IdOk, ControlKind::DefaultButton, "&OK");
+}
+
+void WindowWarningDialog::init()
+{
+    setChecked(PerfInfo, s_.PerfDisplay != 0);
+    checkRadio(EveryFrame, ThirdFrame, 140 + s_.DispFrames);
+    setChecked(SizeWarning, s_.SizeMessage != 0);
+}
+
+void WindowWarningDialog::onCommand(std::int32_t id)
+{
+    switch (id) {
+    case PerfInfo:
+        s_.PerfDisplay = flipped(s_.PerfDisplay);
+        setChecked(PerfInfo, s_.PerfDisplay != 0);
+        break;
+    case SizeWarning:
+        s_.SizeMessage = flipped(s_.SizeMessage);
+        setChecked(SizeWarning, s_.SizeMessage != 0);
+        break;
+    case EveryFrame:
+    case SecondFrame:
+    case ThirdFrame:
+        s_.DispFrames = id - 140;
+        checkRadio(EveryFrame, ThirdFrame, id);
+        break;
+    case IdOk: end(1); break;
+    default: break;
+    }
+}
+
+// ---- Colour hint --------------------------------------------------------------------------------
+
+ColourHintDialog::ColourHintDialog(Settings& settings) : DialogModel("COLORS", "Hint", 188, 88), s_(settings)
+{
+    add(NoId, ControlKind::Frame);
+    add(NoId, ControlKind::Static, "For best performance of this game a video mode with 256 colors is recommended.", TextAlign::Centre);
+    add(NoId, ControlKind::Static, "To change your video mode to 256 colors go to the Control Panel, select 'Display' and "
+                 "choose '256 Colors' from the 'Settings' tab before running this game.", TextAlign::Centre);
+    add(IdOk, ControlKind::DefaultButton, "&OK");
+    add(ShowAgain, ControlKind::CheckBox, "Display this &message on startup");
+}
+
+void ColourHintDialog::init() { setChecked(ShowAgain, s_.ColorMessage != 0); }
+
+void ColourHintDialog::onCommand(std::int32_t id)
+{
+    if (id == ShowAgain) {
+        s_.ColorMessage = flipped(s_.ColorMessage);
+        setChecked(ShowAgain, s_.ColorMessage != 0);
+    } else if (id == IdOk) {
+        end(1);
+    }
+}
+
+// ---- Quick help ---------------------------------------------------------------------------------
+
+QuickHelpDialog::QuickHelpDialog(Settings& settings, GameHost& host)
+    : DialogModel("KURZANLEITUNG", "Quick Help", 236, 164), s_(settings), host_(host)
+{
+    add(NoId, ControlKind::Frame);
+    add(NoId, ControlKind::Static, "Lead Pelko to the exit of the level (green rotating arrows). In some levels you will have "
+                 "to fulfill a mission before you can leave the level or you must not exceed a certain time "
+                 "limit.");
+    add(NoId, ControlKind::Static, "You can control Pelko with the arrow keys or a joystick (select 'Input Device|Joystick' or "
+                 "'Input Device|Keyboard' from the Options Menu to choose between keyboard and joystick).");
+    add(NoId, ControlKind::Static, "Spacebar oder first joystick button: Drop a bomb on the field in front of Pelko.");
+    add(NoId, ControlKind::Static, "When you keep the Shift key or the second joystick button pressed, Pelko can pick up items "
+                 "oder open padlocks, without walking onto the next field.");
+    add(NoId, ControlKind::Static, "Esc key: Pelko looses a life, but can continue from the starting point again (useful in "
+                 "hopeless situations).");
+    add(DoNotShow, ControlKind::CheckBox, "&Do not display the quick help window on startup");
+    add(IdOk, ControlKind::DefaultButton, "OK");
+    add(IdHelp, ControlKind::Button, "I need more &Help");
+}
+
+void QuickHelpDialog::init() { setChecked(DoNotShow, s_.QuickHelp == 0); }
+
+void QuickHelpDialog::onCommand(std::int32_t id)
+{
+    switch (id) {
+    case DoNotShow:
+        s_.QuickHelp = flipped(s_.QuickHelp);
+        setChecked(DoNotShow, s_.QuickHelp == 0);
+        break;
+    case IdOk: end(0); break;
+    case IdHelp: host_.help(HelpCommand::Contents, {}); break;
+    default: break;
+    }
+}
+
+// ---- About --------------------------------------------------------------------------------------
+
+AboutDialog::AboutDialog() : DialogModel("INFO", "About Zarnix", 160, 80)
+{
+    add(NoId, ControlKind::Frame);
+    add(NoId, ControlKind::Static, "Zarnix", TextAlign::Centre);
+    add(NoId, ControlKind::Static, "An action puzzle game with Pelko and his robots", TextAlign::Centre);
+    add(IdOk, ControlKind::DefaultButton, "OK");
+}
+
+void AboutDialog::onCommand(std::int32_t id)
+{
+    if (id == IdOk) end(1);
+}
+
+// ---- Game over ----------------------------------------------------------------------------------
+
+GameOverDialog::GameOverDialog(std::int32_t lives) : DialogModel("GAMEOVER", "Zarnix", 140, 92), lives_(lives)
+{
+    add(NoId, ControlKind::Frame);
+    add(NoId, ControlKind::Static, "GAME OVER", TextAlign::Centre);
+    add(Reason, ControlKind::Static, "", TextAlign::Centre);
+    add(IdOk, ControlKind::DefaultButton, "OK");
+}
+
+void GameOverDialog::init()
+{
+    setText(Reason, lives_ == 0 ? "You have lost all your lives!" : "You have exceeded the time limit!");
+}
+
+void GameOverDialog::onCommand(std::int32_t id)
+{
+    if (id == IdOk) end(1);
+}
+
+} // namespace zx

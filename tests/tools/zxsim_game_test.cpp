@@ -1,0 +1,121 @@
+// `zxsim game`: the game program run from a script file, its transcript and its exit codes.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "common/level/level_file.h"
+#include "tests/support/level_builder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zx {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ToolRun zxsim(const std::string& args, const std::filesystem::path& errFile)
+{
+    const std::string command = std::string(ZXSIM_PATH) + " " + args + " 2>" + errFile.string();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    std::stringstream err;
+    err << std::ifstream(errFile).rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class ZxsimGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Level level = test::levelFromRows({"#####", "#...#", "#####"});
+        test::putPlayerStart(level, 1, 1, DirRight);
+        test::putItem(level, 3, 1, ItemExit);
+        NoMessages quiet;
+        ASSERT_TRUE(writeLevelForEditor(dir / "Level01.zxl", level, quiet));
+    }
+
+    void writeScript(const std::string& text) { std::ofstream(dir / "script.txt", std::ios::binary) << text; }
+
+    ToolRun run(const std::string& args) { return zxsim(args, dir / "err.txt"); }
+
+    class NoMessages final : public MessageBoxPort {
+    public:
+        MessageAnswer messageBox(std::string_view, std::string_view, MessageIcon, MessageButtons) override
+        {
+            return MessageAnswer::Ok;
+        }
+    };
+
+    test::TempDir dir;
+};
+
+TEST_F(ZxsimGame, RunsAScriptAndWritesTheTranscriptAndTheSettings)
+{
+    writeScript("# a whole game\ncommand new\nkeydown RIGHT\ntick 100\nstate\nclose\n");
+    const std::string args = "game --script " + (dir / "script.txt").string() + " --dir " + dir.path().string() +
+                             " --settings " + (dir / "z.ini").string();
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_TRUE(has(r.out, "\n> command new\n"));
+    EXPECT_TRUE(has(r.out, "\ntitle \"Zarnix - Level 1\"\n"));
+    EXPECT_TRUE(has(r.out, "\nstate running=0 "));
+    EXPECT_TRUE(has(r.out, "\nquit 0\n"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "z.ini"));
+
+    // The same run again, from the same settings, into a file.
+    std::filesystem::remove(dir / "z.ini");
+    const ToolRun toFile = run(args + " --out " + (dir / "t.txt").string());
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_TRUE(toFile.out.empty());
+    std::stringstream written;
+    written << std::ifstream(dir / "t.txt").rdbuf();
+    EXPECT_EQ(written.str(), r.out);
+}
+
+TEST_F(ZxsimGame, ScriptProblemsNameTheirLinesAndExitWith1)
+{
+    writeScript("command new\nfly away\ntick x\nstate\n");
+    const ToolRun r = run("game --script " + (dir / "script.txt").string() + " --dir " + dir.path().string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(has(r.err, "line 2: unknown word \"fly\"")) << r.err;
+    EXPECT_TRUE(has(r.err, "line 3: usage: tick [N]")) << r.err;
+    EXPECT_TRUE(has(r.out, "\nstate running=1 ")); // the good lines ran
+}
+
+TEST_F(ZxsimGame, TheCommandLineIsChecked)
+{
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"game", "no script given"},
+        {"game --script", "option --script needs a value"},
+        {"game --frobnicate 1", "unknown option --frobnicate"},
+        {"game --script /nonexistent/script.txt", "cannot read /nonexistent/script.txt"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_TRUE(has(r.err, c.says)) << c.args << ": " << r.err;
+    }
+    const ToolRun help = run("--help");
+    for (const char* part : {"zxsim game --script FILE", "dialog NAME [ACTION]...", "answer yes|no|ok|cancel"})
+        EXPECT_TRUE(has(help.out, part)) << part;
+}
+
+} // namespace
+} // namespace zx
