@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "common/io/file_io.h"
+#include "common/level/level_file.h"
+#include "game/sim/demo_file.h"
+#include "tests/support/temp_dir.h"
+#include "tools/zxdemo/solution_player.h"
+#include "tools/zxdemo/solution_text.h"
+
+namespace zx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The attract mode ends a demonstration after 60 seconds; at 48 ms a tick, with room for late
+// ticks, the level must be over by this report.
+constexpr int AttractModeReports = 1150;
+
+fs::path dataDir()
+{
+    const char* dir = std::getenv("ZARNIX_DATA_DIR");
+    return dir ? fs::path(dir) : fs::path();
+}
+
+std::string levelName(int number)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "Level%02d", number);
+    return name;
+}
+
+struct ZxsimEnd {
+    int exitCode = -1;
+    std::string end;  // "exit", "lives", "timelimit" or "null"
+    int reports = -1; // the report that ended the run
+    std::string output;
+};
+
+// Runs zxsim and reads how its last report ended. stderr is left to the test's log.
+ZxsimEnd runZxsim(const std::string& args)
+{
+    const std::string command = std::string(ZXSIM_PATH) + " run " + args;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ZxsimEnd out;
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Each report starts {"tick":N,"end":null or {"tick":N,"end":"exit" and so on.
+    const std::string head = "{\"tick\":";
+    if (out.output.rfind(head, 0) != 0) return out;
+    std::size_t pos = head.size();
+    const std::size_t comma = out.output.find(',', pos);
+    if (comma == std::string::npos) return out;
+    out.reports = std::stoi(out.output.substr(pos, comma - pos));
+    const std::string endKey = ",\"end\":";
+    if (out.output.compare(comma, endKey.size(), endKey) != 0) return out;
+    pos = comma + endKey.size();
+    const std::size_t after = out.output.find(',', pos);
+    if (after == std::string::npos) return out;
+    out.end = out.output.substr(pos, after - pos);
+    if (out.end.size() >= 2 && out.end.front() == '"') out.end = out.end.substr(1, out.end.size() - 2);
+    return out;
+}
+
+class Solutions : public ::testing::TestWithParam<int> {};
+
+// Each level's solution, played at the keyboard and recorded, then replayed by zxsim as a
+// demonstration with the rules alone: it must end the level by the exit.
+TEST_P(Solutions, ReachTheExit)
+{
+    const std::string name = levelName(GetParam());
+    const fs::path levelPath = dataDir() / (name + ".zxl");
+    const fs::path solutionPath = fs::path(ZX_SOLUTIONS_DIR) / (name + ".txt");
+
+    SilentMessageBox silent;
+    Level level;
+    ASSERT_EQ(readLevelForGame(levelPath, true, silent, level).result, LevelLoadResult::Loaded)
+        << levelPath << " is missing or broken: the build writes it (target zx_levels)";
+    const auto text = readFileBytes(solutionPath);
+    ASSERT_TRUE(text) << solutionPath;
+    const SolutionParse parse =
+        parseSolution(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    for (const SolutionError& e : parse.errors) ADD_FAILURE() << formatSolutionError(solutionPath.string(), e);
+    ASSERT_TRUE(parse.errors.empty());
+
+    const SolutionRecording run = recordSolution(level, parse.solution);
+    ASSERT_FALSE(run.failure) << name << " cannot be finished by its solution: "
+                              << formatSolutionError(solutionPath.string(), *run.failure);
+    ASSERT_TRUE(run.reachedExit());
+
+    test::TempDir dir;
+    const fs::path demo = dir / (name + ".dmo");
+    ASSERT_TRUE(writeDemonstration(demo, run.seed, run.input));
+    const ZxsimEnd replay = runZxsim(levelPath.string() + " --no-draw --demo " + demo.string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(replay.end, "exit") << name << " replayed by zxsim: " << replay.output;
+    EXPECT_EQ(replay.reports, run.reports) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Solutions, ::testing::Range(1, 13),
+                         [](const ::testing::TestParamInfo<int>& p) { return levelName(p.param); });
+
+class Demonstrations : public ::testing::TestWithParam<int> {};
+
+// The demonstration beside its level, as the attract mode plays it.
+TEST_P(Demonstrations, ReachTheExitWithinTheAttractModesMinute)
+{
+    const std::string name = levelName(GetParam());
+    const fs::path levelPath = dataDir() / (name + ".zxl");
+    ASSERT_TRUE(fs::exists(dataDir() / (name + ".dmo"))) << "the build writes it (target zx_levels)";
+
+    const ZxsimEnd rules = runZxsim(levelPath.string() + " --no-draw");
+    ASSERT_EQ(rules.exitCode, 0) << rules.output;
+    EXPECT_EQ(rules.end, "exit") << rules.output;
+    EXPECT_LE(rules.reports, AttractModeReports);
+}
+
+// Drawn with the shipped graphics in the start-up window's view: the play field's random draws
+// (a teleporting Pelko dissolves) then take part, as in the game.
+TEST_P(Demonstrations, ReachTheExitDrawnWithTheShippedGraphics)
+{
+    const fs::path gfx = dataDir() / "Zarnix.gfx";
+    if (!fs::exists(gfx)) GTEST_SKIP() << gfx << " is not built";
+    const std::string name = levelName(GetParam());
+    const fs::path levelPath = dataDir() / (name + ".zxl");
+
+    const ZxsimEnd drawn = runZxsim(levelPath.string() + " --gfx " + gfx.string() + " --view 12x11");
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+    EXPECT_EQ(drawn.end, "exit") << drawn.output;
+    EXPECT_LE(drawn.reports, AttractModeReports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Demonstrations, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& p) { return levelName(p.param); });
+
+} // namespace
+} // namespace zx
