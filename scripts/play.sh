@@ -8,7 +8,12 @@ cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)"
 
 data=build/data
+shots=build/shots
 # The game's window arrives with the game program; until then the headless runner plays the
-# sample level and prints the game state after its last tick as JSON.
-echo "The game window is not built yet: this is the headless runner zxsim playing $data/Sample.zxl for 200 ticks."
-build/tools/zxsim/zxsim run "$data/Sample.zxl" --ticks 200
+# first level's demonstration exactly as the game would and saves pictures of the window.
+echo "The game window is not built yet: the headless runner zxsim plays the demonstration of"
+echo "$data/Level01.zxl as the game draws it, and saves the window every 100 ticks in $shots/."
+rm -rf "$shots"
+build/tools/zxsim/zxsim run "$data/Level01.zxl" --png "$shots" --every 100 >/dev/null
+build/tools/zxsim/zxsim shot --start "$shots/start.png"
+echo "Pictures: $(ls "$shots" | tr '\n' ' ')"
