@@ -8,25 +8,19 @@
 #include "common/level/level_file.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
+using test::ToolRun;
 
-// Runs zxlc with the arguments, capturing stdout and stderr together.
+// Runs zxlc with the arguments; what it printed on both streams, in that order.
 ToolRun zxlc(const std::string& args)
 {
-    const std::string command = std::string(ZXLC_PATH) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    ToolRun run = test::runTool(ZXLC_PATH, args);
+    run.out += run.err;
+    return run;
 }
 
 class Zxlc : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "tools/zxlc/level_text.h"
 #include "tools/zxlc/level_text_build.h"
 #include "tools/zxlc/level_to_text.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
@@ -452,20 +453,14 @@ TEST(LevelToText, AnySmallLevelOfRandomCellsBuildsBackWithoutChecks)
 
 // ---- The command line ---------------------------------------------------------------------------
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
+using test::ToolRun;
 
+// Runs zxlc with the arguments; what it printed on both streams, in that order.
 ToolRun zxlc(const std::string& args)
 {
-    const std::string command = std::string(ZXLC_PATH) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    ToolRun run = test::runTool(ZXLC_PATH, args);
+    run.out += run.err;
+    return run;
 }
 
 std::string fileText(const std::filesystem::path& path)

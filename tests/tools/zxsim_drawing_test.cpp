@@ -14,30 +14,14 @@
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
-// Runs zxsim with the arguments, stdout and stderr apart; `env` is put before the command.
-ToolRun zxsim(const std::string& args, const std::filesystem::path& errFile, const std::string& env = "")
-{
-    const std::string command = env + std::string(ZXSIM_PATH) + " " + args + " 2>" + errFile.string();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    std::ifstream errIn(errFile);
-    std::stringstream err;
-    err << errIn.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
-}
+ToolRun zxsim(const std::string& args, const std::string& env = "") { return test::runTool(ZXSIM_PATH, args, env); }
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -97,7 +81,7 @@ protected:
         ASSERT_TRUE(writeLevelForEditor(dir / "Tele.zxl", level, silent));
         ASSERT_TRUE(writeFileReplacing(dir / "sheet.gfx", test::testGraphicsFile()));
     }
-    ToolRun run(const std::string& args, const std::string& env = "") { return zxsim(args, dir / "stderr.txt", env); }
+    ToolRun run(const std::string& args, const std::string& env = "") { return zxsim(args, env); }
     std::string path(const char* name) const { return (dir / name).string(); }
     // Walking right, two fields onto the teleport, and on past the destination into the wall.
     std::string level() const { return "run " + path("Tele.zxl") + " --input 0101010101010101010101010101010101 --ticks 60 --trace"; }

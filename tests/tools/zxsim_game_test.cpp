@@ -11,28 +11,14 @@
 #include "common/level/level_file.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
-ToolRun zxsim(const std::string& args, const std::filesystem::path& errFile)
-{
-    const std::string command = std::string(ZXSIM_PATH) + " " + args + " 2>" + errFile.string();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    std::stringstream err;
-    err << std::ifstream(errFile).rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
-}
+ToolRun zxsim(const std::string& args) { return test::runTool(ZXSIM_PATH, args); }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -49,7 +35,7 @@ protected:
 
     void writeScript(const std::string& text) { std::ofstream(dir / "script.txt", std::ios::binary) << text; }
 
-    ToolRun run(const std::string& args) { return zxsim(args, dir / "err.txt"); }
+    ToolRun run(const std::string& args) { return zxsim(args); }
 
     class NoMessages final : public MessageBoxPort {
     public:

@@ -17,29 +17,14 @@
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
-ToolRun zxsim(const std::string& args, const std::filesystem::path& errFile)
-{
-    const std::string command = std::string(ZXSIM_PATH) + " " + args + " 2>" + errFile.string();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    std::ifstream errIn(errFile);
-    std::stringstream err;
-    err << errIn.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
-}
+ToolRun zxsim(const std::string& args) { return test::runTool(ZXSIM_PATH, args); }
 
 Bytes readAll(const std::filesystem::path& path)
 {
@@ -119,7 +104,7 @@ protected:
         ASSERT_TRUE(writeLevelForEditor(dir / "Level.zxl", level, silent));
     }
 
-    ToolRun run(const std::string& args) { return zxsim(args, dir / "stderr.txt"); }
+    ToolRun run(const std::string& args) { return zxsim(args); }
     std::string path(const char* name) const { return (dir / name).string(); }
 
     std::set<std::string> filesIn(const char* name) const

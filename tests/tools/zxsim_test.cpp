@@ -11,30 +11,14 @@
 #include "game/sim/demo_file.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
-// Runs zxsim with the arguments, stdout and stderr apart.
-ToolRun zxsim(const std::string& args, const std::filesystem::path& errFile)
-{
-    const std::string command = std::string(ZXSIM_PATH) + " " + args + " 2>" + errFile.string();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    std::ifstream errIn(errFile);
-    std::stringstream err;
-    err << errIn.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
-}
+ToolRun zxsim(const std::string& args) { return test::runTool(ZXSIM_PATH, args); }
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -78,7 +62,7 @@ protected:
         SilentMessageBox silent;
         ASSERT_TRUE(writeLevelForEditor(dir / name, l, silent));
     }
-    ToolRun run(const std::string& args) { return zxsim(args, dir / "stderr.txt"); }
+    ToolRun run(const std::string& args) { return zxsim(args); }
     std::string path(const char* name) const { return (dir / name).string(); }
 
     test::TempDir dir;
