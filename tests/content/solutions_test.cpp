@@ -13,6 +13,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/zxdemo/solution_player.h"
 #include "tools/zxdemo/solution_text.h"
+#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
@@ -43,17 +44,13 @@ struct ZxsimEnd {
     std::string output;
 };
 
-// Runs zxsim and reads how its last report ended. stderr is left to the test's log.
+// Runs zxsim and reads how its last report ended.
 ZxsimEnd runZxsim(const std::string& args)
 {
-    const std::string command = std::string(ZXSIM_PATH) + " run " + args;
-    FILE* pipe = ::popen(command.c_str(), "r");
+    const test::ToolRun run = test::runTool(ZXSIM_PATH, "run " + args);
     ZxsimEnd out;
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.exitCode = run.exitCode;
+    out.output = run.out;
     // Each report starts {"tick":N,"end":null or {"tick":N,"end":"exit" and so on.
     const std::string head = "{\"tick\":";
     if (out.output.rfind(head, 0) != 0) return out;

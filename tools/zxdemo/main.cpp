@@ -12,6 +12,7 @@
 #include "game/sim/demo_file.h"
 #include "tools/zxdemo/solution_player.h"
 #include "tools/zxdemo/solution_text.h"
+#include "tools/common/stderr_messages.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ constexpr const char* Usage =
     "message, with the tick and Pelko's field, and the exit code is 1. A level that cannot be\n"
     "read prints the game's message; the exit code is then the game's load result (3 cannot be\n"
     "opened, 2 no level or wrong data).\n";
-
-class StderrMessages final : public zx::MessageBoxPort {
-public:
-    zx::MessageAnswer messageBox(std::string_view text, std::string_view caption, zx::MessageIcon,
-                                 zx::MessageButtons) override
-    {
-        std::cerr << caption << ": " << text << '\n';
-        return zx::MessageAnswer::Ok;
-    }
-};
 
 int usageError(const std::string& what)
 {
@@ -104,7 +95,7 @@ int main(int argc, char** argv)
     const std::string& levelPath = args[1];
     const std::string& solutionPath = args[2];
 
-    StderrMessages messages;
+    zx::StderrMessages messages;
     zx::Level level;
     const zx::GameLevelRead read = zx::readLevelForGame(levelPath, true, messages, level);
     if (read.result != zx::LevelLoadResult::Loaded) return static_cast<int>(read.result);

@@ -12,6 +12,7 @@
 #include "tools/zxlc/level_text.h"
 #include "tools/zxlc/level_text_build.h"
 #include "tools/zxlc/level_to_text.h"
+#include "tools/common/stderr_messages.h"
 
 namespace {
 
@@ -39,23 +40,12 @@ constexpr const char* Usage =
     "build prints every problem as IN.txt:LINE:COLUMN: message and exits with 1; it exits with\n"
     "1 too when IN.txt cannot be read or OUT.zxl cannot be written.\n";
 
-// Prints messages as the game would show them, on stderr.
-class StderrMessages final : public zx::MessageBoxPort {
-public:
-    zx::MessageAnswer messageBox(std::string_view text, std::string_view caption, zx::MessageIcon,
-                                 zx::MessageButtons) override
-    {
-        std::cerr << caption << ": " << text << '\n';
-        return zx::MessageAnswer::Ok;
-    }
-};
-
 // Reads with the structure checks only, reporting failures in the game's words.
 bool readOrReport(const char* path, zx::LevelReadOutcome& read, int& exitCode)
 {
     read = zx::readLevelFile(path);
     if (read.status == zx::LevelReadStatus::Ok) return true;
-    StderrMessages messages;
+    zx::StderrMessages messages;
     switch (read.status) {
     case zx::LevelReadStatus::CannotOpen:
         messages.notify("Error on opening a file!", "Error", zx::MessageIcon::Warning);
@@ -88,7 +78,7 @@ int buildCommand(const char* in, const char* out)
         std::string_view(reinterpret_cast<const char*>(source->data()), source->size()));
     for (const zx::TextError& e : build.errors) std::cerr << zx::formatTextError(in, e) << '\n';
     if (!build.errors.empty()) return 1;
-    StderrMessages messages;
+    zx::StderrMessages messages;
     return zx::writeLevelForEditor(out, build.level, messages) ? 0 : 1;
 }
 
@@ -112,7 +102,7 @@ int main(int argc, char** argv)
     }
     if (command == "convert" && argc == 4) {
         if (!readOrReport(argv[2], read, exitCode)) return exitCode;
-        StderrMessages messages;
+        zx::StderrMessages messages;
         return zx::writeLevelForEditor(argv[3], read.level, messages) ? 0 : 1;
     }
     if (command == "check" && argc == 3) {

@@ -21,6 +21,7 @@
 #include "tools/zxsim/run_options.h"
 #include "tools/zxsim/shot.h"
 #include "tools/zxsim/state_json.h"
+#include "tools/common/stderr_messages.h"
 
 namespace {
 
@@ -86,17 +87,6 @@ constexpr const char* Usage =
     "exit code is the game's load result: 3 the file cannot be opened, 2 it is no level or\n"
     "demonstration or holds wrong data. A wrong command line exits with 1, a finished run with 0.\n";
 
-// Prints messages as the game would show them, on stderr.
-class StderrMessages final : public zx::MessageBoxPort {
-public:
-    zx::MessageAnswer messageBox(std::string_view text, std::string_view caption, zx::MessageIcon,
-                                 zx::MessageButtons) override
-    {
-        std::cerr << caption << ": " << text << '\n';
-        return zx::MessageAnswer::Ok;
-    }
-};
-
 int usageError(const std::string& what)
 {
     std::cerr << "zxsim: " << what << "\n\n" << Usage;
@@ -133,7 +123,7 @@ zx::LevelLoadResult loadInput(const zx::RunOptions& o, zx::MessageBoxPort& messa
 
 int run(const zx::RunOptions& o)
 {
-    StderrMessages messages;
+    zx::StderrMessages messages;
     zx::GameState g;
     zx::SimSettings settings = o.settings;
     zx::InputState input;
