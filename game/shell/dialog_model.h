@@ -74,6 +74,12 @@ protected:
     void setText(std::int32_t id, const std::string& text) { at(id).text = text; }
     const std::string& textOf(std::int32_t id) { return at(id).text; }
     void setChecked(std::int32_t id, bool checked) { at(id).checked = checked; }
+    // A check box bound to a 0/1 setting: flips the setting and shows it.
+    void toggle(std::int32_t id, std::int32_t& setting)
+    {
+        setting = setting != 0 ? 0 : 1;
+        setChecked(id, setting != 0);
+    }
     void setEnabled(std::int32_t id, bool enabled) { at(id).enabled = enabled; }
     // Checks one radio button of the range first..last and clears the others.
     void checkRadio(std::int32_t first, std::int32_t last, std::int32_t checked);

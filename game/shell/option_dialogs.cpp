@@ -32,12 +32,10 @@ void MissionsDialog::onCommand(std::int32_t id)
 {
     switch (id) {
     case Missions:
-        s_.MissionenEinAus = flipped(s_.MissionenEinAus);
-        setChecked(Missions, s_.MissionenEinAus != 0);
+        toggle(Missions, s_.MissionenEinAus);
         break;
     case TimeLimit:
-        s_.ZeitlimitEinAus = flipped(s_.ZeitlimitEinAus);
-        setChecked(TimeLimit, s_.ZeitlimitEinAus != 0);
+        toggle(TimeLimit, s_.ZeitlimitEinAus);
         break;
     case IdOk: end(1); break;
     case IdCancel:
@@ -82,12 +80,10 @@ void WindowWarningDialog::onCommand(std::int32_t id)
 {
     switch (id) {
     case PerfInfo:
-        s_.PerfDisplay = flipped(s_.PerfDisplay);
-        setChecked(PerfInfo, s_.PerfDisplay != 0);
+        toggle(PerfInfo, s_.PerfDisplay);
         break;
     case SizeWarning:
-        s_.SizeMessage = flipped(s_.SizeMessage);
-        setChecked(SizeWarning, s_.SizeMessage != 0);
+        toggle(SizeWarning, s_.SizeMessage);
         break;
     case EveryFrame:
     case SecondFrame:
@@ -117,8 +113,7 @@ void ColourHintDialog::init() { setChecked(ShowAgain, s_.ColorMessage != 0); }
 void ColourHintDialog::onCommand(std::int32_t id)
 {
     if (id == ShowAgain) {
-        s_.ColorMessage = flipped(s_.ColorMessage);
-        setChecked(ShowAgain, s_.ColorMessage != 0);
+        toggle(ShowAgain, s_.ColorMessage);
     } else if (id == IdOk) {
         end(1);
     }

@@ -74,12 +74,10 @@ void SpeedDialog::onCommand(std::int32_t id)
         setText(TimingText, timingText(s_.GameSpeed, s_.GameSpeedUT));
         break;
     case PerfInfo:
-        s_.PerfDisplay = s_.PerfDisplay != 0 ? 0 : 1;
-        setChecked(PerfInfo, s_.PerfDisplay != 0);
+        toggle(PerfInfo, s_.PerfDisplay);
         break;
     case SizeWarning:
-        s_.SizeMessage = s_.SizeMessage != 0 ? 0 : 1;
-        setChecked(SizeWarning, s_.SizeMessage != 0);
+        toggle(SizeWarning, s_.SizeMessage);
         break;
     case EveryFrame:
     case SecondFrame:
