@@ -8,6 +8,7 @@
 #include "common/io/file_io.h"
 #include "common/level/level_checks.h"
 #include "common/level/level_file.h"
+#include "editor/bitmap_export.h"
 #include "tools/zxlc/level_json.h"
 #include "tools/zxlc/level_text.h"
 #include "tools/zxlc/level_text_build.h"
@@ -32,6 +33,11 @@ constexpr const char* Usage =
     "                          level editor's operations and write it as kind ZXL10U. The level\n"
     "                          must pass the game's checks and have 20 to 256 fields each way.\n"
     "  text FILE.zxl           Print the level as text; building that text gives the same file.\n"
+    "  export FILE.zxl OUT.bmp [--gfx FILE.gfx]\n"
+    "                          Write the whole level as an 8-bit bitmap, 32 x 32 pixels per\n"
+    "                          field, as the level editor exports it; the pictures come from\n"
+    "                          Zarnix.gfx in the current directory unless --gfx names another.\n"
+    "                          Exits with 1 when the graphics or OUT.bmp fail.\n"
     "  --help                  Show this text.\n"
     "\n"
     "A file that cannot be read prints the game's message and caption on stderr; the exit code\n"
@@ -82,6 +88,18 @@ int buildCommand(const char* in, const char* out)
     return zx::writeLevelForEditor(out, build.level, messages) ? 0 : 1;
 }
 
+int exportCommand(const char* levelPath, const char* bitmapPath, const char* graphicsPath)
+{
+    zx::LevelReadOutcome read;
+    int exitCode = 0;
+    if (!readOrReport(levelPath, read, exitCode)) return exitCode;
+    zx::StderrMessages messages;
+    const zx::GraphicsFile graphics = zx::LoadGraphicsFile(graphicsPath, zx::GraphicsFileReader::Editor, messages);
+    if (!graphics.hasSheet()) return 1; // already reported
+    zx::NullBitmapProgress progress;
+    return zx::exportLevelBitmap(read.level, graphics, bitmapPath, progress, messages) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,6 +134,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == "build" && argc == 4) return buildCommand(argv[2], argv[3]);
+    if (command == "export" && argc == 4) return exportCommand(argv[2], argv[3], zx::GraphicsFileName);
+    if (command == "export" && argc == 6 && std::string_view(argv[4]) == "--gfx")
+        return exportCommand(argv[2], argv[3], argv[5]);
     if (command == "text" && argc == 3) {
         if (!readOrReport(argv[2], read, exitCode)) return exitCode;
         std::cout << zx::formatLevelText(zx::levelToText(read.level));

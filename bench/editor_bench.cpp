@@ -1,0 +1,78 @@
+// Speed of the editor's drawing: a full repaint of the largest level at 1:8 (goal: under 16 ms, one
+// frame) and the bitmap export of it (goal: under 1 s; its memory is measured with
+// /usr/bin/time -v on `zxlc export`).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "common/gfx/client_surface.h"
+#include "common/gfx/graphics_file.h"
+#include "common/gfx/sheet_map.h"
+#include "common/level/random.h"
+#include "common/ui/message_box.h"
+#include "editor/bitmap_export.h"
+#include "editor/field_drawing.h"
+#include "editor/fresh_level.h"
+
+namespace {
+
+using namespace zx;
+
+const Sheet& benchSheet()
+{
+    static const Sheet sheet = [] {
+        Sheet s(sheet::MinWidth, sheet::MinHeight);
+        for (std::int32_t y = 0; y < s.height(); ++y)
+            for (std::int32_t x = 0; x < s.width(); ++x)
+                s.at(x, y) = (x + 3 * y) % 8 == 0 ? 0 : static_cast<std::uint8_t>(1 + (x * 7 + y * 13) % 255);
+        return s;
+    }();
+    return sheet;
+}
+
+// The largest level: walls around a random floor, with an item and a figure on every seventh field.
+Level bigLevel()
+{
+    Level level;
+    RandomState random{};
+    seedRandom(random, 7);
+    fillFreshLevel(level, 256, 256, random);
+    for (std::size_t i = 0; i < level.fields.size(); i += 7) {
+        if (groundType(level.fields[i]) != GroundFloor) continue;
+        setItemKind(level.fields[i], 1 + static_cast<std::uint32_t>(i % 11));
+        level.actors[i] = 0x2;
+    }
+    return level;
+}
+
+void BM_RepaintLargestLevelAtOneToEight(benchmark::State& state)
+{
+    const Level level = bigLevel();
+    ClientSurface surface(1024, 1024, Palette{});
+    IndexedImage fieldBuffer(FieldPixels, FieldPixels);
+    const ViewPosition view{4, 0, 0};
+    for (auto _ : state) {
+        const FieldRange r = visibleFields(level, view, 1024, 1024);
+        redrawFields(surface, level, benchSheet(), fieldBuffer, view, r.x0, r.y0, r.x1, r.y1);
+        benchmark::DoNotOptimize(surface.pixels.row(0));
+    }
+}
+BENCHMARK(BM_RepaintLargestLevelAtOneToEight)->Unit(benchmark::kMillisecond);
+
+void BM_ExportLargestLevel(benchmark::State& state)
+{
+    const Level level = bigLevel();
+    GraphicsFile graphics;
+    graphics.sheet = benchSheet();
+    const auto path = std::filesystem::temp_directory_path() / "zx_editor_bench.bmp";
+    SilentMessageBox silent;
+    NullBitmapProgress progress;
+    for (auto _ : state) benchmark::DoNotOptimize(exportLevelBitmap(level, graphics, path, progress, silent));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ExportLargestLevel)->Unit(benchmark::kMillisecond);
+
+} // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+#include "editor/editor_dialog.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace zx {
+
+const EdControl* EditorDialog::control(std::int32_t id) const
+{
+    for (const EdControl& c : controls_)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+EdControl& EditorDialog::add(std::int32_t id, EdControlKind kind, std::string text)
+{
+    EdControl c;
+    c.id = id;
+    c.kind = kind;
+    c.text = std::move(text);
+    controls_.push_back(std::move(c));
+    return controls_.back();
+}
+
+EdControl& EditorDialog::at(std::int32_t id)
+{
+    for (EdControl& c : controls_)
+        if (c.id == id) return c;
+    throw std::out_of_range("no such control in " + templateName_);
+}
+
+void EditorDialog::click(std::int32_t id)
+{
+    const EdControl* c = control(id);
+    if (c && !c->enabled) return;
+    onCommand(id);
+}
+
+void EditorDialog::typeText(std::int32_t id, const std::string& text)
+{
+    EdControl& c = at(id);
+    if (c.kind == EdControlKind::Edit && c.enabled) c.text = text;
+}
+
+void EditorDialog::chooseEntry(std::int32_t id, std::int32_t index)
+{
+    EdControl& c = at(id);
+    if (c.kind != EdControlKind::ComboBox || !c.enabled || index < 0 ||
+        index >= static_cast<std::int32_t>(c.entries.size()))
+        return;
+    c.selected = index;
+    c.text = c.entries[static_cast<std::size_t>(index)];
+}
+
+void EditorDialog::onCommand(std::int32_t id)
+{
+    if (id == EdIdOk) end(1);
+    else if (id == EdIdCancel) end(0);
+}
+
+} // namespace zx

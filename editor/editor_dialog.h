@@ -1,0 +1,67 @@
+#pragma once
+// An editor dialog as logic: its template name and title, its controls by id, and what OK,
+// Cancel and typing do. The Qt dialogs mirror a model's controls; tests act on it directly.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zx {
+
+inline constexpr std::int32_t EdIdOk = 1;
+inline constexpr std::int32_t EdIdCancel = 2;
+inline constexpr std::int32_t EdNoId = -1; // labels nobody addresses
+
+enum class EdControlKind { Static, Button, Edit, UpDown, ProgressBar, RadioButton, CheckBox, ComboBox };
+
+struct EdControl {
+    std::int32_t id = 0;
+    EdControlKind kind = EdControlKind::Static;
+    std::string text;
+    std::int32_t buddy = 0;    // up-down: the edit field it is bound to
+    std::int32_t rangeMin = 0; // up-down and progress bar
+    std::int32_t rangeMax = 0;
+    bool enabled = true;
+    bool checked = false;             // radio buttons and check boxes
+    std::vector<std::string> entries; // drop-down lists
+    std::int32_t selected = -1;       // drop-down lists: the entry shown, -1 for none
+};
+
+class EditorDialog {
+public:
+    EditorDialog(const char* templateName, const char* title) : templateName_(templateName), title_(title) {}
+    virtual ~EditorDialog() = default;
+
+    const std::string& templateName() const { return templateName_; }
+    const std::string& title() const { return title_; }
+    const std::vector<EdControl>& controls() const { return controls_; }
+    const EdControl* control(std::int32_t id) const;
+
+    // The dialog has been placed: fill the controls.
+    virtual void init() {}
+
+    // The user's actions: a button (OK, Cancel or another), and text typed into an edit field
+    // (it holds exactly this afterwards).
+    void click(std::int32_t id); // a disabled control takes no clicks
+    void typeText(std::int32_t id, const std::string& text);
+    // An entry chosen in a drop-down list (ignored outside the list).
+    void chooseEntry(std::int32_t id, std::int32_t index);
+
+    bool ended() const { return result_.has_value(); }
+    std::int32_t result() const { return result_.value_or(0); }
+
+protected:
+    EdControl& add(std::int32_t id, EdControlKind kind, std::string text = {});
+    EdControl& at(std::int32_t id);
+    void end(std::int32_t result) { result_ = result; }
+    virtual void onCommand(std::int32_t id);
+
+private:
+    std::string templateName_;
+    std::string title_;
+    std::vector<EdControl> controls_;
+    std::optional<std::int32_t> result_;
+};
+
+} // namespace zx

@@ -1,0 +1,210 @@
+// The mouse tools of the editor's main window.
+
+#include <algorithm>
+
+#include "common/gfx/client_surface.h"
+#include "common/level/cell.h"
+#include "editor/edit_context.h"
+#include "editor/edit_operations.h"
+#include "editor/level_editor.h"
+#include "editor/teleport_links.h"
+
+namespace zx {
+
+namespace {
+
+bool insideLevel(const Level& level, FieldPos f)
+{
+    return inBounds(level, f.x, f.y) &&
+           static_cast<std::size_t>(cellIndex(level, f.x, f.y)) < std::min(level.fields.size(), level.actors.size());
+}
+
+const Cell& fieldOf(const Level& level, FieldPos f) { return level.fields[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
+const Cell& actorOf(const Level& level, FieldPos f) { return level.actors[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
+
+} // namespace
+
+bool LevelEditor::fieldUnderMouse(std::int16_t px, std::int16_t py, FieldPos& field) const
+{
+    if (px < 0 || px >= state_.clientWidth || py < 0 || py >= state_.clientHeight) return false;
+    field = FieldPos{px / state_.zoom + state_.scrollX, py / state_.zoom + state_.scrollY};
+    return true;
+}
+
+void LevelEditor::drawFrame(FieldPos a, FieldPos b)
+{
+    const std::int32_t z = state_.zoom;
+    InvertFrame(state_.surface, (std::min(a.x, b.x) - state_.scrollX) * z, (std::min(a.y, b.y) - state_.scrollY) * z,
+                (std::max(a.x, b.x) - state_.scrollX + 1) * z - 1, (std::max(a.y, b.y) - state_.scrollY + 1) * z - 1);
+    host_.surfaceChanged();
+}
+
+void LevelEditor::dropPendingPairing()
+{
+    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
+        host_.closeToolWindow(ToolWindow::TeleportPrompt);
+    state_.mouse.pendingButton = ButtonNone;
+}
+
+void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py)
+{
+    MouseToolState& m = state_.mouse;
+    if (button < ButtonLeft || button > ButtonRight || m.activeButton != ButtonNone) return;
+    m.activeButton = button;
+    m.activeTool = m.toolOf[static_cast<std::size_t>(button - 1)];
+    m.frameShown = false;
+
+    if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
+    FieldPos f;
+    if (!fieldUnderMouse(px, py, f)) return;
+    m.current = f;
+    if (!insideLevel(state_.level, f)) return;
+
+    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
+    switch (m.activeTool) {
+    case ToolEditSingleField: placeElement(edit, f.x, f.y); break;
+    case ToolEditRectangle:
+        m.corner0 = f;
+        m.corner1 = f;
+        m.frameShown = true;
+        drawFrame(m.corner0, m.corner1);
+        break;
+    case ToolSelectElement: selectCycle(f); break;
+    case ToolDeleteItem: deleteItem(edit, f.x, f.y); break;
+    case ToolDeleteRobot: deleteRobot(edit, f.x, f.y); break;
+    case ToolSelectTeleport: {
+        const bool isTeleport = itemKind(fieldOf(state_.level, f)) == ItemTeleport;
+        if (m.pendingButton != ButtonNone && state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]) {
+            // The source may have gone since it was chosen; linkTeleport links only teleports.
+            if (isTeleport) linkTeleport(edit, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
+            dropPendingPairing();
+        } else if (isTeleport) {
+            m.pendingSource = f;
+            openToolWindow(ToolWindow::TeleportPrompt);
+            m.pendingButton = button;
+        }
+        break;
+    }
+    case ToolDisplayDestination:
+        if (isStartTeleport(fieldOf(state_.level, f))) {
+            m.shownTeleport = f;
+            showDestination();
+        } else {
+            m.shownTeleport = FieldPos{};
+        }
+        break;
+    default: break;
+    }
+    host_.captureMouse(true);
+}
+
+void LevelEditor::showDestination()
+{
+    // Drawing the same two frames again erases them; the destination is read anew each time.
+    const FieldPos s = state_.mouse.shownTeleport;
+    if (!insideLevel(state_.level, s)) return;
+    drawFrame(s, s);
+    const Cell a = actorOf(state_.level, s);
+    const FieldPos d{static_cast<std::int32_t>(teleportDestX(a)), static_cast<std::int32_t>(teleportDestY(a))};
+    drawFrame(d, d);
+}
+
+void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
+{
+    MouseToolState& m = state_.mouse;
+    if (m.activeButton == ButtonNone) return;
+    FieldPos f;
+    if (!fieldUnderMouse(px, py, f)) return;
+    if (f == m.current || !insideLevel(state_.level, f)) {
+        m.current = f;
+        return;
+    }
+    m.current = f;
+    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
+    switch (m.activeTool) {
+    case ToolEditSingleField: placeElement(edit, f.x, f.y); break;
+    case ToolEditRectangle:
+        if (!m.frameShown) break; // the press fell outside the level: no rectangle to follow
+        drawFrame(m.corner0, m.corner1);
+        m.corner1 = f;
+        drawFrame(m.corner0, m.corner1);
+        break;
+    case ToolDeleteItem: deleteItem(edit, f.x, f.y); break;
+    case ToolDeleteRobot: deleteRobot(edit, f.x, f.y); break;
+    default: break;
+    }
+}
+
+void LevelEditor::fillRectangle()
+{
+    const MouseToolState& m = state_.mouse;
+    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
+    // Column by column: random and ascending phases are drawn in this order, and of several start
+    // fields the last one placed keeps Pelko.
+    for (std::int32_t x = std::min(m.corner0.x, m.corner1.x); x <= std::max(m.corner0.x, m.corner1.x); ++x)
+        for (std::int32_t y = std::min(m.corner0.y, m.corner1.y); y <= std::max(m.corner0.y, m.corner1.y); ++y)
+            placeElement(edit, x, y);
+}
+
+void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
+{
+    MouseToolState& m = state_.mouse;
+    if (m.activeButton == ButtonNone || button != m.activeButton) return;
+    if (m.activeTool == ToolEditRectangle && m.frameShown) {
+        drawFrame(m.corner0, m.corner1);
+        fillRectangle();
+        m.frameShown = false;
+    }
+    if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
+    host_.captureMouse(false);
+    m.activeButton = ButtonNone;
+}
+
+void LevelEditor::selectCycle(FieldPos f)
+{
+    MouseToolState& m = state_.mouse;
+    ElementSelection& sel = state_.selection;
+    if (!(f == m.selectLast)) {
+        m.selectLast = f;
+        m.selectStage = 0;
+    }
+    const Cell c = fieldOf(state_.level, f);
+    const Cell a = actorOf(state_.level, f);
+    if (m.selectStage == 0) {
+        const std::uint32_t k = actorKind(a);
+        // Kinds above the three robots name no robot colour: not picked up.
+        if (k >= 2 && k <= 4) {
+            sel.element = ElementRobot;
+            // Values outside the element's lists leave the previous choice.
+            setFirstAttribute(sel, ElementRobot, k - 2);
+            setSecondAttribute(sel, ElementRobot, actorDir(a));
+        } else {
+            m.selectStage = 1;
+        }
+    }
+    if (m.selectStage == 1) {
+        const std::optional<std::int32_t> e = elementOfItemKind(itemKind(c));
+        if (e) {
+            sel.element = *e;
+            if (*e != ElementExit) setFirstAttribute(sel, *e, itemAttr(c));
+        } else {
+            m.selectStage = 2;
+        }
+    }
+    if (m.selectStage == 2) {
+        const std::uint32_t g = groundType(c);
+        if (g <= GroundWall) sel.element = static_cast<std::int32_t>(g);
+    }
+    m.selectStage = (m.selectStage + 1) % 3;
+    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::Toolbox)]) host_.refreshToolbox();
+}
+
+void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool)
+{
+    if (button < ButtonLeft || button > ButtonRight || tool < 0 || tool >= MouseToolCount) return;
+    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
+        host_.closeToolWindow(ToolWindow::TeleportPrompt);
+    state_.mouse.toolOf[static_cast<std::size_t>(button - 1)] = tool;
+}
+
+} // namespace zx

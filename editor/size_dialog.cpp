@@ -1,0 +1,58 @@
+#include "editor/size_dialog.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "common/level/parse_digits.h"
+
+namespace zx {
+
+namespace {
+
+std::int32_t readSide(const std::string& text)
+{
+    return ParseDigits(std::string_view(text).substr(0, SizeFieldLength), MinLevelSide, MaxLevelSide);
+}
+
+} // namespace
+
+SizeDialog::SizeDialog(SizeDialogKind kind, std::int32_t width, std::int32_t height)
+    : EditorDialog(kind == SizeDialogKind::NewFile ? "NEUE_DATEI" : "LEVELGROESSE",
+                   kind == SizeDialogKind::NewFile ? "New File" : "Level Size"),
+      width_(width), height_(height), chosenWidth_(width), chosenHeight_(height)
+{
+    add(EdNoId, EdControlKind::Static, "&Width:");
+    add(SizeWidthId, EdControlKind::Edit);
+    add(EdNoId, EdControlKind::Static, "&Height:");
+    add(SizeHeightId, EdControlKind::Edit);
+    EdControl& wUpDown = add(SizeWidthUpDownId, EdControlKind::UpDown);
+    wUpDown.buddy = SizeWidthId;
+    wUpDown.rangeMin = MinLevelSide;
+    wUpDown.rangeMax = MaxLevelSide;
+    EdControl& hUpDown = add(SizeHeightUpDownId, EdControlKind::UpDown);
+    hUpDown.buddy = SizeHeightId;
+    hUpDown.rangeMin = MinLevelSide;
+    hUpDown.rangeMax = MaxLevelSide;
+    add(EdIdOk, EdControlKind::Button, "OK");
+    add(EdIdCancel, EdControlKind::Button, "Cancel");
+}
+
+void SizeDialog::init()
+{
+    at(SizeWidthId).text = std::to_string(std::clamp(width_, MinLevelSide, MaxLevelSide));
+    at(SizeHeightId).text = std::to_string(std::clamp(height_, MinLevelSide, MaxLevelSide));
+}
+
+void SizeDialog::onCommand(std::int32_t id)
+{
+    if (id == EdIdOk) {
+        chosenWidth_ = readSide(at(SizeWidthId).text);
+        chosenHeight_ = readSide(at(SizeHeightId).text);
+        end(1);
+    } else if (id == EdIdCancel) {
+        end(0);
+    }
+}
+
+} // namespace zx

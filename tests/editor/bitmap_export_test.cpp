@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/io/file_io.h"
+#include "editor/bitmap_export.h"
+#include "editor/editor_menu.h"
+#include "editor/field_drawing.h"
+#include "editor/level_editor.h"
+#include "tests/editor/scripted_editor_host.h"
+#include "tests/support/level_builder.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_sheet.h"
+
+namespace zx {
+namespace {
+
+std::uint32_t u32At(const Bytes& b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+class BitmapExportTest : public ::testing::Test {
+protected:
+    BitmapExportTest()
+    {
+        const GraphicsFileRead read = parseGraphicsFile(test::testGraphicsFile(), GraphicsFileReader::Editor);
+        EXPECT_EQ(read.status, GraphicsReadStatus::Loaded);
+        graphics = read.file;
+    }
+    Bytes exported(const Level& level)
+    {
+        EXPECT_TRUE(exportLevelBitmap(level, graphics, dir / "level.bmp", progress, messages));
+        return readFileBytes(dir / "level.bmp").value_or(Bytes{});
+    }
+
+    test::TempDir dir;
+    GraphicsFile graphics;
+    test::ScriptedEditorHost::RecordingProgress progress;
+    test::RecordingMessages messages;
+};
+
+TEST_F(BitmapExportTest, HeaderIsConsistentWithThePicture)
+{
+    const Bytes file = exported(makeEmptyLevel(20, 20));
+    ASSERT_EQ(file.size(), 410678u);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    EXPECT_EQ(u32At(file, 2), 410678u);
+    EXPECT_EQ(u32At(file, 10), 1078u);
+    EXPECT_EQ(u32At(file, 14), 40u);
+    EXPECT_EQ(u32At(file, 18), 640u);
+    EXPECT_EQ(u32At(file, 22), 640u);
+    EXPECT_EQ(file[28], 8);
+    EXPECT_EQ(u32At(file, 30), 0u);
+    EXPECT_EQ(u32At(file, 34), 640u * 640u) << "image size of this picture, not the sheet's";
+    EXPECT_TRUE(std::equal(graphics.colourTable.begin(), graphics.colourTable.end(), file.begin() + 54))
+        << "the file's own colours";
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "level.bmp.zxtmp"));
+}
+
+TEST_F(BitmapExportTest, RowsBottomUpAsTheFieldsAreDrawn)
+{
+    Level level = test::levelFromRows({"#####", "#...#", "#...#", "#####"});
+    test::putItem(level, 2, 1, ItemDiamond, 3, 4);
+    test::actorAt(level, 1, 0) = 0x22; // a robot in the top row: only its lower half
+    test::actorAt(level, 3, 2) = 0x11; // Pelko: his upper half reaches row 1
+    const Bytes file = exported(level);
+    ASSERT_EQ(file.size(), levelBitmapFileSize(5, 4));
+
+    IndexedImage field(32, 32);
+    const std::size_t rowBytes = 5 * 32;
+    for (std::int32_t n = 0; n < 4 * 32; ++n) { // picture row from the top
+        const std::size_t at = 1078 + static_cast<std::size_t>(4 * 32 - 1 - n) * rowBytes;
+        for (std::int32_t x = 0; x < 5; ++x) {
+            drawField(level, graphics.sheet, field, x, n / 32);
+            ASSERT_TRUE(std::equal(field.row(n % 32), field.row(n % 32) + 32,
+                                   file.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(x) * 32)))
+                << "picture row " << n << ", field column " << x;
+        }
+    }
+    // The progress bar runs through 0 .. 32H - 1 as the rows are written.
+    EXPECT_TRUE(progress.opened);
+    EXPECT_TRUE(progress.closed);
+    EXPECT_EQ(progress.rangeMax, 127);
+    ASSERT_EQ(progress.positions.size(), 128u);
+    for (std::size_t i = 0; i < 128; ++i) EXPECT_EQ(progress.positions[i], static_cast<std::int32_t>(i));
+}
+
+TEST_F(BitmapExportTest, RefusedWithoutGraphicsAndReportedWhenTheFileCannotBeMade)
+{
+    const Level level = makeEmptyLevel(20, 20);
+    EXPECT_FALSE(exportLevelBitmap(level, GraphicsFile{}, dir / "a.bmp", progress, messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Error on opening a file!");
+    EXPECT_EQ(messages.shown[0].caption, "Error");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.bmp"));
+    EXPECT_FALSE(progress.opened);
+
+    EXPECT_FALSE(exportLevelBitmap(level, graphics, dir / "missing" / "a.bmp", progress, messages));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, "Cannot create file!");
+    EXPECT_EQ(messages.shown[1].caption, "Error");
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Stop);
+
+    // An existing file is replaced only by a complete picture: a directory in the way of the
+    // rename leaves it as it was.
+    std::filesystem::create_directory(dir / "taken.bmp");
+    EXPECT_FALSE(exportLevelBitmap(level, graphics, dir / "taken.bmp", progress, messages));
+    EXPECT_EQ(messages.shown.back().text, "Cannot create file!");
+    EXPECT_FALSE(std::filesystem::exists(dir / "taken.bmp.zxtmp"));
+}
+
+TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
+{
+    test::TempDir dir;
+    {
+        std::ofstream out(dir / "Zarnix.gfx", std::ios::binary);
+        const Bytes bytes = test::testGraphicsFile();
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    test::ScriptedEditorHost host;
+    LevelEditor editor(host);
+    editor.onCreate(1, dir / "Zarnix.gfx");
+    editor.state().modified = true;
+    host.title = "kept";
+
+    host.fileChoices.push_back(std::nullopt);
+    editor.onCommand(EdCmdSaveBitmap);
+    EXPECT_FALSE(host.progress.opened) << "cancelled: no progress window";
+
+    const auto path = (dir / "shot.bmp").string();
+    host.fileChoices.push_back(test::FileChoice{path, "shot.bmp"});
+    editor.onCommand(EdCmdSaveBitmap);
+    EXPECT_EQ(std::filesystem::file_size(path), levelBitmapFileSize(40, 40));
+    host.fileChoices.push_back(std::nullopt);
+    editor.onCommand(EdCmdSaveBitmap);
+    ASSERT_EQ(host.fileDialogs.size(), 3u);
+    EXPECT_EQ(host.fileDialogs[2].initialFile, path);
+    EXPECT_TRUE(editor.state().modified);
+    EXPECT_TRUE(editor.state().currentPath.empty());
+    EXPECT_TRUE(editor.state().fileTitle.empty());
+    EXPECT_EQ(host.title, "kept");
+}
+
+TEST(BitmapExportCommand, WithoutGraphicsNothingIsAsked)
+{
+    test::TempDir dir;
+    test::ScriptedEditorHost host;
+    LevelEditor editor(host);
+    editor.onCreate(1, dir / "Zarnix.gfx");
+    host.messages.shown.clear();
+    editor.onCommand(EdCmdSaveBitmap);
+    ASSERT_EQ(host.messages.shown.size(), 1u);
+    EXPECT_EQ(host.messages.shown[0].text, "Error on opening a file!");
+    EXPECT_TRUE(host.fileDialogs.empty());
+}
+
+} // namespace
+} // namespace zx
