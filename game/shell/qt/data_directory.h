@@ -1,0 +1,18 @@
+#pragma once
+// Where the game's data is: the current directory when it holds the graphics file, else the
+// build's data directory found upwards from the program, else $ZARNIX_DATA_DIR.
+
+#include <filesystem>
+#include <optional>
+
+namespace zx {
+
+struct DataDirectoryPlaces {
+    std::filesystem::path currentDirectory;
+    std::filesystem::path executableDirectory;
+    std::optional<std::filesystem::path> environment; // $ZARNIX_DATA_DIR
+};
+
+std::optional<std::filesystem::path> findDataDirectory(const DataDirectoryPlaces& places);
+
+} // namespace zx

@@ -1,0 +1,51 @@
+#include "game/shell/qt/game_program.h"
+
+#include <ctime>
+
+#include <QMetaObject>
+
+#include "game/shell/game_shell.h"
+
+namespace zx {
+
+// Hands a tick from the timer thread to the main thread's event queue.
+class GameProgram::Poster final : public TickPoster {
+public:
+    explicit Poster(GameWindow& window) : window_(window) {}
+    void postTick() override
+    {
+        QMetaObject::invokeMethod(&window_, [w = &window_] { w->deliverTick(); }, Qt::QueuedConnection);
+    }
+
+private:
+    GameWindow& window_;
+};
+
+GameProgram::GameProgram(ProgramOptions options)
+    : options_(std::move(options)), view_(window_, colours_), poster_(std::make_unique<Poster>(window_))
+{
+    ShellConfig config;
+    config.programDirectory = options_.programDirectory;
+    config.windowsDirectory = options_.programDirectory; // the default tune is looked for with the data
+    config.settingsFile = options_.settingsFile;
+    config.calendarTime = static_cast<std::uint32_t>(std::time(nullptr));
+    shell_ = std::make_unique<GameShell>(
+        ShellPorts{window_, view_, waveOut_, music_, timer_, joystick_, systemPalette_}, std::move(config));
+    timer_.setCallback([this] { onTimer(shell_->clock(), *poster_); });
+    view_.attach(*shell_);
+    window_.attach(*shell_, [this]() -> const ClientSurface* {
+        GameView* view = view_.view();
+        return view ? &view->surface() : nullptr;
+    });
+}
+
+GameProgram::~GameProgram()
+{
+    // No timer callback may run into a shell that is going away.
+    timer_.stop();
+    window_.detach();
+}
+
+void GameProgram::startUp() { shell_->startUp(); }
+
+} // namespace zx

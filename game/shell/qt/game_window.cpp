@@ -1,0 +1,417 @@
+#include "game/shell/qt/game_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/qt/client_surface_widget.h"
+#include "common/qt/message_box_qt.h"
+#include "game/shell/game_shell.h"
+#include "game/shell/menu_commands.h"
+#include "game/shell/qt/key_mapping.h"
+#include "game/shell/qt/model_dialog.h"
+
+namespace zx {
+
+namespace {
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+GameWindow::GameWindow()
+{
+    setObjectName(QStringLiteral("Zarnix"));
+    QMainWindow::setWindowTitle(QStringLiteral("Zarnix"));
+    client_ = new ClientSurfaceWidget(this);
+    client_->setBackground(palette().color(QPalette::Button));
+    client_->setMouseTracking(true);
+    client_->setFocusPolicy(Qt::StrongFocus);
+    client_->installEventFilter(this);
+    client_->setPaintHook([this] { paintHook(); });
+    setCentralWidget(client_);
+    buildMenu();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
+        if (shell_ && !destroyed_) shell_->onActivateApp();
+    });
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::attach(GameShell& shell, std::function<const ClientSurface*()> surface)
+{
+    shell_ = &shell;
+    surface_ = surface;
+    client_->setSurfaceSource(std::move(surface));
+}
+
+void GameWindow::detach()
+{
+    for (auto& [id, timer] : timers_) timer->stop();
+    shell_ = nullptr;
+    surface_ = {};
+    client_->setSurfaceSource({});
+}
+
+QAction* GameWindow::menuAction(std::int32_t id) const
+{
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void GameWindow::buildMenu()
+{
+    std::map<std::string, QMenu*> menus;
+    std::map<std::string, QMenu*> submenus;
+    for (const MenuItem& item : GameMenu) {
+        QMenu*& menu = menus[item.menu];
+        if (!menu) {
+            menu = menuBar()->addMenu(QString::fromLatin1(item.menu));
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                if (shell_ && !destroyed_) shell_->onMenuSelect();
+            });
+        }
+        QMenu* target = menu;
+        if (item.submenu) {
+            QMenu*& sub = submenus[std::string(item.menu) + "/" + item.submenu];
+            if (!sub) sub = menu->addMenu(QString::fromLatin1(item.submenu));
+            target = sub;
+        }
+        if (item.kind == MenuItemKind::Separator) {
+            target->addSeparator();
+            continue;
+        }
+        QAction* action = target->addAction(QString::fromLatin1(item.text));
+        const std::int32_t id = item.id;
+        action->setData(id);
+        action->setEnabled(!item.greyed);
+        connect(action, &QAction::triggered, this, [this, id, action] {
+            // Qt flips a check mark by itself; the shell alone decides it.
+            if (action->isCheckable()) action->setChecked(checked_[id]);
+            if (shell_ && !destroyed_) shell_->onCommand(id);
+        });
+        actions_[id] = action;
+    }
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+void GameWindow::paintHook()
+{
+    ++paints_;
+    if (invalid_ && shell_ && !destroyed_) {
+        const bool erase = eraseWanted_;
+        invalid_ = false;
+        eraseWanted_ = false;
+        shell_->onPaint(erase);
+    }
+    if (paints_ == 1 && firstPaint) firstPaint();
+}
+
+void GameWindow::invalidate(bool erase)
+{
+    invalid_ = true;
+    eraseWanted_ = eraseWanted_ || erase;
+    client_->update();
+}
+
+void GameWindow::updateWindow()
+{
+    if (invalid_ && isVisible()) client_->repaint();
+}
+
+void GameWindow::deliverTick()
+{
+    if (!shell_ || destroyed_) return;
+    shell_->onTickMessage();
+    // The tick drew straight into the client surface: show it.
+    client_->update();
+}
+
+// ---- Window life ----------------------------------------------------------------------------------
+
+void GameWindow::createMainWindow(const MainWindowPlacement& placement)
+{
+    if (!placement.maximizeBox) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+    }
+    resize(placement.clientWidth, placement.clientHeight + menuBar()->sizeHint().height());
+    move(placement.frame.x, placement.frame.y);
+    applyTrackingLimits();
+    if (!shell_) return;
+    // The window's creation reports its size and place before anything else happens.
+    shell_->onSize(WindowSize::Restored, placement.clientWidth, placement.clientHeight);
+    const ScreenMetrics m = screenMetrics();
+    shell_->onMove(placement.frame.x + m.cxFrame, placement.frame.y + m.cyFrame + m.cyCaption + m.cyMenu);
+}
+
+void GameWindow::applyTrackingLimits()
+{
+    if (!shell_) return;
+    const ScreenMetrics m = screenMetrics();
+    const std::int32_t frameW = 2 * m.cxFrame;
+    const std::int32_t frameH = 2 * m.cyFrame + m.cyCaption + m.cyMenu;
+    const TrackingLimits proposed{0, 0, m.cxScreen + frameW, m.cyScreen + frameH};
+    const TrackingLimits limits = shell_->onGetMinMaxInfo(proposed);
+    client_->setMinimumSize(std::max(limits.minWidth - frameW, 0), std::max(limits.minHeight - frameH, 0));
+    if (limits.maxWidth < proposed.maxWidth || limits.maxHeight < proposed.maxHeight)
+        client_->setMaximumSize(std::max(limits.maxWidth - frameW, 1), std::max(limits.maxHeight - frameH, 1));
+}
+
+void GameWindow::showMainWindow()
+{
+    show();
+    client_->setFocus();
+    invalid_ = true;
+    eraseWanted_ = true;
+    updateWindow();
+}
+
+void GameWindow::destroyMainWindow()
+{
+    if (destroyed_) return;
+    for (auto& [id, timer] : timers_) timer->stop();
+    hide();
+    if (shell_) shell_->onDestroy();
+    destroyed_ = true;
+}
+
+void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(latin1(title)); }
+
+WindowRect GameWindow::mainWindowRect()
+{
+    const QRect r = frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void GameWindow::moveMainWindow(const WindowRect& rect)
+{
+    move(rect.x, rect.y);
+    invalidate(true);
+}
+
+bool GameWindow::isMainWindowActive()
+{
+    return isActiveWindow() && QApplication::activeModalWidget() == nullptr;
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    if (destroyed_ || !shell_) {
+        event->accept();
+        return;
+    }
+    // The shell decides; it destroys the window itself when it agrees.
+    event->ignore();
+    shell_->onClose();
+}
+
+void GameWindow::postQuit(std::int32_t exitCode)
+{
+    quitCode_ = exitCode;
+    if (quit) QMetaObject::invokeMethod(qApp, [q = quit, exitCode] { q(exitCode); }, Qt::QueuedConnection);
+}
+
+void GameWindow::postCommand(std::int32_t id)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            if (shell_ && !destroyed_) shell_->onCommand(id);
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- Sizes, moves and input ---------------------------------------------------------------------
+
+void GameWindow::reportClientPosition()
+{
+    if (!shell_ || destroyed_) return;
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    shell_->onMove(origin.x(), origin.y());
+}
+
+void GameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    reportClientPosition();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != client_ || !shell_ || destroyed_) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize: {
+        const QSize size = client_->size();
+        const WindowSize kind = isMinimized()   ? WindowSize::Minimized
+                                : isMaximized() ? WindowSize::Maximized
+                                                : WindowSize::Restored;
+        shell_->onSize(kind, size.width(), size.height());
+        invalidate(true); // the window class redraws all of it on every size change
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        shell_->onMouseMove(mouse->position().toPoint().x(), mouse->position().toPoint().y());
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        const QPoint p = mouse->position().toPoint();
+        if (event->type() == QEvent::MouseButtonPress)
+            shell_->onButtonDown(p.x(), p.y());
+        else
+            shell_->onButtonUp(p.x(), p.y());
+        break;
+    }
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
+    if (vk == 0 || !shell_ || destroyed_) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    shell_->onKeyDown(vk, event->isAutoRepeat());
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    // Qt reports a held key as release/press pairs; only the real release counts.
+    const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
+    if (vk == 0 || event->isAutoRepeat() || !shell_ || destroyed_) {
+        QMainWindow::keyReleaseEvent(event);
+        return;
+    }
+    shell_->onKeyUp(vk);
+}
+
+void GameWindow::captureMouse(bool capture)
+{
+    if (capture)
+        client_->grabMouse();
+    else
+        client_->releaseMouse();
+}
+
+// ---- Menu and timers ------------------------------------------------------------------------------
+
+void GameWindow::checkMenuItem(std::int32_t id, bool checked)
+{
+    checked_[id] = checked;
+    if (QAction* action = menuAction(id)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+void GameWindow::enableMenuItem(std::int32_t id, bool enabled)
+{
+    if (QAction* action = menuAction(id)) action->setEnabled(enabled);
+}
+
+void GameWindow::setTimer(std::int32_t id, std::int32_t milliseconds)
+{
+    std::unique_ptr<QTimer>& timer = timers_[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this, [this, id] {
+            if (shell_ && !destroyed_) shell_->onWindowTimer(id);
+        });
+    }
+    timer->start(milliseconds); // setting a timer again restarts it
+}
+
+void GameWindow::killTimer(std::int32_t id)
+{
+    const auto it = timers_.find(id);
+    if (it != timers_.end()) it->second->stop();
+}
+
+// ---- Message boxes, dialogs and facts about the screen --------------------------------------------
+
+MessageAnswer GameWindow::messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
+                                     MessageButtons buttons, MessageOwner owner)
+{
+    QWidget* parent = nullptr;
+    if (owner == MessageOwner::MainWindow) parent = this;
+    if (owner == MessageOwner::Dialog) parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    return showMessageBox(parent, text, caption, icon, buttons);
+}
+
+std::int32_t GameWindow::runDialog(DialogModel& dialog)
+{
+    if (dialogRunner) return dialogRunner(dialog);
+    ModelDialog window(dialog, this);
+    return window.run();
+}
+
+bool GameWindow::fileDialog(const FileDialogSpec& spec, std::string& file, std::string* fileName)
+{
+    QWidget* parent = spec.ownedByDialog && QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    QFileDialog dialog(parent, QString::fromLatin1(spec.title));
+    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(spec.flags & OfnFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // "*.mid;*.rmi": Qt separates the patterns of one filter with spaces.
+    const QString patterns = QString::fromLatin1(spec.filterPattern).replace(QLatin1Char(';'), QLatin1Char(' '));
+    dialog.setNameFilter(QString::fromLatin1(spec.filterDescription).section(QLatin1Char('('), 0, 0).trimmed() +
+                         QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    dialog.setDefaultSuffix(QString::fromLatin1(spec.defaultExtension));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(spec.flags & OfnOverwritePrompt));
+    if (!file.empty()) dialog.selectFile(QString::fromLocal8Bit(file.c_str()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = dialog.selectedFiles().front();
+    file = chosen.toLocal8Bit().toStdString();
+    if (fileName) *fileName = QFileInfo(chosen).fileName().toLocal8Bit().toStdString();
+    return true;
+}
+
+void GameWindow::help(HelpCommand, std::string_view)
+{
+    // The help window comes with the help pages; until then a help request shows nothing.
+}
+
+ScreenMetrics GameWindow::screenMetrics()
+{
+    ScreenMetrics m;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m.cxScreen = screen->geometry().width();
+        m.cyScreen = screen->geometry().height();
+    }
+    // Qt tells a frame's size only once the window is shown; these are the classic ones.
+    m.cxFrame = 4;
+    m.cyFrame = 4;
+    m.cyCaption = 19;
+    m.cyMenu = menuBar()->sizeHint().height();
+    return m;
+}
+
+std::int32_t GameWindow::displayBitsPerPixel()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 8;
+}
+
+std::string GameWindow::shortDate()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toLatin1().toStdString();
+}
+
+} // namespace zx

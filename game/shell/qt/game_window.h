@@ -1,0 +1,106 @@
+#pragma once
+// The game's main window (class "Zarnix"): the menu bar MENU_1 and the client area that shows the
+// game's client surface. It answers the shell's GameHost and translates Qt's events into the
+// shell's event calls; nothing of the game's logic lives here.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <QMainWindow>
+
+#include "game/shell/game_host.h"
+
+class QAction;
+class QTimer;
+
+namespace zx {
+
+class ClientSurfaceWidget;
+class GameShell;
+struct ClientSurface;
+
+class GameWindow final : public QMainWindow, public GameHost {
+    Q_OBJECT
+public:
+    GameWindow();
+    ~GameWindow() override;
+
+    // The shell whose window this is, and where the client surface comes from; before start-up.
+    void attach(GameShell& shell, std::function<const ClientSurface*()> surface);
+    // The shell is going away: no event reaches it any more.
+    void detach();
+
+    // A tick message from the clock's thread has arrived: run it and show what it drew.
+    void deliverTick();
+
+    ClientSurfaceWidget& client() { return *client_; }
+    QAction* menuAction(std::int32_t id) const;
+    std::optional<std::int32_t> quitCode() const { return quitCode_; }
+    std::int32_t paints() const { return paints_; }
+
+    // Ends the message loop once the shell has quit (after the current event); unset: the quit
+    // is only recorded, as tests want it.
+    std::function<void(int)> quit;
+
+    // Called as the window paints for the first time (start-up timing).
+    std::function<void()> firstPaint;
+
+    // Runs modal dialogs instead of showing them (tests); unset: real dialogs.
+    std::function<std::int32_t(DialogModel&)> dialogRunner;
+
+    // ---- GameHost ----
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon, MessageButtons buttons,
+                             MessageOwner owner) override;
+    std::int32_t runDialog(DialogModel& dialog) override;
+    bool fileDialog(const FileDialogSpec& spec, std::string& file, std::string* fileName) override;
+    void createMainWindow(const MainWindowPlacement& placement) override;
+    void showMainWindow() override;
+    void destroyMainWindow() override;
+    void setWindowTitle(std::string_view title) override;
+    WindowRect mainWindowRect() override;
+    void moveMainWindow(const WindowRect& rect) override;
+    bool isMainWindowActive() override;
+    void checkMenuItem(std::int32_t id, bool checked) override;
+    void enableMenuItem(std::int32_t id, bool enabled) override;
+    void invalidate(bool erase) override;
+    void updateWindow() override;
+    void captureMouse(bool capture) override;
+    void setTimer(std::int32_t id, std::int32_t milliseconds) override;
+    void killTimer(std::int32_t id) override;
+    void postCommand(std::int32_t id) override;
+    void postQuit(std::int32_t exitCode) override;
+    void help(HelpCommand command, std::string_view keyword) override;
+    ScreenMetrics screenMetrics() override;
+    std::int32_t displayBitsPerPixel() override;
+    std::string shortDate() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void paintHook();
+    void applyTrackingLimits();
+    void reportClientPosition();
+
+    GameShell* shell_ = nullptr;
+    std::function<const ClientSurface*()> surface_;
+    ClientSurfaceWidget* client_ = nullptr;
+    std::map<std::int32_t, QAction*> actions_;
+    std::map<std::int32_t, bool> checked_; // the menu's check marks as the shell set them
+    std::map<std::int32_t, std::unique_ptr<QTimer>> timers_;
+    bool invalid_ = true;
+    bool eraseWanted_ = true;
+    bool destroyed_ = false;
+    std::optional<std::int32_t> quitCode_;
+    std::int32_t paints_ = 0;
+};
+
+} // namespace zx

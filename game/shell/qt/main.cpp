@@ -1,0 +1,94 @@
+// The game program. Debug options for looking at the window without a person at the keyboard:
+//   --command ID      send a menu command once the window is up (may repeat; in order)
+//   --timing          print how long start-up took until the window's first paint
+//   --press-p MS      press and release the pause key P that many milliseconds after start-up
+//   --screenshot FILE save a picture of the window after --after milliseconds (default 3000), and of
+//                     an open dialog as FILE-dialog.png, then exit
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QTimer>
+
+#include "game/shell/game_shell.h"
+#include "game/shell/qt/data_directory.h"
+#include "game/shell/qt/game_program.h"
+#include "game/shell/settings_location.h"
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarnix"));
+
+    std::vector<int> commands;
+    QString screenshot;
+    int after = 3000;
+    int pressP = -1;
+    bool timing = false;
+    const QStringList args = QApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QStringLiteral("--command") && hasValue) {
+            commands.push_back(args[++i].toInt());
+        } else if (a == QStringLiteral("--screenshot") && hasValue) {
+            screenshot = args[++i];
+        } else if (a == QStringLiteral("--timing")) {
+            timing = true;
+        } else if (a == QStringLiteral("--press-p") && hasValue) {
+            pressP = args[++i].toInt();
+        } else if (a == QStringLiteral("--after") && hasValue) {
+            after = args[++i].toInt();
+        }
+    }
+
+    zx::DataDirectoryPlaces places;
+    std::error_code ec;
+    places.currentDirectory = std::filesystem::current_path(ec);
+    places.executableDirectory = QApplication::applicationDirPath().toStdString();
+    if (const char* env = std::getenv("ZARNIX_DATA_DIR"); env && *env) places.environment = env;
+    // Without data the program still starts and says that it found no graphics.
+    if (const auto data = zx::findDataDirectory(places)) std::filesystem::current_path(*data, ec);
+
+    zx::ProgramOptions options;
+    options.programDirectory = std::filesystem::current_path(ec).string();
+    options.settingsFile = zx::settingsFilePath(zx::currentConfigEnvironment());
+    zx::GameProgram program(std::move(options));
+    if (timing) {
+        program.window().firstPaint = [&sinceStart] {
+            std::printf("start-up to first paint: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+        };
+    }
+    program.window().quit = [](int code) { QApplication::exit(code); };
+    program.startUp();
+
+    for (const int id : commands) program.window().postCommand(id);
+    if (pressP >= 0) {
+        QTimer::singleShot(pressP, &program.window(), [&program] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+            QApplication::sendEvent(&program.window(), &down);
+            QApplication::sendEvent(&program.window(), &up);
+        });
+    }
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(after, &program.window(), [&program, screenshot] {
+            program.window().grab().save(screenshot);
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->grab().save(screenshot + QStringLiteral("-dialog.png"));
+            QApplication::exit(0);
+        });
+    }
+    if (program.window().quitCode()) return *program.window().quitCode();
+    return QApplication::exec();
+}
