@@ -51,7 +51,7 @@ void MissionsDialog::onCommand(std::int32_t id)
 // ---- Big-window warning -------------------------------------------------------------------------
 
 WindowWarningDialog::WindowWarningDialog(Settings& settings)
-    : DialogModel("WINSIZED", "WARNING", 268, 176), s_(settings)
+    : DisplayOptionsDialog("WINSIZED", "WARNING", 268, 176, settings)
 {
     add(NoId, ControlKind::Frame);
     add(NoId, ControlKind::Static, "Increasing the size of the program window can slow down the game. If Pelko moves slower "
@@ -69,31 +69,34 @@ WindowWarningDialog::WindowWarningDialog(Settings& settings)
     add(IdOk, ControlKind::DefaultButton, "&OK");
 }
 
-void WindowWarningDialog::init()
+void DisplayOptionsDialog::showDisplayOptions()
 {
     setChecked(PerfInfo, s_.PerfDisplay != 0);
     checkRadio(EveryFrame, ThirdFrame, 140 + s_.DispFrames);
     setChecked(SizeWarning, s_.SizeMessage != 0);
 }
 
-void WindowWarningDialog::onCommand(std::int32_t id)
+bool DisplayOptionsDialog::displayOptionCommand(std::int32_t id)
 {
     switch (id) {
-    case PerfInfo:
-        toggle(PerfInfo, s_.PerfDisplay);
-        break;
-    case SizeWarning:
-        toggle(SizeWarning, s_.SizeMessage);
-        break;
+    case PerfInfo: toggle(PerfInfo, s_.PerfDisplay); return true;
+    case SizeWarning: toggle(SizeWarning, s_.SizeMessage); return true;
     case EveryFrame:
     case SecondFrame:
     case ThirdFrame:
         s_.DispFrames = id - 140;
         checkRadio(EveryFrame, ThirdFrame, id);
-        break;
-    case IdOk: end(1); break;
-    default: break;
+        return true;
+    default: return false;
     }
+}
+
+void WindowWarningDialog::init() { showDisplayOptions(); }
+
+void WindowWarningDialog::onCommand(std::int32_t id)
+{
+    if (displayOptionCommand(id)) return;
+    if (id == IdOk) end(1);
 }
 
 // ---- Colour hint --------------------------------------------------------------------------------

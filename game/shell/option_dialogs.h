@@ -31,11 +31,29 @@ constexpr std::int32_t positionForGameSpeed(std::int32_t speed) { return SpeedSl
 std::string framesPerSecondText(std::int32_t gameSpeed);                 // "%ld Frames/Sec."
 std::string timingText(std::int32_t gameSpeed, std::int32_t gameSpeedUT); // "Timing: %ld ms/%ld ms"
 
-class SpeedDialog final : public DialogModel {
+// The display controls the speed dialog and the window warning share: performance info, which
+// frames are drawn, and the big-window warning.
+class DisplayOptionsDialog : public DialogModel {
+public:
+    enum : std::int32_t { PerfInfo = 121, EveryFrame = 141, SecondFrame = 142, ThirdFrame = 143, SizeWarning = 161 };
+
+protected:
+    DisplayOptionsDialog(const char* resourceName, const char* title, std::int32_t width, std::int32_t height,
+                         Settings& settings)
+        : DialogModel(resourceName, title, width, height), s_(settings)
+    {
+    }
+    void showDisplayOptions();
+    // True when the id was one of the shared controls.
+    bool displayOptionCommand(std::int32_t id);
+
+    Settings& s_;
+};
+
+class SpeedDialog final : public DisplayOptionsDialog {
 public:
     enum : std::int32_t {
         Slider = 101, High = 102, Medium = 103, Low = 104, FramesText = 112, TimingText = 113,
-        PerfInfo = 121, EveryFrame = 141, SecondFrame = 142, ThirdFrame = 143, SizeWarning = 161,
     };
     SpeedDialog(Settings& settings, GameHost& host);
     void init() override;
@@ -45,7 +63,6 @@ private:
     void onSlide(std::int32_t id) override;
     void writeTexts();
 
-    Settings& s_;
     GameHost& host_;
     Settings kept_;
 };
@@ -91,16 +108,13 @@ private:
 
 // ---- Big-window warning (WINSIZED) --------------------------------------------------------------
 
-class WindowWarningDialog final : public DialogModel {
+class WindowWarningDialog final : public DisplayOptionsDialog {
 public:
-    enum : std::int32_t { PerfInfo = 121, EveryFrame = 141, SecondFrame = 142, ThirdFrame = 143, SizeWarning = 161 };
     explicit WindowWarningDialog(Settings& settings);
     void init() override;
 
 private:
     void onCommand(std::int32_t id) override;
-
-    Settings& s_;
 };
 
 // ---- Colour hint (COLORS) -----------------------------------------------------------------------

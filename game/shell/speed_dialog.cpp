@@ -16,7 +16,7 @@ std::string timingText(std::int32_t gameSpeed, std::int32_t gameSpeedUT)
 }
 
 SpeedDialog::SpeedDialog(Settings& settings, GameHost& host)
-    : DialogModel("ANIMGESCH", "Speed", 148, 180), s_(settings), host_(host)
+    : DisplayOptionsDialog("ANIMGESCH", "Speed", 148, 180, settings), host_(host)
 {
     add(NoId, ControlKind::Frame);
     add(Slider, ControlKind::TrackBar).setRange(0, SpeedSliderPositions);
@@ -45,9 +45,7 @@ void SpeedDialog::init()
     at(Slider).value = std::clamp(positionForGameSpeed(s_.GameSpeed), 0, SpeedSliderPositions);
     writeTexts();
     checkRadio(High, Low, 105 - s_.GameSpeedUT);
-    setChecked(PerfInfo, s_.PerfDisplay != 0);
-    setChecked(SizeWarning, s_.SizeMessage != 0);
-    checkRadio(EveryFrame, ThirdFrame, 140 + s_.DispFrames);
+    showDisplayOptions();
     kept_ = s_;
 }
 
@@ -65,6 +63,7 @@ void SpeedDialog::onSlide(std::int32_t)
 
 void SpeedDialog::onCommand(std::int32_t id)
 {
+    if (displayOptionCommand(id)) return;
     switch (id) {
     case High:
     case Medium:
@@ -72,18 +71,6 @@ void SpeedDialog::onCommand(std::int32_t id)
         s_.GameSpeedUT = 105 - id;
         checkRadio(High, Low, id);
         setText(TimingText, timingText(s_.GameSpeed, s_.GameSpeedUT));
-        break;
-    case PerfInfo:
-        toggle(PerfInfo, s_.PerfDisplay);
-        break;
-    case SizeWarning:
-        toggle(SizeWarning, s_.SizeMessage);
-        break;
-    case EveryFrame:
-    case SecondFrame:
-    case ThirdFrame:
-        s_.DispFrames = id - 140;
-        checkRadio(EveryFrame, ThirdFrame, id);
         break;
     case IdOk:
         s_.GameSpeed = gameSpeedForPosition(at(Slider).value);
