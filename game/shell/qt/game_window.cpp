@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "common/qt/client_surface_widget.h"
+#include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
@@ -383,9 +384,19 @@ bool GameWindow::fileDialog(const FileDialogSpec& spec, std::string& file, std::
     return true;
 }
 
-void GameWindow::help(HelpCommand, std::string_view)
+void GameWindow::help(HelpCommand command, std::string_view keyword)
 {
-    // The help window comes with the help pages; until then a help request shows nothing.
+    // One help window for the program, reading the pages beside the game's other data; as our
+    // child it closes when the main window goes.
+    if (!helpWindow_) {
+        const std::filesystem::path dataDir = shell_ ? shell_->state().ProgramDirectory : std::string(".");
+        helpWindow_ = new HelpWindow(dataDir / "help", this);
+    }
+    switch (command) {
+    case HelpCommand::Contents: helpWindow_->showContents(); break;
+    case HelpCommand::HelpOnHelp: helpWindow_->showUsingHelp(); break;
+    case HelpCommand::Key: helpWindow_->showKeyword(keyword); break;
+    }
 }
 
 ScreenMetrics GameWindow::screenMetrics()

@@ -19,6 +19,7 @@ class QTimer;
 namespace zx {
 
 class ClientSurfaceWidget;
+class HelpWindow;
 class GameShell;
 struct ClientSurface;
 
@@ -101,6 +102,7 @@ private:
     bool destroyed_ = false;
     std::optional<std::int32_t> quitCode_;
     std::int32_t paints_ = 0;
+    HelpWindow* helpWindow_ = nullptr; // made by the first help request; a child of this window
 };
 
 } // namespace zx
