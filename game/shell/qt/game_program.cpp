@@ -1,6 +1,7 @@
 #include "game/shell/qt/game_program.h"
 
 #include <ctime>
+#include <functional>
 
 #include <QMetaObject>
 
@@ -22,7 +23,10 @@ private:
 };
 
 GameProgram::GameProgram(ProgramOptions options)
-    : options_(std::move(options)), view_(window_, colours_), poster_(std::make_unique<Poster>(window_))
+    : options_(std::move(options)),
+      view_(window_, colours_),
+      audio_(options_.programDirectory),
+      poster_(std::make_unique<Poster>(window_))
 {
     ShellConfig config;
     config.programDirectory = options_.programDirectory;
@@ -30,7 +34,14 @@ GameProgram::GameProgram(ProgramOptions options)
     config.settingsFile = options_.settingsFile;
     config.calendarTime = static_cast<std::uint32_t>(std::time(nullptr));
     shell_ = std::make_unique<GameShell>(
-        ShellPorts{window_, view_, waveOut_, music_, timer_, joystick_, systemPalette_}, std::move(config));
+        ShellPorts{window_, view_, audio_.waveOut(), audio_.music(), timer_, audio_.joystick(), systemPalette_},
+        std::move(config));
+    // The end of a piece is noticed on the sound card's thread and handled in the window's.
+    audio_.onMusicEnd(
+        [w = &window_](std::function<void()> task) {
+            QMetaObject::invokeMethod(w, std::move(task), Qt::QueuedConnection);
+        },
+        [this] { shell_->onMusicNotify(true); });
     timer_.setCallback([this] { onTimer(shell_->clock(), *poster_); });
     view_.attach(*shell_);
     window_.attach(*shell_, [this]() -> const ClientSurface* {

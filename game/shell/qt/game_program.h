@@ -1,6 +1,6 @@
 #pragma once
 // The game program put together: the shell with the Qt window as its host, the game's view, the
-// clock's timer thread and the null audio and joystick devices.
+// clock's timer thread and the sound, music and joystick devices.
 
 #include <filesystem>
 #include <memory>
@@ -9,12 +9,10 @@
 
 #include "common/gfx/palette.h"
 #include "common/qt/qt_system_colours.h"
-#include "game/audio/music.h"
-#include "game/audio/wave_out.h"
+#include "game/audio/sdl/audio_devices.h"
 #include "game/shell/game_view_adapter.h"
 #include "game/shell/qt/game_window.h"
 #include "game/shell/qt/tick_timer_thread.h"
-#include "game/sim/joystick.h"
 
 namespace zx {
 
@@ -47,9 +45,7 @@ private:
     GameWindow window_;
     QtSystemColours colours_;
     GameViewAdapter view_;
-    NullWaveOut waveOut_;
-    NullMusicDevice music_;
-    NoJoystick joystick_;
+    AudioDevices audio_;
     StandardSystemPalette systemPalette_;
     ThreadTickTimer timer_;
     std::unique_ptr<Poster> poster_;

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "game/audio/fluidsynth/music_fluidsynth.h"
+#include "game/audio/fluidsynth/sound_font.h"
+#include "game/audio/sdl/pcm_stream_sdl.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/main_queue.h"
+
+namespace zx {
+namespace {
+
+// Middle C for one quarter note at 120 beats a minute: half a second of music.
+const Bytes OneNote{
+    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+    'M', 'T', 'r', 'k', 0, 0, 0, 15,
+    0x00, 0xC0, 0x00,       // piano
+    0x00, 0x90, 0x3C, 0x64, // C on
+    0x60, 0x80, 0x3C, 0x40, // C off after a quarter
+    0x00, 0xFF, 0x2F, 0x00, // end of track
+};
+constexpr std::size_t Block = 1024;
+constexpr std::size_t PieceFrames = MusicFluidSynth::SampleRate / 2;
+
+Bytes wrappedInRmid(const Bytes& midi)
+{
+    Bytes out;
+    putTag(out, "RIFF", 4);
+    putU32(out, static_cast<std::uint32_t>(4 + 8 + midi.size()));
+    putTag(out, "RMID", 4);
+    putTag(out, "data", 4);
+    putU32(out, static_cast<std::uint32_t>(midi.size()));
+    out.insert(out.end(), midi.begin(), midi.end());
+    return out;
+}
+
+using test::MainQueue; // the end of a piece arrives through it
+
+class MusicFluidSynthTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!soundFont) GTEST_SKIP() << "no General MIDI sound font installed";
+        notice.setPost(queue.poster());
+        notice.setDeliver([this] { ++ends; });
+        writeFileReplacing(dir / "tune.mid", OneNote);
+        writeFileReplacing(dir / "tune.rmi", wrappedInRmid(OneNote));
+    }
+
+    // Pulls blocks until the piece's end was noticed (or far longer than the piece lasts).
+    std::size_t playToEnd(std::vector<float>* sound = nullptr)
+    {
+        std::size_t frames = 0;
+        while (frames < 20 * PieceFrames) {
+            frames += output.pump(Block, sound);
+            queue.drain();
+            if (ends > endsBefore) break;
+        }
+        endsBefore = ends;
+        return frames;
+    }
+
+    std::optional<std::filesystem::path> soundFont = findSoundFont(nullptr);
+    test::TempDir dir;
+    MainQueue queue;
+    MusicEndNotice notice;
+    int ends = 0;
+    int endsBefore = 0;
+    PulledPcmStream output;
+    MusicFluidSynth midi{output, notice, soundFont};
+};
+
+TEST_F(MusicFluidSynthTest, PlaysThePieceToItsEndAndSaysSoOnce)
+{
+    ASSERT_TRUE(midi.openMidi((dir / "tune.mid").string()));
+    EXPECT_EQ(output.pump(Block), 0u) << "nothing plays before play";
+    midi.play(PlayNotify, 0, 0);
+    std::vector<float> sound;
+    const std::size_t frames = playToEnd(&sound);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GE(frames, PieceFrames);
+    EXPECT_LT(frames, 2 * PieceFrames);
+    const float loudest = std::abs(*std::max_element(sound.begin(), sound.end(), [](float a, float b) {
+        return std::abs(a) < std::abs(b);
+    }));
+    EXPECT_GT(loudest, 0.01f) << "the note was heard";
+
+    // Rendering on after the end tells nothing more.
+    for (int i = 0; i < 50; ++i) output.pump(Block);
+    queue.drain();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MusicFluidSynthTest, PlayingFromTheStartPlaysItAgain)
+{
+    ASSERT_TRUE(midi.openMidi((dir / "tune.rmi").string())) << "wrapped in RMID";
+    midi.play(PlayNotify, 0, 0);
+    playToEnd();
+    ASSERT_EQ(ends, 1);
+    EXPECT_GT(midi.currentTick(), 90);
+    midi.play(PlayNotify | PlayFrom, 0, 0);
+    EXPECT_EQ(midi.currentTick(), 0);
+    const std::size_t again = playToEnd();
+    EXPECT_EQ(ends, 2);
+    EXPECT_GE(again, PieceFrames);
+}
+
+TEST_F(MusicFluidSynthTest, APauseHoldsThePlaceAndDropsAnEndOnItsWay)
+{
+    ASSERT_TRUE(midi.openMidi((dir / "tune.mid").string()));
+    midi.play(PlayNotify, 0, 0);
+    for (std::size_t f = 0; f < PieceFrames / 2; f += Block) output.pump(Block);
+    midi.pause();
+    const std::int32_t pausedAt = midi.currentTick();
+    EXPECT_GT(pausedAt, 0);
+    EXPECT_EQ(output.pump(Block), 0u) << "the output stops with the pause";
+    EXPECT_EQ(midi.currentTick(), pausedAt);
+
+    // Playing on finishes the rest only: less than the whole piece.
+    midi.play(PlayNotify, 0, 0);
+    const std::size_t rest = playToEnd();
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(rest, PieceFrames);
+
+    // An end reached just before a pause is not delivered after it.
+    midi.play(PlayNotify | PlayFrom, 0, 0);
+    for (std::size_t f = 0; f < 2 * PieceFrames; f += Block) output.pump(Block);
+    midi.pause();
+    queue.drain();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MusicFluidSynthTest, OnlyMidiFilesOpen)
+{
+    writeFileReplacing(dir / "noise.mid", Bytes(200, 0x55));
+    Bytes wave;
+    putTag(wave, "RIFF", 4);
+    putU32(wave, 4);
+    putTag(wave, "WAVE", 4);
+    writeFileReplacing(dir / "sound.wav", wave);
+    for (const std::string& path : {std::string(), (dir / "missing.mid").string(), (dir / "noise.mid").string(),
+                                    (dir / "sound.wav").string()}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(midi.openMidi(path));
+        EXPECT_FALSE(output.isOpen());
+        midi.play(PlayNotify, 0, 0);
+        EXPECT_EQ(output.pump(Block), 0u);
+    }
+    MusicFluidSynth withoutFont(output, notice, std::nullopt);
+    EXPECT_FALSE(withoutFont.openMidi((dir / "tune.mid").string()));
+}
+
+TEST_F(MusicFluidSynthTest, OurOwnTunesSound)
+{
+    const char* data = std::getenv("ZARNIX_DATA_DIR");
+    if (data == nullptr || !std::filesystem::exists(std::filesystem::path(data) / "Media" / "Canyon.mid"))
+        GTEST_SKIP() << "the game's data is not built";
+    for (const char* tune : {"Canyon.mid", "Zarnix2.mid"}) {
+        SCOPED_TRACE(tune);
+        ASSERT_TRUE(midi.openMidi((std::filesystem::path(data) / "Media" / tune).string()));
+        midi.play(PlayNotify, 0, 0);
+        std::vector<float> sound;
+        for (std::size_t f = 0; f < 2 * MusicFluidSynth::SampleRate; f += Block) output.pump(Block, &sound);
+        EXPECT_GT(midi.currentTick(), 0);
+        EXPECT_TRUE(std::any_of(sound.begin(), sound.end(), [](float s) { return std::abs(s) > 0.01f; }));
+        midi.close();
+    }
+}
+
+TEST_F(MusicFluidSynthTest, TheEndArrivesFromASoundCardsThread)
+{
+    SdlSession sdl;
+    ASSERT_TRUE(sdl.audio()) << "SDL_AUDIODRIVER=dummy expected";
+    PcmStreamSdl card(sdl);
+    MusicFluidSynth onCard(card, notice, soundFont);
+    ASSERT_TRUE(onCard.openMidi((dir / "tune.mid").string()));
+    onCard.play(PlayNotify, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ends == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        queue.drain();
+    }
+    EXPECT_EQ(ends, 1);
+    onCard.close();
+}
+
+} // namespace
+} // namespace zx
