@@ -61,6 +61,22 @@ void BM_RepaintLargestLevelAtOneToEight(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintLargestLevelAtOneToEight)->Unit(benchmark::kMillisecond);
 
+// The same picture made by composing every field whole and stretching it: what the repaint did
+// before it composed only the pixels it shows.
+void BM_RepaintLargestLevelAtOneToEightStretched(benchmark::State& state)
+{
+    const Level level = bigLevel();
+    ClientSurface surface(1024, 1024, Palette{});
+    IndexedImage fieldBuffer(FieldPixels, FieldPixels);
+    const ViewPosition view{4, 0, 0};
+    for (auto _ : state) {
+        const FieldRange r = visibleFields(level, view, 1024, 1024);
+        redrawFieldsStretched(surface, level, benchSheet(), fieldBuffer, view, r.x0, r.y0, r.x1, r.y1);
+        benchmark::DoNotOptimize(surface.pixels.row(0));
+    }
+}
+BENCHMARK(BM_RepaintLargestLevelAtOneToEightStretched)->Unit(benchmark::kMillisecond);
+
 void BM_ExportLargestLevel(benchmark::State& state)
 {
     const Level level = bigLevel();

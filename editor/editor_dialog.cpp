@@ -50,6 +50,29 @@ void EditorDialog::chooseEntry(std::int32_t id, std::int32_t index)
         return;
     c.selected = index;
     c.text = c.entries[static_cast<std::size_t>(index)];
+    onSelectionChange(id);
+}
+
+void EditorDialog::fillList(std::int32_t id, const std::vector<std::string>& entries)
+{
+    EdControl& c = at(id);
+    c.entries = entries;
+    c.selected = -1;
+    c.text.clear();
+}
+
+void EditorDialog::selectText(std::int32_t id, std::string_view text)
+{
+    EdControl& c = at(id);
+    c.selected = -1;
+    c.text.clear();
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+        if (c.entries[i] == text) {
+            c.selected = static_cast<std::int32_t>(i);
+            c.text = c.entries[i];
+            return;
+        }
+    }
 }
 
 void EditorDialog::onCommand(std::int32_t id)

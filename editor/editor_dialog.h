@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/ui/dialog_rect.h"
 
 namespace zx {
 
@@ -26,6 +29,13 @@ struct EdControl {
     bool checked = false;             // radio buttons and check boxes
     std::vector<std::string> entries; // drop-down lists
     std::int32_t selected = -1;       // drop-down lists: the entry shown, -1 for none
+    DialogRect rect;                  // where the template puts it, in dialog units
+
+    EdControl& place(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+    {
+        rect = DialogRect{x, y, width, height};
+        return *this;
+    }
 };
 
 class EditorDialog {
@@ -45,7 +55,8 @@ public:
     // (it holds exactly this afterwards).
     void click(std::int32_t id); // a disabled control takes no clicks
     void typeText(std::int32_t id, const std::string& text);
-    // An entry chosen in a drop-down list (ignored outside the list).
+    // An entry chosen in a drop-down list (ignored outside the list); the dialog then reacts to
+    // the selection change.
     void chooseEntry(std::int32_t id, std::int32_t index);
 
     bool ended() const { return result_.has_value(); }
@@ -56,6 +67,12 @@ protected:
     EdControl& at(std::int32_t id);
     void end(std::int32_t result) { result_ = result; }
     virtual void onCommand(std::int32_t id);
+    // The user chose an entry in the drop-down list `id` (its text already shows it).
+    virtual void onSelectionChange(std::int32_t /*id*/) {}
+    // Puts the entries into a drop-down list and shows the one with exactly this text (none when
+    // no entry carries it).
+    void fillList(std::int32_t id, const std::vector<std::string>& entries);
+    void selectText(std::int32_t id, std::string_view text);
 
 private:
     std::string templateName_;

@@ -28,6 +28,8 @@ enum EditorCommand : std::int32_t {
     EdCmdToolbox = 301,
     EdCmdMouseButtons = 302,
     EdCmdMoveContents = 311,
+    EdCmdUndo = 321,
+    EdCmdRedo = 322,
     EdCmdHelpContents = 501,
     EdCmdZarnixHelp = 502,
     EdCmdUsingHelp = 503,
@@ -43,9 +45,10 @@ struct EditorMenuItem {
     const char* text;    // as shown, with its mnemonic
     std::int32_t id;     // 0 for separators
     bool checked;        // at start
+    const char* shortcut = nullptr; // the accelerator key, as "Ctrl+Z", or nullptr
 };
 
-inline constexpr std::array<EditorMenuItem, 30> EditorMenu{{
+inline constexpr std::array<EditorMenuItem, 33> EditorMenu{{
     {"&File", nullptr, EditorMenuItemKind::Command, "&New ...", EdCmdNew, false},
     {"&File", nullptr, EditorMenuItemKind::Command, "&Open ...", EdCmdOpen, false},
     {"&File", nullptr, EditorMenuItemKind::Command, "&Save", EdCmdSave, false},
@@ -54,6 +57,9 @@ inline constexpr std::array<EditorMenuItem, 30> EditorMenu{{
     {"&File", nullptr, EditorMenuItemKind::Command, "Save As &Bitmap File ...", EdCmdSaveBitmap, false},
     {"&File", nullptr, EditorMenuItemKind::Separator, "", 0, false},
     {"&File", nullptr, EditorMenuItemKind::Command, "&Exit", EdCmdExit, false},
+    {"&Edit", nullptr, EditorMenuItemKind::Command, "&Undo", EdCmdUndo, false, "Ctrl+Z"},
+    {"&Edit", nullptr, EditorMenuItemKind::Command, "&Redo", EdCmdRedo, false, "Ctrl+Y"},
+    {"&Edit", nullptr, EditorMenuItemKind::Separator, "", 0, false},
     {"&Edit", nullptr, EditorMenuItemKind::Command, "&Toolbox ...", EdCmdToolbox, false},
     {"&Edit", nullptr, EditorMenuItemKind::Command, "&Mouse Buttons ...", EdCmdMouseButtons, false},
     {"&Edit", nullptr, EditorMenuItemKind::Separator, "", 0, false},

@@ -17,7 +17,8 @@ inline constexpr std::int32_t FieldPixels = 32;
 inline constexpr std::uint8_t NeutralFieldColour = 7;
 
 // Composes field (x, y) of the level in the 32 × 32 field buffer. Fields outside the level, or
-// outside layers shorter than the level's size, are drawn neutral.
+// outside layers shorter than the level's size, are drawn neutral, and so are grounds whose
+// picture lies outside the sheet: nothing of the field drawn before ever shows.
 void drawField(const Level& level, const Sheet& sheet, IndexedImage& fieldBuffer, std::int32_t x, std::int32_t y);
 
 struct ViewPosition {
@@ -27,8 +28,16 @@ struct ViewPosition {
 };
 
 // Draws columns x0..x1 of rows y0..y1 (rows outer) into the client surface at the zoom and scroll.
+// When fields are shrunk (zoom below 32) only the pixels that stay are composed; the picture is the
+// same as redrawFieldsStretched's, pixel for pixel.
 void redrawFields(ClientSurface& surface, const Level& level, const Sheet& sheet, IndexedImage& fieldBuffer,
                   const ViewPosition& view, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
+// The same by composing every field whole in the field buffer and stretching it to the zoom, the
+// nearest pixel taken and rows and columns dropped when shrinking.
+void redrawFieldsStretched(ClientSurface& surface, const Level& level, const Sheet& sheet, IndexedImage& fieldBuffer,
+                           const ViewPosition& view, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                           std::int32_t y1);
 
 struct FieldRange {
     std::int32_t x0 = 0;

@@ -1,6 +1,7 @@
 #include "editor/level_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,7 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
     state_.surface.palette = state_.palette;
     makeFreshLevel(FreshLevelSize, FreshLevelSize);
     host_.setWindowTitle(EditorTitleUntitled);
+    updateUndoMenu(true);
 }
 
 void LevelEditor::onShown()
@@ -78,23 +80,34 @@ void LevelEditor::onCommand(std::int32_t id)
     case EdCmdSaveAs: saveLevelAs(); break;
     case EdCmdExit: onClose(); break;
     case EdCmdSaveBitmap: saveBitmap(); break;
-    case EdCmdLevelSize: changeLevelSize(); break;
+    case EdCmdLevelSize:
+        beginEdit();
+        changeLevelSize();
+        endEdit("Level Size");
+        break;
     case EdCmdGraphics: {
+        // Cancel restores the designs tried, which leaves no step.
         GraphicsDialog dialog(state_.level, [this] {
             onPaint();
             host_.surfaceChanged();
         });
+        beginEdit();
         runPropertyDialog(dialog);
+        endEdit("Graphics");
         break;
     }
     case EdCmdMission: {
         MissionDialog dialog(state_.level);
+        beginEdit();
         runPropertyDialog(dialog);
+        endEdit("Mission");
         break;
     }
     case EdCmdTimeLimit: {
         TimeLimitDialog dialog(state_.level);
+        beginEdit();
         runPropertyDialog(dialog);
+        endEdit("Time Limit");
         break;
     }
     case EdCmdLevelInfo: {
@@ -102,7 +115,13 @@ void LevelEditor::onCommand(std::int32_t id)
         host_.runDialog(dialog);
         break;
     }
-    case EdCmdMoveContents: moveContents(); break;
+    case EdCmdMoveContents:
+        beginEdit();
+        moveContents();
+        endEdit("Move Level Contents");
+        break;
+    case EdCmdUndo: undoOrRedo(true); break;
+    case EdCmdRedo: undoOrRedo(false); break;
     case EdCmdToolbox: openToolWindow(ToolWindow::Toolbox); break;
     case EdCmdMouseButtons: openToolWindow(ToolWindow::MouseButtons); break;
     case EdCmdHelpContents: host_.help(EditorHelpCommand::Key, EditorHelpKeyword); break;
@@ -141,6 +160,7 @@ void LevelEditor::newLevel()
     state_.scrollY = 0;
     // The size and the layers change together, before the scroll bars read the size.
     makeFreshLevel(dialog.chosenWidth(), dialog.chosenHeight());
+    clearHistory();
     updateScrollBars();
     host_.invalidate();
 }
@@ -213,6 +233,7 @@ void LevelEditor::openLevel()
         break;
     case LevelReadStatus::Ok:
         state_.level = std::move(read.level);
+        clearHistory();
         state_.scrollX = 0;
         state_.scrollY = 0;
         host_.setWindowTitle(EditorTitlePrefix + state_.fileTitle);
@@ -234,6 +255,7 @@ void LevelEditor::openLevel()
         state_.scrollX = 0;
         state_.scrollY = 0;
         makeFreshLevel(FreshLevelSize, FreshLevelSize);
+        clearHistory();
     }
     updateScrollBars();
     host_.invalidate();
@@ -283,6 +305,9 @@ void LevelEditor::openToolWindow(ToolWindow window)
     const auto i = static_cast<std::size_t>(window);
     if (state_.toolWindowOpen[i]) return;
     state_.toolWindowOpen[i] = true;
+    // The model is filled first, so the window shows its lists as it appears.
+    if (window == ToolWindow::Toolbox) toolbox_.init();
+    if (window == ToolWindow::MouseButtons) mouseButtons_.init();
     host_.openToolWindow(window, state_.toolWindowPosition[i]);
     if (menuEntryOf(window) != 0) host_.checkMenuItem(menuEntryOf(window), true);
 }
@@ -294,6 +319,48 @@ void LevelEditor::onToolWindowClosed(ToolWindow window, ScreenPoint position)
     state_.toolWindowOpen[i] = false;
     state_.toolWindowPosition[i] = position;
     if (menuEntryOf(window) != 0) host_.checkMenuItem(menuEntryOf(window), false);
+}
+
+void LevelEditor::onToolWindowMoved(ToolWindow window, ScreenPoint position)
+{
+    const auto i = static_cast<std::size_t>(window);
+    if (state_.toolWindowOpen[i]) state_.toolWindowPosition[i] = position;
+}
+
+// ---- Undo and Redo ---------------------------------------------------------------------------------
+
+void LevelEditor::beginEdit() { state_.history.begin(state_.level); }
+
+void LevelEditor::endEdit(std::string_view what)
+{
+    if (state_.history.commit(state_.level, what)) updateUndoMenu();
+}
+
+void LevelEditor::clearHistory()
+{
+    state_.history.clear();
+    updateUndoMenu();
+}
+
+void LevelEditor::undoOrRedo(bool undo)
+{
+    // While a mouse gesture runs its change is not complete, and its frame is on the screen.
+    if (state_.mouse.activeButton != ButtonNone) return;
+    if (!(undo ? state_.history.undo(state_.level) : state_.history.redo(state_.level))) return;
+    state_.modified = true; // taking an edit back is an edit of the saved level
+    updateScrollBars();     // the size may have changed; the scroll position stays, as for Level Size
+    host_.invalidate();
+    updateUndoMenu();
+}
+
+void LevelEditor::updateUndoMenu(bool always)
+{
+    const bool undo = state_.history.canUndo();
+    const bool redo = state_.history.canRedo();
+    if (always || undo != state_.undoEnabled) host_.enableMenuItem(EdCmdUndo, undo);
+    if (always || redo != state_.redoEnabled) host_.enableMenuItem(EdCmdRedo, redo);
+    state_.undoEnabled = undo;
+    state_.redoEnabled = redo;
 }
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------
@@ -371,6 +438,60 @@ void LevelEditor::scroll(ScrollBarId bar, std::int32_t request, std::uint16_t th
     p = next;
     updateScrollBar(bar, p);
     if (changed) host_.invalidate();
+}
+
+void LevelEditor::scrollTo(ScrollBarId bar, std::int32_t value)
+{
+    const bool horizontal = bar == ScrollBarId::Horizontal;
+    std::int32_t& p = horizontal ? state_.scrollX : state_.scrollY;
+    const std::int32_t next = clampScroll(value, horizontal ? state_.level.width : state_.level.height);
+    const bool changed = next != p;
+    p = next;
+    updateScrollBar(bar, p);
+    if (changed) host_.invalidate();
+}
+
+void LevelEditor::zoomAround(std::int32_t steps, std::int16_t px, std::int16_t py)
+{
+    static constexpr std::array<std::int32_t, 7> Factors{4, 8, 16, 32, 64, 128, 256};
+    const auto at = std::find(Factors.begin(), Factors.end(), state_.zoom);
+    const std::int32_t from = at == Factors.end() ? 3 : static_cast<std::int32_t>(at - Factors.begin());
+    const std::int32_t to = std::clamp(from + steps, 0, static_cast<std::int32_t>(Factors.size()) - 1);
+    const std::int32_t zoom = Factors[static_cast<std::size_t>(to)];
+    if (zoom == state_.zoom) return;
+
+    // The field under the pointer stays under it: whole fields, so exactly unless a scroll range
+    // stops it. A pointer outside the client area counts at its nearest edge.
+    const std::int32_t ax = std::clamp<std::int32_t>(px, 0, std::max(0, state_.clientWidth - 1));
+    const std::int32_t ay = std::clamp<std::int32_t>(py, 0, std::max(0, state_.clientHeight - 1));
+    const std::int32_t fieldX = ax / state_.zoom + state_.scrollX;
+    const std::int32_t fieldY = ay / state_.zoom + state_.scrollY;
+    state_.scrollX = clampScroll(fieldX - ax / zoom, state_.level.width);
+    state_.scrollY = clampScroll(fieldY - ay / zoom, state_.level.height);
+    for (const ZoomEntry& z : ZoomCommands)
+        if (z.zoom == zoom) setZoom(z.id, zoom);
+}
+
+void LevelEditor::onMouseWheel(std::int32_t delta, std::int16_t px, std::int16_t py, bool ctrl, bool shift)
+{
+    // A gesture's frame and its field under the mouse belong to the view it started in.
+    if (state_.mouse.activeButton != ButtonNone) return;
+    // No wheel turns this far at once; the bound keeps the sums below in range.
+    delta = std::clamp(delta, -WheelDelta * 1000, WheelDelta * 1000);
+    if (ctrl) {
+        state_.wheelZoomRest += delta;
+        const std::int32_t steps = state_.wheelZoomRest / WheelDelta;
+        state_.wheelZoomRest %= WheelDelta;
+        if (steps != 0) zoomAround(steps, px, py);
+        return;
+    }
+    state_.wheelScrollRest += delta * WheelScrollLines;
+    const std::int32_t lines = state_.wheelScrollRest / WheelDelta;
+    state_.wheelScrollRest %= WheelDelta;
+    if (lines == 0) return;
+    // Turned away from the user the wheel shows what lies above (or left).
+    if (shift) scrollTo(ScrollBarId::Horizontal, state_.scrollX - lines);
+    else scrollTo(ScrollBarId::Vertical, state_.scrollY - lines);
 }
 
 void LevelEditor::onHScroll(std::int32_t request, std::uint16_t thumbPosition)

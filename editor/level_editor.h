@@ -16,9 +16,12 @@
 #include "editor/editor_host.h"
 #include "editor/editor_view_port.h"
 #include "editor/field_drawing.h"
+#include "editor/mouse_buttons_dialog.h"
 #include "editor/mouse_tools.h"
 #include "editor/property_dialogs.h"
 #include "editor/element_selection.h"
+#include "editor/toolbox_dialog.h"
+#include "editor/undo_history.h"
 
 namespace zx {
 
@@ -26,6 +29,10 @@ inline constexpr const char* EditorTitleUntitled = "Level Editor for Zarnix - Un
 inline constexpr const char* EditorTitlePrefix = "Level Editor for Zarnix - ";
 inline constexpr const char* EditorWindowClass = "ZXLevelEdit";
 inline constexpr std::int32_t InitialZoom = 32;
+// One notch of a mouse wheel, as the wheel messages count it; finer wheels send parts of it.
+inline constexpr std::int32_t WheelDelta = 120;
+// Lines (fields) a notch of the plain wheel scrolls.
+inline constexpr std::int32_t WheelScrollLines = 3;
 
 // Scroll requests of the scroll bars (their Windows codes).
 enum ScrollRequest : std::int32_t {
@@ -82,6 +89,15 @@ struct EditorState {
     std::uint8_t background = NeutralFieldColour; // the button face, as the window class erases
     ClientSurface surface;                        // what the client area shows
     IndexedImage fieldBuffer{FieldPixels, FieldPixels};
+
+    // Undo and Redo of the changes to the current level; New and Open forget them.
+    UndoHistory history;
+    bool undoEnabled = false; // the "&Undo" and "&Redo" entries as last shown
+    bool redoEnabled = false;
+
+    // Parts of a wheel notch not yet acted on.
+    std::int32_t wheelZoomRest = 0;
+    std::int32_t wheelScrollRest = 0;
 };
 
 class LevelEditor final : public EditorViewPort {
@@ -111,10 +127,23 @@ public:
     void onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py);
     void onMouseMove(std::int16_t px, std::int16_t py);
     void onButtonUp(std::int32_t button, std::int16_t px, std::int16_t py);
+    // The mouse wheel turned by `delta` (WheelDelta per notch, positive away from the user) with
+    // the pointer at the client position (px, py). With Ctrl it zooms one factor per notch, in when
+    // turned away, keeping the field under the pointer where it is as far as the scroll ranges
+    // allow; otherwise it scrolls WheelScrollLines rows per notch, or columns with Shift. Ignored
+    // while a mouse button is held.
+    void onMouseWheel(std::int32_t delta, std::int16_t px, std::int16_t py, bool ctrl, bool shift);
     // A tool chosen in the Mouse Buttons window for a button (1 left .. 3 right).
     void onMouseButtonToolChosen(std::int32_t button, std::int32_t tool);
     // A tool window was closed (by its user or at the editor's request), last seen at `position`.
     void onToolWindowClosed(ToolWindow window, ScreenPoint position);
+    // A tool window was moved: it opens there again next time.
+    void onToolWindowMoved(ToolWindow window, ScreenPoint position);
+
+    // The models of the two tool windows, filled when their window opens. The windows show their
+    // controls and hand them the user's choices (chooseEntry).
+    ToolboxDialog& toolbox() { return toolbox_; }
+    MouseButtonsDialog& mouseButtons() { return mouseButtons_; }
 
     // The scroll bar settings for a scroll position, from the level size, client size and zoom.
     ScrollBarSettings scrollBarSettings(ScrollBarId bar, std::int32_t position) const;
@@ -140,15 +169,26 @@ private:
     void updateScrollBar(ScrollBarId bar, std::int32_t position);
     void updateScrollBars();
     void scroll(ScrollBarId bar, std::int32_t request, std::uint16_t thumbPosition);
+    void scrollTo(ScrollBarId bar, std::int32_t value);
+    void zoomAround(std::int32_t steps, std::int16_t px, std::int16_t py);
     bool fieldUnderMouse(std::int16_t px, std::int16_t py, FieldPos& field) const;
     void drawFrame(FieldPos a, FieldPos b);
     void fillRectangle();
     void selectCycle(FieldPos f);
     void showDestination();
     void dropPendingPairing();
+    // A change of the level that Undo can take back: begun before it, ended after it.
+    void beginEdit();
+    void endEdit(std::string_view what);
+    void clearHistory();
+    void undoOrRedo(bool undo);
+    void updateUndoMenu(bool always = false);
 
     EditorHost& host_;
     EditorState state_;
+    ToolboxDialog toolbox_{state_.selection};
+    MouseButtonsDialog mouseButtons_{state_.mouse,
+                                     [this](std::int32_t button, std::int32_t tool) { onMouseButtonToolChosen(button, tool); }};
 };
 
 } // namespace zx

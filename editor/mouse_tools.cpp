@@ -53,6 +53,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     m.activeButton = button;
     m.activeTool = m.toolOf[static_cast<std::size_t>(button - 1)];
     m.frameShown = false;
+    beginEdit(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
     FieldPos f;
@@ -158,6 +159,7 @@ void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int1
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
+    endEdit(MouseToolNames[static_cast<std::size_t>(m.activeTool)]);
 }
 
 void LevelEditor::selectCycle(FieldPos f)
@@ -196,7 +198,10 @@ void LevelEditor::selectCycle(FieldPos f)
         if (g <= GroundWall) sel.element = static_cast<std::int32_t>(g);
     }
     m.selectStage = (m.selectStage + 1) % 3;
-    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::Toolbox)]) host_.refreshToolbox();
+    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::Toolbox)]) {
+        toolbox_.refresh();
+        host_.refreshToolbox();
+    }
 }
 
 void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool)
@@ -205,6 +210,7 @@ void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool
     if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
         host_.closeToolWindow(ToolWindow::TeleportPrompt);
     state_.mouse.toolOf[static_cast<std::size_t>(button - 1)] = tool;
+    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::MouseButtons)]) mouseButtons_.showTools();
 }
 
 } // namespace zx

@@ -22,20 +22,20 @@ SizeDialog::SizeDialog(SizeDialogKind kind, std::int32_t width, std::int32_t hei
                    kind == SizeDialogKind::NewFile ? "New File" : "Level Size"),
       width_(width), height_(height), chosenWidth_(width), chosenHeight_(height)
 {
-    add(EdNoId, EdControlKind::Static, "&Width:");
-    add(SizeWidthId, EdControlKind::Edit);
-    add(EdNoId, EdControlKind::Static, "&Height:");
-    add(SizeHeightId, EdControlKind::Edit);
-    EdControl& wUpDown = add(SizeWidthUpDownId, EdControlKind::UpDown);
+    add(EdNoId, EdControlKind::Static, "&Width:").place(7, 9, 32, 8);
+    add(SizeWidthId, EdControlKind::Edit).place(42, 7, 30, 12);
+    add(EdNoId, EdControlKind::Static, "&Height:").place(7, 26, 32, 8);
+    add(SizeHeightId, EdControlKind::Edit).place(42, 24, 30, 12);
+    EdControl& wUpDown = add(SizeWidthUpDownId, EdControlKind::UpDown).place(72, 7, 10, 12);
     wUpDown.buddy = SizeWidthId;
     wUpDown.rangeMin = MinLevelSide;
     wUpDown.rangeMax = MaxLevelSide;
-    EdControl& hUpDown = add(SizeHeightUpDownId, EdControlKind::UpDown);
+    EdControl& hUpDown = add(SizeHeightUpDownId, EdControlKind::UpDown).place(72, 24, 10, 12);
     hUpDown.buddy = SizeHeightId;
     hUpDown.rangeMin = MinLevelSide;
     hUpDown.rangeMax = MaxLevelSide;
-    add(EdIdOk, EdControlKind::Button, "OK");
-    add(EdIdCancel, EdControlKind::Button, "Cancel");
+    add(EdIdOk, EdControlKind::Button, "OK").place(93, 6, 50, 14);
+    add(EdIdCancel, EdControlKind::Button, "Cancel").place(93, 23, 50, 14);
 }
 
 void SizeDialog::init()

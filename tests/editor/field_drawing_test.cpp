@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/gfx/sheet_map.h"
+#include "editor/edit_operations.h"
 #include "editor/field_drawing.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/test_sheet.h"
@@ -143,8 +146,11 @@ TEST_F(FieldDrawingTest, ValuesNoLevelShouldHoldAndMissingGraphicsDrawNeutralOrN
 
     level.floorDesign = 5000; // a design outside the sheet
     draw(2, 2);
-    EXPECT_EQ(buffer.at(0, 0), Junk) << "the blit skips what lies outside the sheet";
+    EXPECT_TRUE(allNeutral()) << "never the field drawn before";
     level.floorDesign = 288;
+    test::fieldAt(level, 2, 2) = 0x1F; // floor pattern 15 lies beyond the sheet's right edge
+    draw(2, 2);
+    EXPECT_TRUE(allNeutral());
 
     draw(2, 2, Sheet{});
     EXPECT_TRUE(allNeutral()) << "no graphics file";
@@ -191,6 +197,75 @@ TEST(VisibleFields, OneMoreColumnAndRowThanFitWholly)
         EXPECT_EQ(r.x1, c.want.x1) << c.side << " " << c.zoom << " " << c.scroll << " " << c.client;
         EXPECT_EQ(r.y1, c.want.y1);
     }
+}
+
+// A level holding every element the Toolbox places, in each of its colours, kinds and directions,
+// and then fields of random bits (ground types, patterns, marks, items and figures no level should
+// hold among them).
+void makeEveryElementLevel(Level& level)
+{
+    level = makeEmptyLevel(40, 16);
+    RandomState random{};
+    seedRandom(random, 99);
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    auto next = [&] {
+        if (++x == level.width) {
+            x = 0;
+            ++y;
+        }
+    };
+    for (std::int32_t e = 0; e < ElementCount; ++e) {
+        for (std::uint32_t first = 0; first < 17; ++first) {
+            for (const std::uint32_t second : {0u, 1u, 2u, 3u, 7u, 12u, 17u}) {
+                ElementSelection s;
+                s.element = e;
+                if (!setFirstAttribute(s, e, first) && first > 0) continue;
+                if (!setSecondAttribute(s, e, second) && second > 0) continue;
+                test::fieldAt(level, x, y) = 0x10 + static_cast<Cell>(nextRandom(random) % 10);
+                bool modified = false;
+                NullEditorView view;
+                EditContext edit{level, s, random, modified, view};
+                placeElement(edit, x, y);
+                next();
+                ASSERT_LT(y, 10) << "the fields of random bits need the rest";
+            }
+        }
+    }
+    for (; y < level.height; next()) {
+        test::fieldAt(level, x, y) = static_cast<Cell>(nextRandom(random));
+        test::actorAt(level, x, y) = static_cast<Cell>(nextRandom(random) % 3 == 0 ? nextRandom(random) : 0);
+    }
+}
+
+TEST(ShrunkRedraw, EqualsStretchingWholeFieldsAtEveryShrinkingZoom)
+{
+    Level level;
+    makeEveryElementLevel(level);
+    ASSERT_FALSE(HasFatalFailure());
+    IndexedImage buffer(32, 32);
+    for (const std::int32_t floorDesign : {288, 5000}) {
+        level.floorDesign = floorDesign; // the second time, a design outside the sheet
+        for (std::int32_t zoom = 1; zoom < 32; ++zoom) {
+            // Scrolled so that fields lie partly outside on every side of a surface of odd size.
+            const ViewPosition view{zoom, 3, 2};
+            ClientSurface reference(203, 117, Palette{});
+            std::fill(reference.pixels.pixels().begin(), reference.pixels.pixels().end(), Junk);
+            ClientSurface shrunk = reference;
+            redrawFieldsStretched(reference, level, test::testSheet(), buffer, view, 0, 0, level.width - 1,
+                                  level.height - 1);
+            redrawFields(shrunk, level, test::testSheet(), buffer, view, 0, 0, level.width - 1, level.height - 1);
+            ASSERT_TRUE(std::equal(reference.pixels.pixels().begin(), reference.pixels.pixels().end(),
+                                   shrunk.pixels.pixels().begin()))
+                << "zoom " << zoom << ", floor design " << floorDesign;
+        }
+    }
+    // The test would prove nothing if the level drew alike everywhere: it shows many pictures.
+    ClientSurface whole(40 * 4, 16 * 4, Palette{});
+    redrawFields(whole, level, test::testSheet(), buffer, ViewPosition{4, 0, 0}, 0, 0, 39, 15);
+    std::vector<bool> seen(256);
+    for (const std::uint8_t v : whole.pixels.pixels()) seen[v] = true;
+    EXPECT_GT(std::count(seen.begin(), seen.end(), true), 200);
 }
 
 } // namespace

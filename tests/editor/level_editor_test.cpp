@@ -489,8 +489,9 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
     std::vector<std::string> afterSeparator;
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
         if (EditorMenu[i - 1].kind == EditorMenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
-    EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "Move &Level Contents ...",
-                                                        "Level &Information ...", "&About ..."}));
+    EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
+                                                        "Move &Level Contents ...", "Level &Information ...",
+                                                        "&About ..."}));
 }
 
 // ---- View: zoom and scrolling ----------------------------------------------------------------------

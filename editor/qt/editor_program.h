@@ -1,0 +1,33 @@
+#pragma once
+// The editor program put together: the editor's logic with the Qt window as its host.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "editor/level_editor.h"
+#include "editor/qt/editor_window.h"
+
+namespace zx {
+
+class EditorProgram {
+public:
+    // `dataDirectory` holds the graphics file, the help pages and the icons.
+    explicit EditorProgram(std::filesystem::path dataDirectory);
+    ~EditorProgram();
+    EditorProgram(const EditorProgram&) = delete;
+    EditorProgram& operator=(const EditorProgram&) = delete;
+
+    // Creates the window at the screen's top left with the screen's size (maximised, or of that
+    // size when `maximise` is false, as tests want it), shows it and opens the tool windows.
+    void startUp(bool maximise = true);
+
+    EditorWindow& window() { return window_; }
+    LevelEditor& editor() { return editor_; }
+
+private:
+    std::filesystem::path dataDirectory_;
+    EditorWindow window_;
+    LevelEditor editor_{window_};
+};
+
+} // namespace zx

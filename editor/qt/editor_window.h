@@ -1,0 +1,110 @@
+#pragma once
+// The editor's main window (class "ZXLevelEdit"): the menu bar MENU_1, the client area showing the
+// editor's client surface, both scroll bars, and the tool windows. It answers the editor's
+// EditorHost and translates Qt's events into the editor's event calls; nothing of the editor's
+// logic lives here.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QMainWindow>
+
+#include "editor/editor_host.h"
+
+class QAction;
+class QScrollBar;
+
+namespace zx {
+
+class ClientSurfaceWidget;
+class EditorModelDialog;
+class HelpWindow;
+class LevelEditor;
+
+class EditorWindow final : public QMainWindow, public EditorHost {
+    Q_OBJECT
+public:
+    EditorWindow();
+    ~EditorWindow() override;
+
+    // The editor whose window this is; before start-up.
+    void attach(LevelEditor& editor);
+    // The editor is going away: no event reaches it any more.
+    void detach();
+    // Where the help pages are (the data directory's help/ folder).
+    void setHelpDirectory(std::filesystem::path directory) { helpDirectory_ = std::move(directory); }
+
+    ClientSurfaceWidget& client() { return *client_; }
+    QScrollBar& scrollBar(ScrollBarId bar) const;
+    QAction* menuAction(std::int32_t id) const;
+    // An open tool window, or nullptr.
+    EditorModelDialog* toolWindow(ToolWindow window) const;
+    HelpWindow* helpWindow() const { return help_.get(); }
+    std::optional<std::int32_t> quitCode() const { return quitCode_; }
+
+    // Ends the message loop once the editor has quit; unset: the quit is only recorded (tests).
+    std::function<void(int)> quit;
+    // Stand-ins for the modal parts, for tests; unset: real dialogs and message boxes.
+    std::function<std::int32_t(EditorDialog&)> dialogRunner;
+    std::function<bool(const EditorFileDialogSpec&, std::string&, std::string&)> fileChooser;
+    std::function<MessageAnswer(std::string_view, std::string_view, MessageIcon, MessageButtons)> messageResponder;
+
+    // ---- EditorHost ----
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
+                             MessageButtons buttons) override;
+    std::int32_t runDialog(EditorDialog& dialog) override;
+    bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
+    void setWindowTitle(std::string_view title) override;
+    void enableMenuItem(std::int32_t id, bool enabled) override;
+    void checkMenuItem(std::int32_t id, bool checked) override;
+    void setScrollBar(ScrollBarId bar, const ScrollBarSettings& settings) override;
+    void invalidate() override;
+    void surfaceChanged() override;
+    void openToolWindow(ToolWindow window, ScreenPoint position) override;
+    void closeToolWindow(ToolWindow window) override;
+    void refreshToolbox() override;
+    void captureMouse(bool capture) override;
+    BitmapProgressPort& bitmapProgress() override;
+    void showAbout() override;
+    void help(EditorHelpCommand command, std::string_view keyword) override;
+    void destroyMainWindow() override;
+    void postQuit(std::int32_t exitCode) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class ProgressWindow;
+
+    void buildMenu();
+    void paintHook();
+    void scrollAction(ScrollBarId bar, int action);
+    void thumbReleased(ScrollBarId bar);
+    void dropToolWindows();
+    bool live() const { return editor_ && !destroyed_; }
+
+    LevelEditor* editor_ = nullptr;
+    ClientSurfaceWidget* client_ = nullptr;
+    std::array<QScrollBar*, 2> scrollBars_{};
+    std::array<ScrollBarSettings, 2> scrollSettings_{};
+    std::map<std::int32_t, QAction*> actions_;
+    std::map<std::int32_t, bool> checked_; // the menu's check marks as the editor set them
+    std::array<EditorModelDialog*, ToolWindowCount> toolWindows_{};
+    std::unique_ptr<EditorDialog> teleportPrompt_;
+    std::unique_ptr<ProgressWindow> progress_;
+    std::unique_ptr<HelpWindow> help_;
+    std::filesystem::path helpDirectory_;
+    bool invalid_ = true;
+    bool destroyed_ = false;
+    std::optional<std::int32_t> quitCode_;
+};
+
+} // namespace zx

@@ -1,0 +1,50 @@
+#pragma once
+// The editor's small windows that have no logic of their own, as dialog models: the About box
+// "INFO", the teleport prompt "TELEPORTDEST" and the export's progress window "BMPSAVEPROG". Also
+// the places of the tool windows' controls, whose models leave the layout to the window.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/ui/dialog_rect.h"
+#include "editor/bitmap_export.h"
+#include "editor/editor_dialog.h"
+#include "editor/mouse_tools.h"
+
+namespace zx {
+
+inline constexpr const char* EditorProductName = "Level Editor for Zarnix";
+
+class AboutDialog final : public EditorDialog {
+public:
+    explicit AboutDialog(const std::string& version) : EditorDialog("INFO", "About")
+    {
+        add(EdNoId, EdControlKind::Static, EditorProductName).place(7, 8, 130, 8);
+        add(EdNoId, EdControlKind::Static, "Version " + version).place(7, 20, 130, 8);
+        add(EdIdOk, EdControlKind::Button, "OK").place(47, 36, 50, 14);
+    }
+};
+
+class TeleportPromptDialog final : public EditorDialog {
+public:
+    TeleportPromptDialog() : EditorDialog("TELEPORTDEST", "Teleport")
+    {
+        add(EdNoId, EdControlKind::Static, TeleportPromptText).place(7, 7, 110, 8);
+    }
+};
+
+class BitmapProgressDialog final : public EditorDialog {
+public:
+    explicit BitmapProgressDialog(std::int32_t rangeMax) : EditorDialog(BitmapProgressTemplate, BitmapProgressTitle)
+    {
+        EdControl& bar = add(BitmapProgressBarId, EdControlKind::ProgressBar).place(7, 7, 160, 10);
+        bar.rangeMax = rangeMax;
+    }
+};
+
+// The rectangle of the index-th control of a tool window whose model gives none (empty if unknown).
+DialogRect toolWindowControlRect(std::string_view templateName, std::size_t index);
+
+} // namespace zx

@@ -1,0 +1,219 @@
+// A level made in the editor from its first start through its events alone, as a designer makes
+// one: walls, a floor, Pelko's start, the exit, a key and its padlock, a robot, a linked pair of
+// teleports, a mission and a time limit; saved, read back, dumped by zxlc and played by zxsim.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/io/file_io.h"
+#include "common/level/level_file.h"
+#include "editor/editor_menu.h"
+#include "editor/fresh_level.h"
+#include "editor/level_editor.h"
+#include "editor/size_dialog.h"
+#include "tests/editor/scripted_editor_host.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_sheet.h"
+
+namespace zx {
+namespace {
+
+constexpr std::uint32_t Seed = 20261212;
+
+class EditorEndToEnd : public ::testing::Test {
+protected:
+    EditorEndToEnd()
+    {
+        const Bytes gfx = test::testGraphicsFile();
+        std::ofstream(dir / "Zarnix.gfx", std::ios::binary)
+            .write(reinterpret_cast<const char*>(gfx.data()), static_cast<std::streamsize>(gfx.size()));
+        host.editor = &editor;
+    }
+
+    // The Toolbox and Mouse Buttons windows, as the user picks entries in them.
+    static void pick(EditorDialog& window, std::int32_t list, const std::string& text)
+    {
+        const auto& entries = window.control(list)->entries;
+        const auto it = std::find(entries.begin(), entries.end(), text);
+        ASSERT_NE(it, entries.end()) << text;
+        window.chooseEntry(list, static_cast<std::int32_t>(it - entries.begin()));
+    }
+    void choose(const std::string& element, const std::string& first = {}, const std::string& second = {})
+    {
+        pick(editor.toolbox(), ToolboxElementList, element);
+        if (!first.empty()) pick(editor.toolbox(), ToolboxFirstList, first);
+        if (!second.empty()) pick(editor.toolbox(), ToolboxSecondList, second);
+    }
+    static std::int16_t px(std::int32_t field) { return static_cast<std::int16_t>(field * 32 + 16); }
+    void click(std::int32_t button, std::int32_t x, std::int32_t y)
+    {
+        editor.onButtonDown(button, px(x), px(y));
+        editor.onButtonUp(button, px(x), px(y));
+    }
+    void drag(std::int32_t button, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
+    {
+        editor.onButtonDown(button, px(x0), px(y0));
+        editor.onMouseMove(px(x1), px(y1));
+        editor.onButtonUp(button, px(x1), px(y1));
+    }
+
+    test::TempDir dir;
+    test::ScriptedEditorHost host;
+    LevelEditor editor{host};
+};
+
+// The level the steps below must give: the fresh 20 × 20 level (whose floor patterns come from
+// the generator seeded at start, after the first fresh 40 × 40 level), and the fields changed.
+Level expectedLevel()
+{
+    RandomState random{};
+    seedRandom(random, Seed);
+    Level level;
+    fillFreshLevel(level, 40, 40, random);
+    fillFreshLevel(level, 20, 20, random);
+    auto f = [&](std::int32_t x, std::int32_t y) -> Cell& { return level.fields[static_cast<std::size_t>(y * 20 + x)]; };
+    auto a = [&](std::int32_t x, std::int32_t y) -> Cell& { return level.actors[static_cast<std::size_t>(y * 20 + x)]; };
+    auto kept = [&](std::int32_t x, std::int32_t y) { return f(x, y) & 0xFFFF; };
+    // Edge marks: up 8-9, right 10-11, down 12-13, left 14-15, on the four fields around
+    // a start field or exit (1) or a teleport (2).
+    auto marksAround = [&](std::int32_t x, std::int32_t y, Cell mark) {
+        f(x - 1, y) |= mark << 10;
+        f(x + 1, y) |= mark << 14;
+        f(x, y - 1) |= mark << 12;
+        f(x, y + 1) |= mark << 8;
+    };
+
+    f(2, 2) = kept(2, 2) | 0x50000 | 3u << 24; // Start field with Pelko, facing right
+    a(2, 2) = 0x31;
+    marksAround(2, 2, 1);
+    f(4, 2) = kept(4, 2) | 2u << 16 | 1u << 20 | 4u << 24; // yellow key, phase 05
+    f(6, 2) = kept(6, 2) | 1u << 16 | 1u << 20;            // yellow padlock, phase 01
+    f(9, 2) = kept(9, 2) | 0x60000;                        // Exit
+    marksAround(9, 2, 1);
+    f(7, 5) = 0x12; // floor pattern 03
+    for (const auto& [x, y] : {std::pair{14, 5}, std::pair{15, 5}, std::pair{16, 5}, std::pair{17, 18}, std::pair{18, 17}})
+        f(x, y) = 0x2F; // walls joined nowhere
+    a(18, 18) = 0x02;   // a pink robot facing down, walled into its corner
+    f(4, 10) = kept(4, 10) | 0x90000 | 1u << 21; // start teleport, to (12, 10)
+    a(4, 10) = 10u << 24 | 12u << 16;
+    f(12, 10) = kept(12, 10) | 0x90000 | 1u << 20; // its destination
+    marksAround(4, 10, 2);
+    marksAround(12, 10, 2);
+    level.mission = makeMission(MissionOpenPadlocks, 1, 1);
+    level.timeLimitMs = 125000;
+    return level;
+}
+
+std::string dumpOf(const Level& level)
+{
+    std::ostringstream out;
+    out << "{\"kind\":1,\"width\":" << level.width << ",\"height\":" << level.height
+        << ",\"wallDesign\":" << level.wallDesign << ",\"floorDesign\":" << level.floorDesign
+        << ",\"timeLimitMs\":" << level.timeLimitMs << ",\"mission\":" << level.mission << ",\"fields\":[";
+    for (std::size_t i = 0; i < level.fields.size(); ++i) out << (i ? "," : "") << level.fields[i];
+    out << "],\"actors\":[";
+    for (std::size_t i = 0; i < level.actors.size(); ++i) out << (i ? "," : "") << level.actors[i];
+    out << "]}\n";
+    return out.str();
+}
+
+TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
+{
+    editor.onCreate(Seed, dir / "Zarnix.gfx");
+    ASSERT_TRUE(host.messages.shown.empty()) << "the graphics file loads";
+    editor.onSize(1024, 768);
+    editor.onShown();
+
+    host.dialogScripts.push_back([](EditorDialog& d) {
+        d.typeText(SizeWidthId, "20");
+        d.typeText(SizeHeightId, "20");
+        d.click(EdIdOk);
+    });
+    editor.onCommand(EdCmdNew);
+
+    choose("Start field", "yes", "right");
+    click(ButtonLeft, 2, 2);
+    choose("Key", "yellow", "05");
+    click(ButtonLeft, 4, 2);
+    choose("Padlock", "yellow", "01");
+    click(ButtonLeft, 6, 2);
+    choose("Exit");
+    click(ButtonLeft, 9, 2);
+    choose("Floor", "03", "adjust");
+    click(ButtonLeft, 7, 5);
+    choose("Wall", "none", "do not adjust");
+    drag(ButtonMiddle, 16, 5, 14, 5); // the middle button draws rectangles
+    click(ButtonLeft, 17, 18);
+    click(ButtonLeft, 18, 17);
+    choose("Robot", "pink", "down");
+    click(ButtonLeft, 18, 18);
+    choose("Teleport", "", "01");
+    click(ButtonLeft, 4, 10);
+    click(ButtonLeft, 12, 10);
+    pick(editor.mouseButtons(), MouseButtonsListLeft, "Select start/destination teleport");
+    click(ButtonLeft, 4, 10);
+    click(ButtonLeft, 12, 10);
+
+    host.dialogScripts.push_back([](EditorDialog& d) {
+        d.click(104); // open at least
+        d.chooseEntry(124, 1);
+        d.typeText(114, "1");
+        d.click(EdIdOk);
+    });
+    editor.onCommand(EdCmdMission);
+    host.dialogScripts.push_back([](EditorDialog& d) {
+        d.click(101);
+        d.typeText(111, "2");
+        d.typeText(112, "5");
+        d.click(EdIdOk);
+    });
+    editor.onCommand(EdCmdTimeLimit);
+
+    const std::filesystem::path saved = dir / "Made.zxl";
+    host.fileChoices.push_back(test::FileChoice{saved.string(), "Made.zxl"});
+    editor.onCommand(EdCmdSaveAs);
+    EXPECT_EQ(host.title, "Level Editor for Zarnix - Made.zxl");
+    EXPECT_FALSE(editor.state().modified);
+    ASSERT_TRUE(host.messages.shown.empty());
+
+    const Level expected = expectedLevel();
+    const LevelReadOutcome read = readLevelFile(saved);
+    ASSERT_EQ(read.status, LevelReadStatus::Ok);
+    EXPECT_EQ(read.kind, LevelFileKind::U);
+    for (std::int32_t y = 0; y < 20; ++y)
+        for (std::int32_t x = 0; x < 20; ++x) {
+            const auto i = static_cast<std::size_t>(y * 20 + x);
+            EXPECT_EQ(read.level.fields[i], expected.fields[i]) << std::hex << "field at " << std::dec << x << ", " << y;
+            EXPECT_EQ(read.level.actors[i], expected.actors[i]) << std::hex << "actor at " << std::dec << x << ", " << y;
+        }
+    EXPECT_EQ(read.level, expected);
+
+    const test::ToolRun dump = test::runTool(ZXLC_PATH, "dump " + saved.string());
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out, dumpOf(expected));
+
+    // Played: walking right, Pelko takes the key, opens the padlock, which fulfils the mission,
+    // and leaves by the exit. Without any input the time limit ends the level.
+    const std::string gfx = " --gfx " + (dir / "Zarnix.gfx").string();
+    std::string right; // one input byte per tick: 1 walks right
+    for (int tick = 0; tick < 200; ++tick) right += "01";
+    const test::ToolRun played = test::runTool(ZXSIM_PATH, "run " + saved.string() + gfx + " --input " + right);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_NE(played.out.find("\"end\":\"exit\""), std::string::npos) << played.out.substr(0, 200);
+    EXPECT_NE(played.out.find("\"playerX\":9,\"playerY\":2,"), std::string::npos);
+    EXPECT_NE(played.out.find("\"padlocksOpened\":[0,1,0,0,0,0]"), std::string::npos);
+
+    // 2 minutes 5 seconds at the game's 48 ms a tick run out in the 2605th tick.
+    const test::ToolRun waited = test::runTool(ZXSIM_PATH, "run " + saved.string() + gfx + " --ticks 4000");
+    ASSERT_EQ(waited.exitCode, 0) << waited.err;
+    EXPECT_EQ(waited.out.rfind("{\"tick\":2605,\"end\":\"timelimit\"", 0), 0u) << waited.out.substr(0, 200);
+}
+
+} // namespace
+} // namespace zx
