@@ -101,4 +101,13 @@ std::optional<HelpIndex> loadHelpIndex(const std::filesystem::path& file)
     return HelpIndex::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
+std::filesystem::path helpDirectoryOf(const std::filesystem::path& dataDirectory)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = dataDirectory / "help";
+    if (std::filesystem::is_regular_file(folder / HelpContentsPage, ec)) return folder;
+    if (std::filesystem::is_regular_file(dataDirectory / HelpContentsPage, ec)) return dataDirectory;
+    return folder; // neither: the window says what is missing, naming the usual place
+}
+
 } // namespace zx

@@ -53,6 +53,10 @@ private:
 // The index file read whole; nothing when it cannot be read or is far larger than any index.
 std::optional<HelpIndex> loadHelpIndex(const std::filesystem::path& file);
 
+// The help folder of a data directory: its help/ folder, or the directory itself when the pages
+// lie beside the other data (an installed copy keeps every file in one folder).
+std::filesystem::path helpDirectoryOf(const std::filesystem::path& dataDirectory);
+
 // A plain file name such as "editor.html": letters, digits, '_', '-' and '.', not starting with
 // a dot, so a page named in the index can never reach outside the help folder.
 bool isHelpPageName(std::string_view name);

@@ -21,10 +21,7 @@ void ClientSurfaceWidget::paintEvent(QPaintEvent*)
     if (surface && surface->width() > 0 && surface->height() > 0) {
         w = surface->width();
         h = surface->height();
-        pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        toXrgb32(*surface, pixels_);
-        const QImage image(reinterpret_cast<const uchar*>(pixels_.data()), w, h, w * 4, QImage::Format_RGB32);
-        painter.drawImage(0, 0, image);
+        painter.drawImage(0, 0, image_.convert(*surface));
     }
     if (w < width()) painter.fillRect(w, 0, width() - w, height(), background_);
     if (h < height()) painter.fillRect(0, h, std::min(w, width()), height() - h, background_);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "common/gfx/client_surface.h"
+#include "common/qt/surface_image.h"
 
 namespace zx {
 
@@ -31,7 +32,7 @@ private:
     std::function<const ClientSurface*()> source_;
     std::function<void()> hook_;
     QColor background_{192, 192, 192};
-    std::vector<std::uint32_t> pixels_; // kept between paints: a tick repaints many times a second
+    SurfaceImage image_; // kept between paints: a tick repaints many times a second
 };
 
 } // namespace zx

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "common/qt/centre_on_screen.h"
+#include "common/qt/latin1_text.h"
 
 namespace zx {
 
@@ -32,14 +33,12 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
-QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 } // namespace
 
 MessageAnswer showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
                              MessageButtons buttons)
 {
-    QMessageBox box(qtIcon(icon), latin1(caption), latin1(text), qtButtons(buttons), owner);
+    QMessageBox box(qtIcon(icon), latin1Text(caption), latin1Text(text), qtButtons(buttons), owner);
     // The first button is the default one, as on the platform these boxes come from.
     box.setDefaultButton(buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? QMessageBox::Yes
                                                                                                     : QMessageBox::Ok);

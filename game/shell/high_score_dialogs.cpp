@@ -4,15 +4,33 @@
 
 namespace zx {
 
+namespace {
+
+// The table's four column lines in dialog units, and the width of column i (0: the place).
+constexpr std::int32_t TableColumnLines[] = {27, 107, 157, 207};
+constexpr std::int32_t TableLeft = 7;
+constexpr std::int32_t TableRight = 253;
+
+constexpr std::int32_t columnWidth(std::size_t i)
+{
+    const std::int32_t left = i == 0 ? TableLeft : TableColumnLines[i - 1];
+    const std::int32_t right = i == 4 ? TableRight : TableColumnLines[i];
+    return right - left;
+}
+
+} // namespace
+
 HighScoreEntryDialog::HighScoreEntryDialog(std::int32_t place)
     : DialogModel("EINTR_BESTLIST", "Sign Up in the High Scores?", 148, 88), place_(place)
 {
-    add(NoId, ControlKind::Frame);
-    add(PlaceText, ControlKind::Static, "You have made it onto place %ld in the high scores.", TextAlign::Centre);
-    add(NoId, ControlKind::Static, "Enter your name, if you want to sign up in the high score table:", TextAlign::Centre);
-    add(Name, ControlKind::Edit, "", TextAlign::Centre);
-    add(IdOk, ControlKind::DefaultButton, "&Yes");
-    add(IdCancel, ControlKind::Button, "&No");
+    add(NoId, ControlKind::Frame).place(7, 7, 134, 56);
+    add(PlaceText, ControlKind::Static, "You have made it onto place %ld in the high scores.", TextAlign::Centre)
+        .place(11, 11, 126, 16);
+    add(NoId, ControlKind::Static, "Enter your name, if you want to sign up in the high score table:", TextAlign::Centre)
+        .place(11, 29, 126, 16);
+    add(Name, ControlKind::Edit, "", TextAlign::Centre).place(11, 47, 126, 12);
+    add(IdOk, ControlKind::DefaultButton, "&Yes").place(20, 67, 50, 14);
+    add(IdCancel, ControlKind::Button, "&No").place(78, 67, 50, 14);
 }
 
 void HighScoreEntryDialog::init()
@@ -36,18 +54,23 @@ void HighScoreEntryDialog::onCommand(std::int32_t id)
 HighScoreTableDialog::HighScoreTableDialog(HighScoreTable& table, GameHost& host)
     : DialogModel("BESTENLISTE", "High Scores", 260, 164), table_(table), host_(host)
 {
-    add(NoId, ControlKind::Frame);
-    for (const char* header : {"Name", "Date", "Level", "Score"})
-        add(NoId, ControlKind::Static, header, TextAlign::Centre);
+    // Columns: place, name, date, level, score; a line under the headers and one between columns.
+    add(NoId, ControlKind::Frame).place(7, 7, 246, 130);
+    add(NoId, ControlKind::Frame).style(FrameStyle::HLine).place(7, 21, 246, 1);
+    for (const std::int32_t x : TableColumnLines) add(NoId, ControlKind::Frame).style(FrameStyle::VLine).place(x, 7, 1, 130);
+    const char* headers[] = {"Name", "Date", "Level", "Score"};
+    for (std::size_t i = 0; i < 4; ++i)
+        add(NoId, ControlKind::Static, headers[i], TextAlign::Centre).place(TableColumnLines[i] + 2, 11, columnWidth(i + 1) - 3, 8);
     for (std::int32_t p = 1; p <= HighScorePlaces; ++p) {
-        add(NoId, ControlKind::Static, std::to_string(p) + ".", TextAlign::Right);
-        add(nameId(p), ControlKind::Static, "", TextAlign::Centre);
-        add(dateId(p), ControlKind::Static, "", TextAlign::Centre);
-        add(levelId(p), ControlKind::Static, "", TextAlign::Centre);
-        add(scoreId(p), ControlKind::Static, "", TextAlign::Right);
+        const std::int32_t y = 25 + 11 * (p - 1);
+        add(NoId, ControlKind::Static, std::to_string(p) + ".", TextAlign::Right).place(9, y, columnWidth(0) - 5, 8);
+        add(nameId(p), ControlKind::Static, "", TextAlign::Centre).place(TableColumnLines[0] + 2, y, columnWidth(1) - 3, 8);
+        add(dateId(p), ControlKind::Static, "", TextAlign::Centre).place(TableColumnLines[1] + 2, y, columnWidth(2) - 3, 8);
+        add(levelId(p), ControlKind::Static, "", TextAlign::Centre).place(TableColumnLines[2] + 2, y, columnWidth(3) - 3, 8);
+        add(scoreId(p), ControlKind::Static, "", TextAlign::Right).place(TableColumnLines[3] + 2, y, columnWidth(4) - 5, 8);
     }
-    add(IdOk, ControlKind::DefaultButton, "&OK");
-    add(Erase, ControlKind::Button, "&Erase");
+    add(IdOk, ControlKind::DefaultButton, "&OK").place(76, 143, 50, 14);
+    add(Erase, ControlKind::Button, "&Erase").place(134, 143, 50, 14);
 }
 
 void HighScoreTableDialog::init() { fill(); }

@@ -17,24 +17,24 @@ std::string firstChars(const std::string& text) { return text.substr(0, TrackFie
 MusicDialog::MusicDialog(Settings& settings, std::int32_t& cdTrack, GameHost& host)
     : DialogModel("MUSIK", "Music", 148, 140), s_(settings), cdTrack_(cdTrack), host_(host)
 {
-    add(NoId, ControlKind::Frame);
-    add(NoMusic, ControlKind::RadioButton, "&none");
-    add(MidiMusic, ControlKind::RadioButton, "&MIDI-File");
-    add(CdMusic, ControlKind::RadioButton, "&Audio-CD");
-    add(MidiGroup, ControlKind::Frame, "MIDI-File");
-    add(NameLabel, ControlKind::Static, "&Name:");
-    add(MidiName, ControlKind::Edit);
-    add(Search, ControlKind::Button, "&Search ...");
-    add(CdGroup, ControlKind::Frame, "Audio-CD");
-    add(StartLabel, ControlKind::Static, "&Start Track");
-    add(StartTrackEdit, ControlKind::Edit);
-    add(StartSpin, ControlKind::UpDown);
-    add(EndLabel, ControlKind::Static, "&End Track");
-    add(EndTrackEdit, ControlKind::Edit);
-    add(EndSpin, ControlKind::UpDown);
-    add(IdOk, ControlKind::DefaultButton, "&OK");
-    add(IdCancel, ControlKind::Button, "&Cancel");
-    add(IdHelp, ControlKind::Button, "&Help");
+    add(NoId, ControlKind::Frame).place(7, 7, 134, 18);
+    add(NoMusic, ControlKind::RadioButton, "&none").place(12, 11, 29, 10);
+    add(MidiMusic, ControlKind::RadioButton, "&MIDI-File").place(44, 11, 42, 10);
+    add(CdMusic, ControlKind::RadioButton, "&Audio-CD").place(90, 11, 46, 10);
+    add(MidiGroup, ControlKind::Frame, "MIDI-File").style(FrameStyle::Group).place(7, 29, 134, 40);
+    add(NameLabel, ControlKind::Static, "&Name:").place(13, 42, 23, 8);
+    add(MidiName, ControlKind::Edit).place(37, 40, 98, 12);
+    add(Search, ControlKind::Button, "&Search ...").place(91, 54, 44, 13);
+    add(CdGroup, ControlKind::Frame, "Audio-CD").style(FrameStyle::Group).place(7, 73, 134, 40);
+    add(StartLabel, ControlKind::Static, "&Start Track").place(13, 84, 52, 8);
+    add(StartTrackEdit, ControlKind::Edit).digits().place(13, 94, 30, 12);
+    add(StartSpin, ControlKind::UpDown).place(43, 94, 10, 12);
+    add(EndLabel, ControlKind::Static, "&End Track").place(75, 84, 52, 8);
+    add(EndTrackEdit, ControlKind::Edit).digits().place(75, 94, 30, 12);
+    add(EndSpin, ControlKind::UpDown).place(105, 94, 10, 12);
+    add(IdOk, ControlKind::DefaultButton, "&OK").place(7, 119, 40, 14);
+    add(IdCancel, ControlKind::Button, "&Cancel").place(54, 119, 40, 14);
+    add(IdHelp, ControlKind::Button, "&Help").place(101, 119, 40, 14);
 }
 
 void MusicDialog::init()

@@ -18,25 +18,26 @@ std::string timingText(std::int32_t gameSpeed, std::int32_t gameSpeedUT)
 SpeedDialog::SpeedDialog(Settings& settings, GameHost& host)
     : DisplayOptionsDialog("ANIMGESCH", "Speed", 148, 180, settings), host_(host)
 {
-    add(NoId, ControlKind::Frame);
-    add(Slider, ControlKind::TrackBar).setRange(0, SpeedSliderPositions);
-    add(NoId, ControlKind::Static, "slow");
-    add(NoId, ControlKind::Static, "fast", TextAlign::Right);
-    add(FramesText, ControlKind::Static);
-    add(TimingText, ControlKind::Static);
-    add(NoId, ControlKind::Static, "Resolution:");
-    add(High, ControlKind::RadioButton, "h&igh");
-    add(Medium, ControlKind::RadioButton, "&medium");
-    add(Low, ControlKind::RadioButton, "&low");
-    add(PerfInfo, ControlKind::CheckBox, "&Display Performance Info");
-    add(SizeWarning, ControlKind::CheckBox, "Big Window &Warning");
-    add(NoId, ControlKind::Frame);
-    add(EveryFrame, ControlKind::RadioButton, DisplayFrameTexts[0]);
-    add(SecondFrame, ControlKind::RadioButton, DisplayFrameTexts[1]);
-    add(ThirdFrame, ControlKind::RadioButton, DisplayFrameTexts[2]);
-    add(IdOk, ControlKind::DefaultButton, "&OK");
-    add(IdCancel, ControlKind::Button, "&Cancel");
-    add(IdHelp, ControlKind::Button, "&Help");
+    // Three buttons of 40 across: 50 would not fit the dialog's width.
+    add(NoId, ControlKind::Frame).place(7, 7, 134, 46);
+    add(Slider, ControlKind::TrackBar).setRange(0, SpeedSliderPositions).place(29, 11, 90, 17);
+    add(NoId, ControlKind::Static, "slow").place(11, 15, 18, 8);
+    add(NoId, ControlKind::Static, "fast", TextAlign::Right).place(119, 15, 18, 8);
+    add(FramesText, ControlKind::Static).place(11, 31, 126, 8);
+    add(TimingText, ControlKind::Static).place(11, 41, 126, 8);
+    add(NoId, ControlKind::Static, "Resolution:").place(7, 59, 38, 8);
+    add(High, ControlKind::RadioButton, "h&igh").place(47, 58, 27, 10);
+    add(Medium, ControlKind::RadioButton, "&medium").place(76, 58, 40, 10);
+    add(Low, ControlKind::RadioButton, "&low").place(117, 58, 24, 10);
+    add(PerfInfo, ControlKind::CheckBox, "&Display Performance Info").place(7, 72, 134, 10);
+    add(SizeWarning, ControlKind::CheckBox, "Big Window &Warning").place(7, 84, 134, 10);
+    add(NoId, ControlKind::Frame).place(7, 98, 134, 56);
+    add(EveryFrame, ControlKind::RadioButton, DisplayFrameTexts[0]).place(11, 101, 126, 17);
+    add(SecondFrame, ControlKind::RadioButton, DisplayFrameTexts[1]).place(11, 118, 126, 17);
+    add(ThirdFrame, ControlKind::RadioButton, DisplayFrameTexts[2]).place(11, 135, 126, 17);
+    add(IdOk, ControlKind::DefaultButton, "&OK").place(7, 159, 40, 14);
+    add(IdCancel, ControlKind::Button, "&Cancel").place(54, 159, 40, 14);
+    add(IdHelp, ControlKind::Button, "&Help").place(101, 159, 40, 14);
 }
 
 void SpeedDialog::init()

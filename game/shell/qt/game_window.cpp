@@ -15,7 +15,9 @@
 #include <QTimer>
 
 #include "common/qt/client_surface_widget.h"
+#include "common/help/help_index.h"
 #include "common/qt/help_window.h"
+#include "common/qt/latin1_text.h"
 #include "common/qt/message_box_qt.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
@@ -25,8 +27,6 @@
 namespace zx {
 
 namespace {
-
-QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
@@ -188,7 +188,7 @@ void GameWindow::destroyMainWindow()
     destroyed_ = true;
 }
 
-void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(latin1(title)); }
+void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(latin1Text(title)); }
 
 WindowRect GameWindow::mainWindowRect()
 {
@@ -247,6 +247,30 @@ void GameWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     reportClientPosition();
+}
+
+// The palette messages. Being activated is where the system asked a window to realise its palette
+// again; a change of the desktop's colours is where another window had changed the palette. The
+// client surface's colours are the game's own, so realising them puts back what a change took,
+// and the whole area is shown again: the frames take the new system colours at the next paint.
+bool GameWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (!shell_ || destroyed_) return handled;
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        shell_->onQueryNewPalette();
+        client_->update();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        client_->setBackground(palette().color(QPalette::Button));
+        shell_->onPaletteChanged(false);
+        invalidate(true);
+        break;
+    default: break;
+    }
+    return handled;
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
@@ -390,7 +414,7 @@ void GameWindow::help(HelpCommand command, std::string_view keyword)
     // child it closes when the main window goes.
     if (!helpWindow_) {
         const std::filesystem::path dataDir = shell_ ? shell_->state().ProgramDirectory : std::string(".");
-        helpWindow_ = new HelpWindow(dataDir / "help", this);
+        helpWindow_ = new HelpWindow(helpDirectoryOf(dataDir), this);
     }
     switch (command) {
     case HelpCommand::Contents: helpWindow_->showContents(); break;

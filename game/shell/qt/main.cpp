@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "game/shell/game_shell.h"
-#include "game/shell/qt/data_directory.h"
+#include "common/io/data_directory.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/settings_location.h"
 
@@ -70,7 +70,20 @@ int main(int argc, char** argv)
         };
     }
     program.window().quit = [](int code) { QApplication::exit(code); };
+    // Armed before start-up, whose first-run notices are modal: the picture is taken (with the
+    // notice beside it) even when nobody is there to close them.
+    bool shotTaken = false;
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(after, &program.window(), [&program, &shotTaken, screenshot] {
+            program.window().grab().save(screenshot);
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->grab().save(screenshot + QStringLiteral("-dialog.png"));
+            shotTaken = true;
+            QApplication::exit(0);
+        });
+    }
     program.startUp();
+    if (shotTaken) return 0;
 
     for (const int id : commands) program.window().postCommand(id);
     if (pressP >= 0) {
@@ -79,14 +92,6 @@ int main(int argc, char** argv)
             QKeyEvent up(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
             QApplication::sendEvent(&program.window(), &down);
             QApplication::sendEvent(&program.window(), &up);
-        });
-    }
-    if (!screenshot.isEmpty()) {
-        QTimer::singleShot(after, &program.window(), [&program, screenshot] {
-            program.window().grab().save(screenshot);
-            if (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->grab().save(screenshot + QStringLiteral("-dialog.png"));
-            QApplication::exit(0);
         });
     }
     if (program.window().quitCode()) return *program.window().quitCode();

@@ -76,5 +76,21 @@ TEST(HelpIndex, LoadsFromAFileAndReportsOneThatCannotBeRead)
     EXPECT_FALSE(loadHelpIndex(dir / "huge.txt").has_value());
 }
 
+TEST(HelpIndex, HelpFolderIsTheDataFoldersHelpOrTheDataFolderItself)
+{
+    test::TempDir built; // the build's layout: data/help/
+    std::filesystem::create_directories(built / "help");
+    std::ofstream(built / "help" / HelpContentsPage) << "<html></html>";
+    std::ofstream(built / HelpContentsPage) << "<html></html>";
+    EXPECT_EQ(helpDirectoryOf(built.path()), built / "help");
+
+    test::TempDir installed; // an installed copy: every file side by side
+    std::ofstream(installed / HelpContentsPage) << "<html></html>";
+    EXPECT_EQ(helpDirectoryOf(installed.path()), installed.path());
+
+    test::TempDir empty; // no pages anywhere: the usual place, so the window can name it
+    EXPECT_EQ(helpDirectoryOf(empty.path()), empty / "help");
+}
+
 } // namespace
 } // namespace zx

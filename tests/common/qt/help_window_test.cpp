@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "common/qt/help_window.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -26,13 +27,7 @@ namespace fs = std::filesystem;
 
 class HelpWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "common_qt_help_window_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::ensureQtApplication("common_qt_help_window_test"); }
 
     static fs::path installedHelp()
     {

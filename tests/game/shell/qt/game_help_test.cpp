@@ -16,6 +16,7 @@
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/qt/game_program.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -23,13 +24,7 @@ namespace {
 
 class GameHelpTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "game_shell_qt_help_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::ensureQtApplication("game_shell_qt_help_test"); }
 
     void SetUp() override
     {

@@ -8,30 +8,42 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <tuple>
 #include <thread>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 #include "common/qt/client_surface_widget.h"
+#include "common/qt/dialog_units.h"
 #include "game/shell/game_shell.h"
+#include "game/shell/high_score_dialogs.h"
 #include "game/shell/key_table.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/option_dialogs.h"
-#include "game/shell/qt/data_directory.h"
+#include "common/io/data_directory.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/qt/key_mapping.h"
 #include "game/shell/qt/model_dialog.h"
 #include "game/shell/qt/tick_timer_thread.h"
+#include "game/shell/qt/up_down_control.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -39,14 +51,7 @@ namespace {
 
 class QtTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "game_shell_qt_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) app_ = new QApplication(argc, argv);
-    }
-    static inline QApplication* app_ = nullptr;
+    static void SetUpTestSuite() { test::ensureQtApplication("game_shell_qt_test"); }
 };
 
 // A program in the build's data directory with a settings file that asks no start-up questions.
@@ -242,6 +247,30 @@ TEST_F(ProgramTest, ClosingDuringAGameAsksAndNoKeepsItRunning)
     EXPECT_TRUE(program_->timer().running());
 }
 
+TEST_F(ProgramTest, PaletteMessagesPutBackTheGameColoursAndRepaintTheClientArea)
+{
+    GameWindow& w = program_->window();
+    ASSERT_NE(program_->view().view(), nullptr);
+    ClientSurface& surface = program_->view().view()->window().surface;
+    const Palette game = surface.palette;
+    const std::uint8_t index = surface.pixels.at(surface.width() / 2, surface.height() / 2);
+    const PaletteEntry colour = game[index];
+    for (const QEvent::Type type : {QEvent::ApplicationPaletteChange, QEvent::WindowActivate}) {
+        SCOPED_TRACE(type);
+        // Another program took the colours over.
+        for (PaletteEntry& e : surface.palette) e = {static_cast<std::uint8_t>(255 - e.red), 0, 0, 0};
+        QTest::qWait(20);
+        const std::int32_t paints = w.paints();
+        QEvent event(type);
+        QApplication::sendEvent(&w, &event);
+        for (int i = 0; i < 50 && w.paints() == paints; ++i) QTest::qWait(10);
+        EXPECT_GT(w.paints(), paints);
+        EXPECT_EQ(surface.palette, game);
+        const QImage shot = w.client().grab().toImage();
+        EXPECT_EQ(shot.pixel(surface.width() / 2, surface.height() / 2), qRgb(colour.red, colour.green, colour.blue));
+    }
+}
+
 TEST(KeyMapping, QtKeysBecomeTheVirtualKeysOfTheKeyTable)
 {
     struct Case {
@@ -318,29 +347,291 @@ TEST_F(QtTest, UpDownStepsTheNumberInItsEditAndOkTakesIt)
 {
     Settings settings;
     settings.Music = MusicCd;
-    settings.StartTrack = 3;
+    settings.StartTrack = 49;
     settings.EndTrack = 9;
     std::int32_t cdTrack = 0;
     NullGameHost host;
     MusicDialog model(settings, cdTrack, host);
     ModelDialog dialog(model, nullptr);
     QTimer::singleShot(0, &dialog, [&] {
-        auto* spin = qobject_cast<QSpinBox*>(dialog.controlWidget(MusicDialog::StartSpin));
+        auto* upDown = dynamic_cast<UpDownControl*>(dialog.controlWidget(MusicDialog::StartSpin));
         auto* edit = qobject_cast<QLineEdit*>(dialog.controlWidget(MusicDialog::StartTrackEdit));
-        ASSERT_TRUE(spin && edit);
-        EXPECT_TRUE(spin->isEnabled());
-        EXPECT_EQ(spin->value(), 3);
-        spin->stepUp();
-        spin->stepUp();
-        EXPECT_EQ(edit->text().toStdString(), "5");
+        ASSERT_TRUE(upDown && edit);
+        EXPECT_TRUE(upDown->isEnabled());
+        EXPECT_EQ(upDown->value(), 49);
+        upDown->stepUp();
+        upDown->stepUp(); // stops at the top of its range
+        EXPECT_EQ(edit->text().toStdString(), "50");
+        // The Down key in the edit steps as the arrow does.
+        QTest::keyClick(edit, Qt::Key_Down);
+        EXPECT_EQ(edit->text().toStdString(), "49");
+        // The edit takes digits only.
+        QTest::keyClicks(edit, "x");
+        EXPECT_EQ(edit->text().toStdString(), "49");
         // The MIDI group is greyed while the CD is chosen.
         EXPECT_FALSE(dialog.controlWidget(MusicDialog::MidiName)->isEnabled());
         qobject_cast<QAbstractButton*>(dialog.controlWidget(IdOk))->click();
     });
     EXPECT_EQ(dialog.run(), 1);
-    EXPECT_EQ(settings.StartTrack, 5);
-    EXPECT_EQ(cdTrack, 5);
-    EXPECT_EQ(settings.EndTrack, 9);
+    EXPECT_EQ(settings.StartTrack, 49);
+    EXPECT_EQ(cdTrack, 49);
+    EXPECT_EQ(settings.EndTrack, 49); // raised to the start track
+}
+
+// ---- Every dialog of the game, as the window shows it -----------------------------------------
+
+struct DialogFixture {
+    Settings settings;
+    std::int32_t cdTrack = 1;
+    HighScoreTable table;
+    NullGameHost host;
+    DialogFixture()
+    {
+        eraseHighScores(table);
+        table[0] = {"A rather long name of somebody", "12/12/2026", 123456, "Level 1-Exit"};
+        settings.MidiFile = "/usr/share/sounds/a tune.mid";
+    }
+};
+
+using DialogMaker = std::function<std::unique_ptr<DialogModel>(DialogFixture&)>;
+
+const std::vector<std::pair<std::string, DialogMaker>>& allDialogs()
+{
+    static const std::vector<std::pair<std::string, DialogMaker>> dialogs = {
+        {"ANIMGESCH", [](DialogFixture& f) { return std::make_unique<SpeedDialog>(f.settings, f.host); }},
+        {"MISSIONZEIT", [](DialogFixture& f) { return std::make_unique<MissionsDialog>(f.settings, f.host); }},
+        {"MUSIK", [](DialogFixture& f) { return std::make_unique<MusicDialog>(f.settings, f.cdTrack, f.host); }},
+        {"WINSIZED", [](DialogFixture& f) { return std::make_unique<WindowWarningDialog>(f.settings); }},
+        {"COLORS", [](DialogFixture& f) { return std::make_unique<ColourHintDialog>(f.settings); }},
+        {"KURZANLEITUNG", [](DialogFixture& f) { return std::make_unique<QuickHelpDialog>(f.settings, f.host); }},
+        {"INFO", [](DialogFixture&) { return std::make_unique<AboutDialog>(); }},
+        {"GAMEOVER", [](DialogFixture&) { return std::make_unique<GameOverDialog>(1); }},
+        {"EINTR_BESTLIST", [](DialogFixture&) { return std::make_unique<HighScoreEntryDialog>(10); }},
+        {"BESTENLISTE", [](DialogFixture& f) { return std::make_unique<HighScoreTableDialog>(f.table, f.host); }},
+    };
+    return dialogs;
+}
+
+QString shownText(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+// The room the text of a check box or radio button has beside its indicator.
+int indicatorRoom(const QAbstractButton& b)
+{
+    const bool radio = qobject_cast<const QRadioButton*>(&b) != nullptr;
+    return b.style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &b) +
+           b.style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &b);
+}
+
+TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
+{
+    for (const auto& [name, make] : allDialogs()) {
+        SCOPED_TRACE(name);
+        DialogFixture f;
+        const std::unique_ptr<DialogModel> model = make(f);
+        ModelDialog dialog(*model, nullptr);
+        dialog.prepare();
+        dialog.show();
+        EXPECT_EQ(dialog.objectName().toStdString(), name);
+        EXPECT_EQ(dialog.windowTitle().toStdString(), model->title());
+        EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint));
+
+        const DialogBaseUnits base = dialogBaseUnits(dialog.font());
+        EXPECT_EQ(dialog.width(), dialogUnitsToPixelsX(model->width(), base));
+        EXPECT_EQ(dialog.height(), dialogUnitsToPixelsY(model->height(), base));
+
+        const auto& controls = model->controls();
+        ASSERT_EQ(dialog.controlWidgets().size(), controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const DialogControl& c = controls[i];
+            QWidget* w = dialog.controlWidgets()[i];
+            ASSERT_NE(w, nullptr) << i;
+            const std::string what = "control " + std::to_string(c.id) + " \"" + c.text + "\"";
+            if (c.id != NoId) {
+                EXPECT_EQ(dialog.controlWidget(c.id), w) << what;
+            }
+            EXPECT_TRUE(dialog.rect().contains(w->geometry())) << what;
+            EXPECT_TRUE(w->isVisible()) << what;
+            const QString text = QString::fromLatin1(c.text.c_str());
+            switch (c.kind) {
+            case ControlKind::Static: {
+                auto* label = qobject_cast<QLabel*>(w);
+                ASSERT_NE(label, nullptr) << what;
+                if (label->wordWrap()) {
+                    EXPECT_EQ(label->text(), text) << what;
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << what;
+                } else {
+                    // One line: what does not fit ends in an ellipsis and the tool tip tells it all.
+                    EXPECT_TRUE(label->text() == text || label->toolTip() == text) << what;
+                    const QString drawn = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(drawn), label->width()) << what;
+                }
+                break;
+            }
+            case ControlKind::CheckBox:
+            case ControlKind::RadioButton: {
+                auto* b = qobject_cast<QAbstractButton*>(w);
+                ASSERT_NE(b, nullptr) << what;
+                EXPECT_EQ(c.kind == ControlKind::CheckBox, qobject_cast<QCheckBox*>(w) != nullptr) << what;
+                EXPECT_EQ(shownText(b->text()), text) << what;
+                const QRect needed = b->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, b->text());
+                EXPECT_LE(needed.width() + indicatorRoom(*b), b->width()) << what;
+                EXPECT_LE(needed.height(), b->height()) << what;
+                EXPECT_EQ(b->isChecked(), c.checked) << what;
+                break;
+            }
+            case ControlKind::Button:
+            case ControlKind::DefaultButton: {
+                auto* b = qobject_cast<QPushButton*>(w);
+                ASSERT_NE(b, nullptr) << what;
+                EXPECT_EQ(b->text(), text) << what;
+                EXPECT_EQ(b->isDefault(), c.kind == ControlKind::DefaultButton) << what;
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + 6, b->width()) << what;
+                break;
+            }
+            case ControlKind::Frame:
+                if (c.frame == FrameStyle::Group) {
+                    auto* group = qobject_cast<QGroupBox*>(w);
+                    ASSERT_NE(group, nullptr) << what;
+                    EXPECT_EQ(group->title(), text) << what;
+                } else {
+                    EXPECT_NE(qobject_cast<QFrame*>(w), nullptr) << what;
+                }
+                break;
+            case ControlKind::Edit: EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr) << what; break;
+            case ControlKind::TrackBar: {
+                auto* slider = qobject_cast<QSlider*>(w);
+                ASSERT_NE(slider, nullptr) << what;
+                EXPECT_NE(slider->tickPosition(), QSlider::NoTicks) << what;
+                EXPECT_EQ(slider->value(), c.value) << what;
+                break;
+            }
+            case ControlKind::UpDown: EXPECT_NE(dynamic_cast<UpDownControl*>(w), nullptr) << what; break;
+            }
+        }
+        dialog.hide();
+    }
+}
+
+// The settings the dialogs change, side by side for comparing.
+auto dialogFields(const Settings& s)
+{
+    return std::make_tuple(s.GameSpeed, s.GameSpeedUT, s.GameSpeedMS, s.DispFrames, s.PerfDisplay, s.SizeMessage,
+                           s.ColorMessage, s.MissionenEinAus, s.ZeitlimitEinAus, s.QuickHelp, s.Music, s.MidiFile,
+                           s.StartTrack, s.EndTrack);
+}
+
+void clickControl(ModelDialog& dialog, std::int32_t id)
+{
+    auto* button = qobject_cast<QAbstractButton*>(dialog.controlWidget(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+TEST_F(QtTest, DialogControlsChangeTheirSettingsAndEscapePutsThemBackWhereThereIsCancel)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ModelDialog&)> act;
+        std::function<void(Settings&)> expected; // applied to the settings as they were
+        bool escapeRestores;
+    };
+    const Case cases[] = {
+        {"ANIMGESCH",
+         [](ModelDialog& d) {
+             qobject_cast<QSlider*>(d.controlWidget(SpeedDialog::Slider))->setValue(0);
+             for (std::int32_t id : {104, 121, 143, 161}) // low, performance info, third frame, warning
+                 clickControl(d, id);
+             EXPECT_EQ(qobject_cast<QLabel*>(d.controlWidget(SpeedDialog::TimingText))->text().toStdString(),
+                       "Timing: 72 ms/72 ms");
+         },
+         [](Settings& s) {
+             s.GameSpeed = 72;
+             s.GameSpeedUT = 1;
+             s.PerfDisplay = 1;
+             s.DispFrames = 3;
+             s.SizeMessage = 0;
+         },
+         true},
+        {"MISSIONZEIT", [](ModelDialog& d) { for (std::int32_t id : {121, 122}) clickControl(d, id); },
+         [](Settings& s) {
+             s.MissionenEinAus = 0;
+             s.ZeitlimitEinAus = 0;
+         },
+         true},
+        {"MUSIK",
+         [](ModelDialog& d) {
+             clickControl(d, MusicDialog::CdMusic);
+             EXPECT_TRUE(d.controlWidget(MusicDialog::StartSpin)->isEnabled());
+             EXPECT_FALSE(d.controlWidget(MusicDialog::Search)->isEnabled());
+             EXPECT_FALSE(d.controlWidget(MusicDialog::MidiGroup)->isEnabled());
+         },
+         [](Settings& s) { s.Music = MusicCd; }, true},
+        {"WINSIZED",
+         [](ModelDialog& d) { for (std::int32_t id : {121, 142, 161}) clickControl(d, id); },
+         [](Settings& s) {
+             s.PerfDisplay = 1;
+             s.DispFrames = 2;
+             s.SizeMessage = 0;
+         },
+         false},
+        {"COLORS", [](ModelDialog& d) { clickControl(d, ColourHintDialog::ShowAgain); },
+         [](Settings& s) { s.ColorMessage = 0; }, false},
+        {"KURZANLEITUNG", [](ModelDialog& d) { clickControl(d, QuickHelpDialog::DoNotShow); },
+         [](Settings& s) { s.QuickHelp = 0; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogFixture f;
+        const Settings before = f.settings;
+        std::unique_ptr<DialogModel> model;
+        for (const auto& [name, make] : allDialogs())
+            if (name == c.name) model = make(f);
+        ASSERT_NE(model, nullptr);
+        ModelDialog dialog(*model, nullptr);
+        Settings expected = before;
+        c.expected(expected);
+        QTimer::singleShot(0, &dialog, [&] {
+            c.act(dialog);
+            EXPECT_EQ(dialogFields(f.settings), dialogFields(expected));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        dialog.run();
+        EXPECT_TRUE(model->ended());
+        EXPECT_EQ(dialogFields(f.settings), dialogFields(c.escapeRestores ? before : expected));
+    }
+}
+
+TEST_F(QtTest, MnemonicsAndEnterWorkInADialog)
+{
+    Settings settings;
+    NullGameHost host;
+    MissionsDialog model(settings, host);
+    ModelDialog dialog(model, nullptr);
+    QTimer::singleShot(0, &dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier); // "&Time Limit"
+        QTest::qWait(300);                                     // a mnemonic clicks with a short animation
+        EXPECT_EQ(settings.ZeitlimitEinAus, 0);
+        QTest::keyClick(&dialog, Qt::Key_Return); // the default button
+    });
+    EXPECT_EQ(dialog.run(), 1);
+    EXPECT_EQ(settings.ZeitlimitEinAus, 0);
+    EXPECT_EQ(settings.MissionenEinAus, 1);
+}
+
+TEST_F(QtTest, MusicLabelsLeadToTheirEdits)
+{
+    Settings settings;
+    settings.Music = MusicMidi;
+    std::int32_t cdTrack = 1;
+    NullGameHost host;
+    MusicDialog model(settings, cdTrack, host);
+    ModelDialog dialog(model, nullptr);
+    dialog.prepare();
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog.controlWidget(MusicDialog::NameLabel))->buddy(),
+              dialog.controlWidget(MusicDialog::MidiName));
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog.controlWidget(MusicDialog::StartLabel))->buddy(),
+              dialog.controlWidget(MusicDialog::StartTrackEdit));
 }
 
 TEST(DataDirectory, CurrentDirectoryThenTheBuildsDataThenTheEnvironment)

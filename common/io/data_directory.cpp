@@ -1,4 +1,4 @@
-#include "game/shell/qt/data_directory.h"
+#include "common/io/data_directory.h"
 
 namespace zx {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where the game's data is: the current directory when it holds the graphics file, else the
+// Where the programs' data is: the current directory when it holds the graphics file, else the
 // build's data directory found upwards from the program, else $ZARNIX_DATA_DIR.
 
 #include <filesystem>

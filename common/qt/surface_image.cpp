@@ -1,0 +1,78 @@
+#include "common/qt/surface_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zx {
+
+namespace {
+
+// Pixels compared and converted together: a tick changes the picture in sprite-sized pieces.
+constexpr std::int32_t Run = 32;
+
+} // namespace
+
+void SurfaceImage::buildTable(const Palette& palette)
+{
+    for (std::size_t i = 0; i < table_.size(); ++i) table_[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
+    palette_ = palette;
+    haveTable_ = true;
+}
+
+void SurfaceImage::convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t count) const
+{
+    const std::array<QRgb, 256>& table = table_;
+    std::int32_t x = 0;
+    for (; x + 4 <= count; x += 4) {
+        dst[x] = table[src[x]];
+        dst[x + 1] = table[src[x + 1]];
+        dst[x + 2] = table[src[x + 2]];
+        dst[x + 3] = table[src[x + 3]];
+    }
+    for (; x < count; ++x) dst[x] = table[src[x]];
+}
+
+const QImage& SurfaceImage::convert(const ClientSurface& surface)
+{
+    const std::int32_t w = surface.width();
+    const std::int32_t h = surface.height();
+    if (w <= 0 || h <= 0) {
+        image_ = QImage();
+        shown_.clear();
+        return image_;
+    }
+    const std::span<const std::uint8_t> in = surface.pixels.pixels();
+    bool whole = false;
+    if (image_.width() != w || image_.height() != h) {
+        image_ = QImage(w, h, QImage::Format_RGB32);
+        whole = true;
+    }
+    if (!haveTable_ || surface.palette != palette_) {
+        buildTable(surface.palette);
+        whole = true;
+    }
+    if (shown_.size() != in.size()) whole = true;
+
+    const auto width = static_cast<std::size_t>(w);
+    if (whole) {
+        for (std::int32_t y = 0; y < h; ++y)
+            convertRun(in.data() + static_cast<std::size_t>(y) * width, reinterpret_cast<QRgb*>(image_.scanLine(y)), w);
+        shown_.assign(in.begin(), in.end());
+        return image_;
+    }
+    for (std::int32_t y = 0; y < h; ++y) {
+        const std::uint8_t* src = in.data() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* old = shown_.data() + static_cast<std::size_t>(y) * width;
+        if (std::memcmp(src, old, width) == 0) continue;
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (std::int32_t x = 0; x < w; x += Run) {
+            const std::int32_t n = std::min(Run, w - x);
+            if (std::memcmp(src + x, old + x, static_cast<std::size_t>(n)) == 0) continue;
+            convertRun(src + x, dst + x, n);
+            std::memcpy(old + x, src + x, static_cast<std::size_t>(n));
+        }
+    }
+    return image_;
+}
+
+} // namespace zx

@@ -1,0 +1,45 @@
+#pragma once
+// An up-down control attached to an edit: two small arrow buttons beside the edit that step the
+// number it holds within a range, and the Up and Down keys in the edit do the same.
+
+#include <cstdint>
+#include <functional>
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace zx {
+
+class UpDownControl final : public QWidget {
+public:
+    explicit UpDownControl(QWidget* parent);
+
+    void setRange(std::int32_t low, std::int32_t high);
+    // The edit whose number the arrows step.
+    void setBuddy(QLineEdit* edit);
+    // Runs after a step has written the new number into the edit.
+    void setStepped(std::function<void(std::int32_t)> stepped) { stepped_ = std::move(stepped); }
+
+    // The number the edit holds, as the arrows read it: its digits, kept within the range.
+    std::int32_t value() const;
+    void stepUp() { stepBy(1); }
+    void stepDown() { stepBy(-1); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void stepBy(std::int32_t delta);
+
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    QLineEdit* buddy_ = nullptr;
+    std::int32_t low_ = 0;
+    std::int32_t high_ = 100;
+    std::function<void(std::int32_t)> stepped_;
+};
+
+} // namespace zx

@@ -1,0 +1,58 @@
+// The window's picture of its client surface: every pixel through the palette, and a palette
+// change seen by the next frame even though the colour table is kept between frames.
+
+#include <gtest/gtest.h>
+
+#include "common/qt/surface_image.h"
+
+namespace zx {
+namespace {
+
+Palette rampPalette(std::uint8_t green)
+{
+    Palette p{};
+    for (std::size_t i = 0; i < p.size(); ++i)
+        p[i] = {static_cast<std::uint8_t>(i), green, static_cast<std::uint8_t>(255 - i), 0};
+    return p;
+}
+
+TEST(SurfaceImage, EveryPixelShowsItsPaletteColourAndFollowsPaletteAndSizeChanges)
+{
+    // Odd widths leave pixels after the last group of four.
+    for (const auto& [w, h] : {std::pair{7, 3}, std::pair{1, 1}, std::pair{12, 2}}) {
+        ClientSurface surface(w, h, rampPalette(10));
+        for (std::int32_t y = 0; y < h; ++y)
+            for (std::int32_t x = 0; x < w; ++x) surface.pixels.at(x, y) = static_cast<std::uint8_t>(x * 37 + y * 101);
+        SurfaceImage image;
+        for (const std::uint8_t green : {std::uint8_t{10}, std::uint8_t{200}}) {
+            surface.palette = rampPalette(green);
+            const QImage& shown = image.convert(surface);
+            ASSERT_EQ(shown.size(), QSize(w, h));
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x) {
+                    const PaletteEntry c = surface.palette[surface.pixels.at(x, y)];
+                    EXPECT_EQ(shown.pixel(x, y), qRgb(c.red, c.green, c.blue)) << x << "," << y << " green " << int{green};
+                }
+        }
+    }
+    // Only some pixels change between frames: exactly those must show their new colour.
+    ClientSurface surface(70, 5, rampPalette(3));
+    SurfaceImage frames;
+    frames.convert(surface);
+    const std::pair<int, int> changed[] = {{0, 0}, {31, 1}, {32, 1}, {69, 4}, {40, 2}};
+    for (const auto& [x, y] : changed) surface.pixels.at(x, y) = static_cast<std::uint8_t>(100 + x);
+    const QImage& next = frames.convert(surface);
+    for (std::int32_t y = 0; y < 5; ++y)
+        for (std::int32_t x = 0; x < 70; ++x) {
+            const PaletteEntry c = surface.palette[surface.pixels.at(x, y)];
+            EXPECT_EQ(next.pixel(x, y), qRgb(c.red, c.green, c.blue)) << x << "," << y;
+        }
+
+    SurfaceImage image;
+    EXPECT_EQ(image.convert(ClientSurface(5, 4, rampPalette(0))).size(), QSize(5, 4));
+    EXPECT_EQ(image.convert(ClientSurface(3, 9, rampPalette(0))).size(), QSize(3, 9));
+    EXPECT_TRUE(image.convert(ClientSurface()).isNull());
+}
+
+} // namespace
+} // namespace zx
