@@ -82,8 +82,8 @@ void BlitTransparent(const BlitParams& params, std::int32_t sx, std::int32_t sy,
     for (std::int32_t r = c.h - 1; r >= 0; --r) {
         const std::uint8_t* from = params.source->row(c.sy + r) + c.sx;
         std::uint8_t* to = params.destination->row(c.dy + r) + c.dx;
-        for (std::int32_t i = 0; i < c.w; ++i)
-            if (from[i] != 0) to[i] = from[i];
+        // A select rather than a branch, so the compiler can do many pixels at once.
+        for (std::int32_t i = 0; i < c.w; ++i) to[i] = from[i] != 0 ? from[i] : to[i];
     }
 }
 
