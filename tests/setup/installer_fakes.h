@@ -2,6 +2,7 @@
 // Stand-ins for the installer's windows, expander and Program Manager. They all write into one
 // log so a test can check the order of what happened.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,17 @@ inline std::optional<std::string> readNative(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names of the files in a folder, sorted; none when it cannot be read.
+inline std::vector<std::string> filesIn(const std::filesystem::path& where)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline bool writeNative(const std::filesystem::path& path, const std::string& bytes)

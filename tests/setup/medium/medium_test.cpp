@@ -24,19 +24,11 @@
 namespace zx {
 namespace {
 
+using test::filesIn;
+
 const std::filesystem::path Medium = ZX_MEDIUM_DIR;
 
 std::string readText(const std::filesystem::path& path) { return test::readNative(path).value_or("<missing>"); }
-
-std::vector<std::string> filesIn(const std::filesystem::path& where)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A desktop file's value with the string escapes undone.
 std::string desktopValue(const std::string& text, const std::string& key)

@@ -18,6 +18,7 @@
 namespace zx {
 namespace {
 
+using test::filesIn;
 using test::readNative;
 using test::writeNative;
 
@@ -78,14 +79,6 @@ protected:
         dosName.back() = '_';
         EXPECT_TRUE(writeNative(dir / dosName, data));
         return dosName;
-    }
-
-    std::vector<std::string> filesIn(const std::filesystem::path& where) const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(where)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
     }
 
     test::TempDir dir;

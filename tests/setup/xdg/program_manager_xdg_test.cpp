@@ -15,11 +15,14 @@
 
 #include "setup/progman_commands.h"
 #include "setup/xdg/desktop_entry.h"
+#include "tests/setup/installer_fakes.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {
+
+using test::filesIn;
 
 std::string readText(const std::filesystem::path& path)
 {
@@ -33,16 +36,6 @@ void expectValid(const std::filesystem::path& file)
     const auto run = test::runTool("desktop-file-validate", "'" + file.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << file << "\n" << run.out << run.err << "\n" << readText(file);
     EXPECT_EQ(run.out + run.err, "") << file << "\n" << readText(file);
-}
-
-std::vector<std::string> filesIn(const std::filesystem::path& where)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The value of a key in a desktop file, as written.
