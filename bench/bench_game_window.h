@@ -17,11 +17,10 @@
 
 namespace zx::bench {
 
-
 // A sheet of the full size whose pixels vary, with transparent (0) margins in runs as drawn
 // pictures have them: in every 32-pixel column band the 5 pixels on either side, and in every
 // 16-pixel row band the top 3 rows.
-inline Sheet benchSheet()
+inline Sheet marginedSheet()
 {
     Sheet sheet(sheet::MinWidth, sheet::MinHeight);
     for (std::int32_t y = 0; y < sheet.height(); ++y)
@@ -79,7 +78,7 @@ inline Level benchLevel()
 
 // A game a few ticks in (robots walking), shown in a window of the given client size.
 struct BenchWindow {
-    Sheet sheet = benchSheet();
+    Sheet sheet = marginedSheet();
     Palette palette = benchPalette();
     ClassicSystemColoursPort colours;
     GameState g;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "bench/bench_sheet.h"
 #include "common/gfx/client_surface.h"
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/sheet_map.h"
@@ -20,17 +21,7 @@ namespace {
 
 using namespace zx;
 
-const Sheet& benchSheet()
-{
-    static const Sheet sheet = [] {
-        Sheet s(sheet::MinWidth, sheet::MinHeight);
-        for (std::int32_t y = 0; y < s.height(); ++y)
-            for (std::int32_t x = 0; x < s.width(); ++x)
-                s.at(x, y) = (x + 3 * y) % 8 == 0 ? 0 : static_cast<std::uint8_t>(1 + (x * 7 + y * 13) % 255);
-        return s;
-    }();
-    return sheet;
-}
+using bench::benchSheet;
 
 // The largest level: walls around a random floor, with an item and a figure on every seventh field.
 Level bigLevel()
@@ -47,7 +38,9 @@ Level bigLevel()
     return level;
 }
 
-void BM_RepaintLargestLevelAtOneToEight(benchmark::State& state)
+// One repaint of the whole client area, the level scrolled to its top-left.
+template <typename Redraw>
+void repaintAtOneToEight(benchmark::State& state, Redraw redraw)
 {
     const Level level = bigLevel();
     ClientSurface surface(1024, 1024, Palette{});
@@ -55,25 +48,19 @@ void BM_RepaintLargestLevelAtOneToEight(benchmark::State& state)
     const ViewPosition view{4, 0, 0};
     for (auto _ : state) {
         const FieldRange r = visibleFields(level, view, 1024, 1024);
-        redrawFields(surface, level, benchSheet(), fieldBuffer, view, r.x0, r.y0, r.x1, r.y1);
+        redraw(surface, level, benchSheet(), fieldBuffer, view, r.x0, r.y0, r.x1, r.y1);
         benchmark::DoNotOptimize(surface.pixels.row(0));
     }
 }
+
+void BM_RepaintLargestLevelAtOneToEight(benchmark::State& state) { repaintAtOneToEight(state, redrawFields); }
 BENCHMARK(BM_RepaintLargestLevelAtOneToEight)->Unit(benchmark::kMillisecond);
 
 // The same picture made by composing every field whole and stretching it: what the repaint did
 // before it composed only the pixels it shows.
 void BM_RepaintLargestLevelAtOneToEightStretched(benchmark::State& state)
 {
-    const Level level = bigLevel();
-    ClientSurface surface(1024, 1024, Palette{});
-    IndexedImage fieldBuffer(FieldPixels, FieldPixels);
-    const ViewPosition view{4, 0, 0};
-    for (auto _ : state) {
-        const FieldRange r = visibleFields(level, view, 1024, 1024);
-        redrawFieldsStretched(surface, level, benchSheet(), fieldBuffer, view, r.x0, r.y0, r.x1, r.y1);
-        benchmark::DoNotOptimize(surface.pixels.row(0));
-    }
+    repaintAtOneToEight(state, redrawFieldsStretched);
 }
 BENCHMARK(BM_RepaintLargestLevelAtOneToEightStretched)->Unit(benchmark::kMillisecond);
 

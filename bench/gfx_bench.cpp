@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_sheet.h"
 #include "common/gfx/back_buffer.h"
 #include "common/gfx/blit.h"
 #include "common/gfx/box.h"
@@ -18,18 +19,7 @@ namespace {
 
 using namespace zx;
 
-// A full-size sheet with one pixel in eight transparent, like sprites with holes.
-const Sheet& benchSheet()
-{
-    static const Sheet sheet = [] {
-        Sheet s(sheet::MinWidth, sheet::MinHeight);
-        for (std::int32_t y = 0; y < s.height(); ++y)
-            for (std::int32_t x = 0; x < s.width(); ++x)
-                s.at(x, y) = (x + 3 * y) % 8 == 0 ? 0 : static_cast<std::uint8_t>(1 + (x * 7 + y * 13) % 255);
-        return s;
-    }();
-    return sheet;
-}
+using bench::benchSheet;
 
 IndexedImage startUpBackBuffer() { return IndexedImage(556, 384); }
 

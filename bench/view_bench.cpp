@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench/bench_sheet.h"
 #include "common/gfx/back_buffer.h"
 #include "common/gfx/sheet_map.h"
 #include "game/view/play_field.h"
@@ -15,18 +16,7 @@ namespace {
 
 using namespace zx;
 
-// A full-size sheet with one pixel in eight transparent, like sprites with holes.
-const Sheet& benchSheet()
-{
-    static const Sheet sheet = [] {
-        Sheet s(sheet::MinWidth, sheet::MinHeight);
-        for (std::int32_t y = 0; y < s.height(); ++y)
-            for (std::int32_t x = 0; x < s.width(); ++x)
-                s.at(x, y) = (x + 3 * y) % 8 == 0 ? 0 : static_cast<std::uint8_t>(1 + (x * 7 + y * 13) % 255);
-        return s;
-    }();
-    return sheet;
-}
+using bench::benchSheet;
 
 // A 40 × 40 level of floor and walls with holes, items on every third field, and 20 robots of all
 // kinds in the fields around Pelko (walking, turning, one destroyed), Pelko walking right in the

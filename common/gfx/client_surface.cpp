@@ -188,16 +188,20 @@ void toRgb(const ClientSurface& surface, std::span<std::uint8_t> out)
     }
 }
 
+XrgbTable xrgbTable(const Palette& palette)
+{
+    XrgbTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const PaletteEntry& c = palette[i];
+        table[i] = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+    }
+    return table;
+}
+
 void toXrgb32(const ClientSurface& surface, std::span<std::uint32_t> out)
 {
-    std::array<std::uint32_t, 256> lookup{};
-    for (std::size_t i = 0; i < 256; ++i) {
-        const PaletteEntry& c = surface.palette[i];
-        lookup[i] = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
-    }
     const auto in = surface.pixels.pixels();
-    const std::size_t n = std::min(in.size(), out.size());
-    for (std::size_t i = 0; i < n; ++i) out[i] = lookup[in[i]];
+    toXrgb32(xrgbTable(surface.palette), in.data(), out.data(), std::min(in.size(), out.size()));
 }
 
 } // namespace zx

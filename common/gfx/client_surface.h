@@ -8,6 +8,8 @@
 // nearest static colour (nearestStaticIndex); a palette-relative colour, as the frame pens are, as
 // the nearest of all 256 entries (nearestPaletteIndex).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -69,5 +71,22 @@ RgbImage toRgb(const ClientSurface& surface);
 void toRgb(const ClientSurface& surface, std::span<std::uint8_t> out);
 // The same as 32-bit 0xFFRRGGBB values, width × height of them, the form most displays take.
 void toXrgb32(const ClientSurface& surface, std::span<std::uint32_t> out);
+
+// The 256 colours as 0xFFRRGGBB values, and a run of indices converted through them: the pieces
+// a display that converts only what changed is built from.
+using XrgbTable = std::array<std::uint32_t, 256>;
+XrgbTable xrgbTable(const Palette& palette);
+// Inline and four at a time: a display calls it for every changed run of every frame.
+inline void toXrgb32(const XrgbTable& table, const std::uint8_t* in, std::uint32_t* out, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        out[i] = table[in[i]];
+        out[i + 1] = table[in[i + 1]];
+        out[i + 2] = table[in[i + 2]];
+        out[i + 3] = table[in[i + 3]];
+    }
+    for (; i < count; ++i) out[i] = table[in[i]];
+}
 
 } // namespace zx

@@ -12,24 +12,10 @@ constexpr std::int32_t Run = 32;
 
 } // namespace
 
-void SurfaceImage::buildTable(const Palette& palette)
-{
-    for (std::size_t i = 0; i < table_.size(); ++i) table_[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
-    palette_ = palette;
-    haveTable_ = true;
-}
-
 void SurfaceImage::convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t count) const
 {
-    const std::array<QRgb, 256>& table = table_;
-    std::int32_t x = 0;
-    for (; x + 4 <= count; x += 4) {
-        dst[x] = table[src[x]];
-        dst[x + 1] = table[src[x + 1]];
-        dst[x + 2] = table[src[x + 2]];
-        dst[x + 3] = table[src[x + 3]];
-    }
-    for (; x < count; ++x) dst[x] = table[src[x]];
+    static_assert(sizeof(QRgb) == sizeof(std::uint32_t));
+    toXrgb32(table_, src, dst, static_cast<std::size_t>(count));
 }
 
 const QImage& SurfaceImage::convert(const ClientSurface& surface)
@@ -48,7 +34,9 @@ const QImage& SurfaceImage::convert(const ClientSurface& surface)
         whole = true;
     }
     if (!haveTable_ || surface.palette != palette_) {
-        buildTable(surface.palette);
+        table_ = xrgbTable(surface.palette);
+        palette_ = surface.palette;
+        haveTable_ = true;
         whole = true;
     }
     if (shown_.size() != in.size()) whole = true;

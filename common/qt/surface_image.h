@@ -3,7 +3,6 @@
 // palette change, and a frame converts only the runs of pixels that changed since the last one
 // (one table look-up per pixel) into an image kept between frames.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +18,12 @@ public:
     const QImage& convert(const ClientSurface& surface);
 
 private:
-    void buildTable(const Palette& palette);
     void convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t count) const;
 
     QImage image_;
     Palette palette_{};
     bool haveTable_ = false;
-    std::array<QRgb, 256> table_{};
+    XrgbTable table_{}; // the same 0xFFRRGGBB form as QRgb
     std::vector<std::uint8_t> shown_; // the indices the image shows
 };
 
