@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/io/file_io.h"
+#include "common/text/utf8.h"
 
 namespace zx {
 
@@ -11,6 +12,8 @@ namespace {
 
 // Profiles are far smaller than this; a bigger file is read only up to here.
 constexpr std::uint64_t MaxProfileBytes = 16u * 1024u * 1024u;
+
+constexpr std::string_view LineEnds("\r\n\0", 3);
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -115,10 +118,9 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
 std::string ProfileFile::getString(std::string_view section, std::string_view key,
                                    std::string_view fallback, std::size_t bufferSize) const
 {
-    std::string v = value(section, key).value_or(std::string(trim(fallback)));
+    const std::string v = value(section, key).value_or(std::string(trim(fallback)));
     if (bufferSize == 0) return {};
-    if (v.size() > bufferSize - 1) v.resize(bufferSize - 1);
-    return v;
+    return std::string(cutUtf8(v, bufferSize - 1));
 }
 
 std::int32_t ProfileFile::getInt(std::string_view section, std::string_view key, std::int32_t fallback) const
@@ -163,7 +165,8 @@ void ProfileFile::writeString(std::string_view section, std::string_view key, st
         sections_.push_back(std::move(added));
         s = &sections_.back();
     }
-    const std::string raw = std::string(key) + "=" + std::string(value);
+    // A value is one line: a line break in it would start keys or sections of its own.
+    const std::string raw = std::string(key) + "=" + std::string(value.substr(0, value.find_first_of(LineEnds)));
     for (Line& l : s->lines) {
         if (l.isKey && sameName(l.key, key)) {
             l.raw = raw;
@@ -181,6 +184,16 @@ ProfileFile loadProfile(const std::filesystem::path& path)
     const auto bytes = readFileBytes(path, MaxProfileBytes);
     if (!bytes) return ProfileFile::parse({});
     return ProfileFile::parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+}
+
+ProfileRead readProfile(const std::filesystem::path& path)
+{
+    const WholeFile file = readWholeFile(path, MaxProfileBytes);
+    ProfileRead read;
+    read.status = file.status;
+    if (file.status == ReadStatus::Read)
+        read.profile = ProfileFile::parse({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
+    return read;
 }
 
 bool saveProfile(const std::filesystem::path& path, const ProfileFile& profile)

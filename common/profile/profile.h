@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/io/file_io.h"
+
 namespace zx {
 
 class ProfileFile {
@@ -25,7 +27,8 @@ public:
     // or nothing when the section or key is absent.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
-    // GetPrivateProfileString: the value or the default, cut to bufferSize − 1 characters.
+    // GetPrivateProfileString: the value or the default, cut to bufferSize − 1 bytes, never
+    // inside a UTF-8 character.
     std::string getString(std::string_view section, std::string_view key, std::string_view fallback,
                           std::size_t bufferSize) const;
 
@@ -40,7 +43,8 @@ public:
     bool hasSection(std::string_view section) const;
 
     // WritePrivateProfileString: replaces the key's line, or adds the key at the end of its
-    // section, or adds the section at the end of the file.
+    // section, or adds the section at the end of the file. The value is cut at its first CR, LF
+    // or NUL.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
 
 private:
@@ -64,6 +68,15 @@ private:
 
 // Reads a profile file; a missing or unreadable file is an empty profile.
 ProfileFile loadProfile(const std::filesystem::path& path);
+
+struct ProfileRead {
+    ReadStatus status = ReadStatus::Missing;
+    ProfileFile profile; // the whole file when status is Read, else empty
+};
+
+// The whole profile file, or why it could not be read whole: a caller that writes the file back
+// must not write over one it has seen only part of.
+ProfileRead readProfile(const std::filesystem::path& path);
 
 // Writes through a temporary file and a rename; false (old file untouched) on failure.
 bool saveProfile(const std::filesystem::path& path, const ProfileFile& profile);

@@ -1,5 +1,5 @@
 #pragma once
-// The programs' message boxes as Qt message boxes: texts are Windows Latin-1 bytes.
+// The programs' message boxes as Qt message boxes: texts are UTF-8 bytes.
 
 #include <string_view>
 

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/qt/dialog_units.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
 #include "editor/place_window.h"
 #include "editor/qt/window_templates.h"
 
@@ -58,8 +58,8 @@ DialogSize dialogSizeOf(const EditorDialog& model)
 EditorModelDialog::EditorModelDialog(EditorDialog& model, Mode mode, QWidget* owner)
     : QDialog(owner), centreWhenShown(mode == Mode::Modal), model_(model), mode_(mode)
 {
-    setObjectName(latin1Text(model.templateName()));
-    setWindowTitle(latin1Text(model.title()));
+    setObjectName(qtText(model.templateName()));
+    setWindowTitle(qtText(model.title()));
     setModal(mode == Mode::Modal);
     // A caption and a close button, no help button and no resizing: the template's frame.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -88,7 +88,7 @@ void EditorModelDialog::build()
         QWidget* widget = nullptr;
         switch (c.kind) {
         case EdControlKind::Static: {
-            auto* label = new QLabel(latin1Text(c.text), this);
+            auto* label = new QLabel(qtText(c.text), this);
             // A mnemonic in a label moves the focus to the control after it, as the templates order them.
             for (std::size_t j = i + 1; j < controls.size() && c.text.find('&') != std::string::npos; ++j) {
                 if (!takesFocus(controls[j].kind)) continue;
@@ -99,7 +99,7 @@ void EditorModelDialog::build()
             break;
         }
         case EdControlKind::Button: {
-            auto* button = new QPushButton(latin1Text(c.text), this);
+            auto* button = new QPushButton(qtText(c.text), this);
             button->setDefault(id == EdIdOk);
             button->setAutoDefault(id == EdIdOk);
             connect(button, &QPushButton::clicked, this, [this, id] {
@@ -113,7 +113,7 @@ void EditorModelDialog::build()
         case EdControlKind::CheckBox: {
             QAbstractButton* box = c.kind == EdControlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(this))
                                                                       : new QRadioButton(this);
-            box->setText(latin1Text(c.text));
+            box->setText(qtText(c.text));
             box->setAutoExclusive(false); // the model keeps its radio groups
             connect(box, &QAbstractButton::clicked, this, [this, id] {
                 if (refreshing_) return;
@@ -127,7 +127,7 @@ void EditorModelDialog::build()
             auto* edit = new QLineEdit(this);
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 if (refreshing_) return;
-                model_.typeText(id, latin1Bytes(text));
+                model_.typeText(id, utf8Bytes(text));
                 afterAction();
             });
             widget = edit;
@@ -196,18 +196,18 @@ void EditorModelDialog::refresh()
         if (!widget) continue;
         widget->setEnabled(c.enabled);
         switch (c.kind) {
-        case EdControlKind::Static: static_cast<QLabel*>(widget)->setText(latin1Text(c.text)); break;
-        case EdControlKind::Button: static_cast<QPushButton*>(widget)->setText(latin1Text(c.text)); break;
+        case EdControlKind::Static: static_cast<QLabel*>(widget)->setText(qtText(c.text)); break;
+        case EdControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtText(c.text)); break;
         case EdControlKind::RadioButton:
         case EdControlKind::CheckBox: {
             auto* box = static_cast<QAbstractButton*>(widget);
-            box->setText(latin1Text(c.text));
+            box->setText(qtText(c.text));
             box->setChecked(c.checked);
             break;
         }
         case EdControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
-            if (edit->text() != latin1Text(c.text)) edit->setText(latin1Text(c.text));
+            if (edit->text() != qtText(c.text)) edit->setText(qtText(c.text));
             break;
         }
         case EdControlKind::ProgressBar: {
@@ -218,7 +218,7 @@ void EditorModelDialog::refresh()
         case EdControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
             QStringList entries;
-            for (const std::string& e : c.entries) entries.push_back(latin1Text(e));
+            for (const std::string& e : c.entries) entries.push_back(qtText(e));
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i) shown.push_back(combo->itemText(i));
             if (shown != entries) {
@@ -242,7 +242,7 @@ void EditorModelDialog::step(std::int32_t upDown, std::int32_t delta)
     if (!buddy) return;
     // The number the field shows, or the bottom of the range when it shows none.
     bool number = false;
-    const int shown = latin1Text(buddy->text).trimmed().toInt(&number);
+    const int shown = qtText(buddy->text).trimmed().toInt(&number);
     const std::int32_t value = std::clamp(number ? shown + delta : c->rangeMin, c->rangeMin, c->rangeMax);
     model_.typeText(c->buddy, std::to_string(value));
     afterAction();

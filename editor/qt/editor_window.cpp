@@ -21,8 +21,8 @@
 
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/help_window.h"
-#include "common/qt/latin1_text.h"
 #include "common/qt/message_box_qt.h"
+#include "common/qt/qt_text.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
 #include "editor/qt/editor_keys.h"
@@ -367,7 +367,7 @@ void EditorWindow::captureMouse(bool capture)
 
 // ---- Menu, title, window life ----------------------------------------------------------------------
 
-void EditorWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(latin1Text(title)); }
+void EditorWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(qtText(title)); }
 
 void EditorWindow::checkMenuItem(std::int32_t id, bool checked)
 {
@@ -493,11 +493,11 @@ bool EditorWindow::fileDialog(const EditorFileDialogSpec& spec, std::string& fil
                          QStringLiteral(" (") + QString::fromLatin1(spec.pattern) + QLatin1Char(')'));
     dialog.setDefaultSuffix(QString::fromLatin1(spec.defaultExtension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
-    if (!file.empty()) dialog.selectFile(QString::fromLocal8Bit(file.c_str()));
+    if (!file.empty()) dialog.selectFile(qtText(file));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();
-    file = chosen.toLocal8Bit().toStdString();
-    fileTitle = QFileInfo(chosen).fileName().toLocal8Bit().toStdString();
+    file = utf8Bytes(chosen);
+    fileTitle = utf8Bytes(QFileInfo(chosen).fileName());
     return true;
 }
 

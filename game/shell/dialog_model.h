@@ -26,7 +26,7 @@ enum class FrameStyle { Etched, Plain, Sunken, Group, HLine, VLine };
 struct DialogControl {
     std::int32_t id = NoId;
     ControlKind kind = ControlKind::Static;
-    std::string text;         // Windows Latin-1 bytes
+    std::string text;         // UTF-8
     TextAlign align = TextAlign::Left;
     bool checked = false;
     bool enabled = true;

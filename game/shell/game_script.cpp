@@ -12,7 +12,7 @@ namespace zx {
 
 const char* const GameScriptHelp =
     "Script of `zxsim game --script FILE`: one event per line; words are separated by blanks;\n"
-    "\"...\" holds blanks and the escapes \\n \\t \\\" \\\\ \\xNN (texts are Windows Latin-1 bytes);\n"
+    "\"...\" holds blanks and the escapes \\n \\t \\\" \\\\ \\xNN (texts are UTF-8 bytes);\n"
     "# starts a comment.\n"
     "\n"
     "Before the program starts:\n"

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/text/utf8.h"
+
 namespace zx {
 
 namespace {
@@ -44,7 +46,7 @@ void HighScoreEntryDialog::init()
 void HighScoreEntryDialog::onCommand(std::int32_t id)
 {
     if (id == IdOk) {
-        name_ = textOf(Name).substr(0, HighScoreNameLength);
+        name_ = std::string(cutUtf8(textOf(Name), HighScoreNameLength));
         end(1);
     } else if (id == IdCancel) {
         end(0);

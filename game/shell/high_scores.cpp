@@ -2,16 +2,14 @@
 
 #include <cstdio>
 
+#include "common/text/utf8.h"
 #include "game/shell/settings.h"
 
 namespace zx {
 
 namespace {
 
-std::string cut(const std::string& text, std::size_t length)
-{
-    return text.size() > length ? text.substr(0, length) : text;
-}
+std::string cut(const std::string& text, std::size_t length) { return std::string(cutUtf8(text, length)); }
 
 } // namespace
 

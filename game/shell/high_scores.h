@@ -10,10 +10,10 @@
 namespace zx {
 
 struct HighScoreEntry {
-    std::string Name;      // at most 49 characters
-    std::string Date;      // at most 19 characters
+    std::string Name;      // at most 49 bytes of UTF-8, never a character cut in two
+    std::string Date;      // at most 19 bytes
     std::int32_t Score = 0;
-    std::string LevelText; // at most 49 characters
+    std::string LevelText; // at most 49 bytes
 
     bool operator==(const HighScoreEntry&) const = default;
 };

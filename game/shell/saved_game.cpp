@@ -1,10 +1,14 @@
 #include "game/shell/saved_game.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "common/level/item_ranges.h"
 #include "common/level/level_checks.h"
+#include "common/text/utf8.h"
+#include "game/sim/level_start.h"
+#include "game/sim/missions.h"
 
 namespace zx {
 
@@ -21,9 +25,9 @@ void putI32(Bytes& out, std::int32_t v) { putU32(out, static_cast<std::uint32_t>
 
 void putName(Bytes& out, const std::string& name, std::size_t field)
 {
-    const std::size_t n = std::min(name.size(), field - 1);
-    out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(n));
-    out.insert(out.end(), field - n, 0);
+    const std::string_view kept = cutUtf8(name, field - 1);
+    out.insert(out.end(), kept.begin(), kept.end());
+    out.insert(out.end(), field - kept.size(), 0);
 }
 
 // Pointers to the player block's fields, in file order.
@@ -75,6 +79,24 @@ bool robotIsSane(const Level& level, const Robot& r)
            inRange(r.stepDelta, -1, 1) && isTurnDelta(r.turnDelta) && inRange(r.detour, 0, 1);
 }
 
+// The counters as the rules leave them: every item counted was picked from a field of this level
+// (so no counter exceeds the fields), every destroyed robot is one of the level's, a life is won
+// for each 10000 points, and the exit is reported for a limited number of ticks. So no counter
+// can run past its 32-bit range while the game goes on.
+bool countersAreSane(const GameState& g)
+{
+    const std::int32_t cells = g.level.width * g.level.height;
+    const auto perField = [cells](std::int32_t v) { return inRange(v, 0, cells); };
+    const auto allPerField = [&](const auto& counts) { return std::all_of(counts.begin(), counts.end(), perField); };
+    const auto perRobot = [&](std::int32_t v) { return inRange(v, 0, g.robotCount); };
+    return g.score >= 0 && inRange(g.lives, 1, StartLives + g.score / ExtraLifePoints) &&
+           inRange(g.energy, 0, FullEnergy) && perField(g.bombs) && perField(g.repairSets) &&
+           allPerField(g.keys) && allPerField(g.padlocksOpened) && allPerField(g.diamondsCollected) &&
+           std::all_of(g.robotsDestroyed.begin(), g.robotsDestroyed.end(), perRobot) &&
+           (g.level.timeLimitMs >= 0 || g.level.timeLimitMs == NoTimeLimit) && g.tickCount >= 0 &&
+           g.elapsedMs >= 0 && inRange(g.exitCounter, 0, ExitReports);
+}
+
 bool stateIsSane(const GameState& g)
 {
     const Level& level = g.level;
@@ -92,9 +114,10 @@ bool stateIsSane(const GameState& g)
         !inRange(g.playerStepDelta, -1, 1) || !isTurnDelta(g.playerTurnDelta) ||
         !(g.playerSequence == 0 || inRange(sequenceKind, SequenceTeleport, SequenceFall)) ||
         g.playerSequence < 0 || !inRange(g.teleportArmed, 0, 1) || !inRange(g.missionDone, 0, 1) ||
-        g.tickCount < 0 || g.elapsedMs < 0 || g.exitCounter < 0 ||
         !inRange(g.playerPixelX, 0, level.width * 32) || !inRange(g.playerPixelY, 0, level.height * 32))
         return false;
+
+    if (!countersAreSane(g)) return false;
 
     const std::int32_t cells = level.width * level.height;
     std::int32_t used = 0;
@@ -204,7 +227,8 @@ SavedGameRead parseSavedGame(std::span<const std::uint8_t> bytes)
         return result;
     for (std::int32_t* f : tailBlock(g))
         if (!in.i32(*f)) return result;
-    if (!marker() || !in.expect("YEND", 4)) return result;
+    // The end mark ends the file: anything after it was not written by the game.
+    if (!marker() || !in.expect("YEND", 4) || in.remaining() != 0) return result;
     if (!stateIsSane(g)) return result;
 
     g.walkBlocked = 0;

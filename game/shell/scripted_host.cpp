@@ -393,6 +393,11 @@ void ScriptedMusicDevice::close() { out_.add("music close"); }
 
 bool ScriptedTickTimer::start(std::int32_t periodMs, std::int32_t resolutionMs)
 {
+    // Refused as the real timer refuses it, so a script sees the clock's "no timer" message.
+    if (!acceptsPeriod(getDevCaps(), periodMs)) {
+        out_.add("clock start " + std::to_string(periodMs) + " ms refused");
+        return false;
+    }
     running_ = true;
     period_ = periodMs;
     ++starts_;

@@ -22,7 +22,7 @@ namespace zx {
 class GameShell;
 
 // Text for the transcript: in double quotes, with \n, \t, \", \\ and \xNN for every other byte
-// outside printable ASCII (texts are Windows Latin-1 bytes).
+// outside printable ASCII (texts are UTF-8 bytes).
 std::string quotedText(std::string_view text);
 
 const char* answerName(MessageAnswer answer); // "ok", "yes", "no", "cancel"

@@ -1,6 +1,7 @@
 #include "game/shell/settings.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace zx {
 
@@ -71,11 +72,17 @@ void LoadSettings(const ProfileFile& profile, const std::string& windowsDirector
     settings.MidiFile = profile.getString(SettingsSection, "MidiFile", "", MidiFileBuffer);
     readKeys(profile, TrackKeys, settings);
 
-    // Values the clock and the speed dialog divide by, or that would never let a tick come.
+    // Values the clock and the speed dialog divide by, or that would stop the clock or freeze
+    // play: a timer the system refuses (0 ms), a tick every few hours, more timer events per
+    // tick than the tick has milliseconds.
     const Settings defaults;
-    for (std::int32_t Settings::*field : {&Settings::GameSpeed, &Settings::GameSpeedUT,
-                                          &Settings::GameSpeedMS, &Settings::DispFrames})
-        if (settings.*field <= 0) settings.*field = defaults.*field;
+    const auto keepWithin = [&](std::int32_t Settings::*field, std::int32_t low, std::int32_t high) {
+        if (settings.*field < low || settings.*field > high) settings.*field = defaults.*field;
+    };
+    keepWithin(&Settings::GameSpeed, 1, MaxGameSpeed);
+    keepWithin(&Settings::GameSpeedUT, 1, settings.GameSpeed);
+    keepWithin(&Settings::GameSpeedMS, 1, MaxGameSpeedMS);
+    keepWithin(&Settings::DispFrames, 1, std::numeric_limits<std::int32_t>::max());
 
     if (settings.Music == -1 && settings.MidiFile.empty()) {
         settings.MidiFile = (std::filesystem::path(windowsDirectory) / "Media" / "Canyon.mid").string();

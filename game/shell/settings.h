@@ -38,6 +38,9 @@ struct Settings {
 };
 
 inline constexpr std::size_t MidiFileBuffer = 1024;
+// The slowest speeds a settings file may ask for; beyond them play would stand still.
+inline constexpr std::int32_t MaxGameSpeed = 10000;
+inline constexpr std::int32_t MaxGameSpeedMS = 1000;
 
 // Can the music device open this file? Asked once, for the default tune on the first start.
 class MidiFileProbe {
@@ -47,8 +50,9 @@ public:
 };
 
 // Fills the settings and the high-score table from the profile. Values are kept as read, except
-// those that would divide by zero or stop the clock (GameSpeed, GameSpeedUT, GameSpeedMS and
-// DispFrames of 0 or less), which take their defaults. On the first start (no Music key and no
+// those that would divide by zero, stop the clock or freeze play, which take their defaults:
+// GameSpeed outside 1..10000, GameSpeedUT outside 1..GameSpeed, GameSpeedMS outside 1..1000,
+// DispFrames below 1. On the first start (no Music key and no
 // MidiFile) the default tune in the Windows directory is offered and Music becomes 0.
 void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
                   Settings& settings, HighScoreTable& scores);

@@ -75,7 +75,9 @@ void SpeedDialog::onCommand(std::int32_t id)
         break;
     case IdOk:
         s_.GameSpeed = gameSpeedForPosition(at(Slider).value);
-        s_.GameSpeedMS = s_.GameSpeed / s_.GameSpeedUT;
+        // More timer events per tick than the tick has milliseconds (a hand-edited resolution)
+        // would ask for a 0 ms timer, which the system refuses.
+        s_.GameSpeedMS = std::max(s_.GameSpeed / s_.GameSpeedUT, 1);
         end(1);
         break;
     case IdCancel:

@@ -108,11 +108,13 @@ void onTimer(GameClock& clock, TickPoster& poster)
         poster.postTick();
         clock.ticksInFlight = 1;
         clock.latenessPos = (clock.latenessPos + 1) % static_cast<std::int32_t>(LatenessSlots);
-        const std::int32_t late = (clock.callbacksSincePost - perTick) * 12 / perTick;
-        clock.latenessRing[static_cast<std::size_t>(clock.latenessPos)] = std::min(LatenessMax, late);
+        // In 64 bits: a main thread held up for days leaves a count that 12 times would overflow.
+        const std::int64_t late = (std::int64_t{clock.callbacksSincePost} - perTick) * 12 / perTick;
+        clock.latenessRing[static_cast<std::size_t>(clock.latenessPos)] =
+            static_cast<std::int32_t>(std::min<std::int64_t>(LatenessMax, late));
         clock.callbacksSincePost = 1;
     } else {
-        ++clock.callbacksSincePost;
+        clock.callbacksSincePost = saturatingAdd(clock.callbacksSincePost, 1);
     }
 }
 

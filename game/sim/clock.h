@@ -20,6 +20,13 @@ struct TimerCaps {
     std::int32_t periodMax = 1000000;
 };
 
+// A periodic timer is created only for a period within the device's range; any other (a 0 ms
+// period above all) is refused, and the clock reports that it has no timer.
+constexpr bool acceptsPeriod(const TimerCaps& caps, std::int32_t periodMs)
+{
+    return periodMs >= caps.periodMin && periodMs <= caps.periodMax;
+}
+
 // The periodic timer. Its thread calls onTimer for every period that passes.
 class TickTimer {
 public:

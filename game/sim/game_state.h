@@ -2,8 +2,10 @@
 // Everything the running game knows about the level being played. The tick is its only writer
 // while a level runs; the renderer only reads it; saved games store almost all of it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "common/level/level.h"
@@ -100,6 +102,15 @@ struct GameState {
     std::int32_t scoreAtTickStart = 0;
     std::uint32_t panelChanged = 0;
 };
+
+// Counters that a long game or a saved game can push to the end of their 32-bit range (the score,
+// the game time) stop there instead of overflowing; the files store them as they are.
+constexpr std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
+{
+    const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 // Recomputes playerPixelX/Y from the field, the step and the heading.
 void updatePlayerPixels(GameState& g);

@@ -20,7 +20,7 @@ void missionTest(TickContext& t, std::uint32_t type, std::int32_t colour, std::i
 void checkExtraLife(TickContext& t)
 {
     GameState& g = t.g;
-    if (g.score != g.scoreAtTickStart && g.score / 10000 > g.scoreAtTickStart / 10000) {
+    if (g.score != g.scoreAtTickStart && g.score / ExtraLifePoints > g.scoreAtTickStart / ExtraLifePoints) {
         g.soundToPlay = SoundLife;
         ++g.lives;
         g.panelChanged |= PanelEnergyLives;

@@ -11,6 +11,7 @@ void missionTest(TickContext& t, std::uint32_t type, std::int32_t colour, std::i
 
 // Tick step 12: an extra life for every 10000 points.
 void checkExtraLife(TickContext& t);
+inline constexpr std::int32_t ExtraLifePoints = 10000;
 
 enum class TickEnd { None, Lives, TimeLimit, Exit };
 

@@ -48,7 +48,7 @@ bool meetItem(TickContext& t, Cell field)
         g.soundToPlay = SoundDiamond;
         ++g.diamondsCollected[c];
         missionTest(t, MissionCollectDiamonds, colour, g.diamondsCollected[c]);
-        g.score += 5 * colour + 10;
+        g.score = saturatingAdd(g.score, 5 * colour + 10);
         g.panelChanged |= PanelScore;
         return true;
     case ItemHeart:

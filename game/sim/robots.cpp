@@ -236,7 +236,7 @@ void destroyOnBomb(TickContext& t, Robot& r, Cell& field)
     r.stepDelta = 0;
     r.turnDelta = 0;
     clearItem(field);
-    g.score = wrappingAdd(g.score, static_cast<std::int32_t>(100u * static_cast<std::uint32_t>(r.kind)));
+    g.score = saturatingAdd(g.score, static_cast<std::int32_t>(100u * static_cast<std::uint32_t>(r.kind)));
     g.panelChanged |= PanelScore;
     r.kind += RobotDestroyedFlag;
 }

@@ -1,5 +1,7 @@
 #include "game/sim/tick.h"
 
+#include <limits>
+
 #include "game/sim/bombs.h"
 #include "game/sim/missions.h"
 #include "game/sim/player.h"
@@ -38,8 +40,10 @@ void runTick(TickContext& t, TickDrivers& drivers)
         if (g.panelChanged & panelKeyBit(colour)) drivers.output.drawKeySlot(colour);
 
     const std::int32_t secondsBefore = g.elapsedMs / 1000;
-    ++g.tickCount;
-    g.elapsedMs += t.settings.GameSpeed;
+    // After 2^31 - 1 ticks the count starts again at 0, so the animations and the frame skip,
+    // which count on it, go on.
+    g.tickCount = g.tickCount == std::numeric_limits<std::int32_t>::max() ? 0 : g.tickCount + 1;
+    g.elapsedMs = saturatingAdd(g.elapsedMs, t.settings.GameSpeed);
     if (g.elapsedMs / 1000 != secondsBefore) drivers.output.drawTimeBox();
 
     if (g.panelChanged & PanelItems) drivers.output.drawItemsBox();

@@ -17,8 +17,8 @@
 #include "common/qt/client_surface_widget.h"
 #include "common/help/help_index.h"
 #include "common/qt/help_window.h"
-#include "common/qt/latin1_text.h"
 #include "common/qt/message_box_qt.h"
+#include "common/qt/qt_text.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/qt/key_mapping.h"
@@ -188,7 +188,7 @@ void GameWindow::destroyMainWindow()
     destroyed_ = true;
 }
 
-void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(latin1Text(title)); }
+void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(qtText(title)); }
 
 WindowRect GameWindow::mainWindowRect()
 {
@@ -400,11 +400,11 @@ bool GameWindow::fileDialog(const FileDialogSpec& spec, std::string& file, std::
                          QStringLiteral(" (") + patterns + QLatin1Char(')'));
     dialog.setDefaultSuffix(QString::fromLatin1(spec.defaultExtension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(spec.flags & OfnOverwritePrompt));
-    if (!file.empty()) dialog.selectFile(QString::fromLocal8Bit(file.c_str()));
+    if (!file.empty()) dialog.selectFile(qtText(file));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();
-    file = chosen.toLocal8Bit().toStdString();
-    if (fileName) *fileName = QFileInfo(chosen).fileName().toLocal8Bit().toStdString();
+    file = utf8Bytes(chosen);
+    if (fileName) *fileName = utf8Bytes(QFileInfo(chosen).fileName());
     return true;
 }
 
@@ -446,7 +446,7 @@ std::int32_t GameWindow::displayBitsPerPixel()
 
 std::string GameWindow::shortDate()
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toLatin1().toStdString();
+    return utf8Bytes(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 } // namespace zx

@@ -14,7 +14,7 @@
 
 #include "common/qt/centre_on_screen.h"
 #include "common/qt/dialog_units.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
 #include "game/shell/qt/up_down_control.h"
 
 namespace zx {
@@ -75,7 +75,7 @@ int textRoom(const QAbstractButton& button, bool radio)
 void setButtonText(QAbstractButton& button, const DialogControl& c)
 {
     const bool twoState = c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton;
-    const QString text = latin1Text(c.text);
+    const QString text = qtText(c.text);
     button.setText(twoState ? brokenToWidth(text, button.fontMetrics(), textRoom(button, c.kind == ControlKind::RadioButton))
                             : text);
 }
@@ -86,7 +86,7 @@ bool oneLine(const DialogControl& c) { return c.rect.height < 16; }
 
 void setStaticText(QLabel& label, const DialogControl& c)
 {
-    const QString text = latin1Text(c.text);
+    const QString text = qtText(c.text);
     if (!oneLine(c) || label.buddy()) {
         if (label.text() != text) label.setText(text);
         return;
@@ -116,7 +116,7 @@ QFrame* frameFor(FrameStyle style, QWidget* parent)
 ModelDialog::ModelDialog(DialogModel& model, QWidget* parent) : QDialog(parent), model_(model)
 {
     setObjectName(QString::fromStdString(model.resourceName()));
-    setWindowTitle(latin1Text(model.title()));
+    setWindowTitle(qtText(model.title()));
     setModal(true);
     // A caption with the title only: no system menu, no close or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -133,10 +133,10 @@ QWidget* ModelDialog::makeWidget(const DialogControl& c, std::int32_t lastEdit)
     const std::int32_t id = c.id;
     switch (c.kind) {
     case ControlKind::Frame:
-        if (c.frame == FrameStyle::Group) return new QGroupBox(latin1Text(c.text), this);
+        if (c.frame == FrameStyle::Group) return new QGroupBox(qtText(c.text), this);
         return frameFor(c.frame, this);
     case ControlKind::Static: {
-        auto* label = new QLabel(latin1Text(c.text), this);
+        auto* label = new QLabel(qtText(c.text), this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(horizontalAlignment(c.align) | Qt::AlignTop);
         label->setWordWrap(!oneLine(c));
@@ -144,7 +144,7 @@ QWidget* ModelDialog::makeWidget(const DialogControl& c, std::int32_t lastEdit)
     }
     case ControlKind::Button:
     case ControlKind::DefaultButton: {
-        auto* button = new QPushButton(latin1Text(c.text), this);
+        auto* button = new QPushButton(qtText(c.text), this);
         // The focused push button takes Enter; otherwise the default one does.
         button->setAutoDefault(true);
         button->setDefault(c.kind == ControlKind::DefaultButton);
@@ -172,7 +172,7 @@ QWidget* ModelDialog::makeWidget(const DialogControl& c, std::int32_t lastEdit)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
             if (refreshing_) return;
-            model_.typeText(id, latin1Bytes(text));
+            model_.typeText(id, utf8Bytes(text));
             afterAction();
         });
         return edit;
@@ -265,7 +265,7 @@ void ModelDialog::refresh()
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             setStaticText(*label, c);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->text() != latin1Text(c.text)) edit->setText(latin1Text(c.text));
+            if (edit->text() != qtText(c.text)) edit->setText(qtText(c.text));
         } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
             slider->setRange(c.rangeMin, c.rangeMax);
             slider->setValue(c.value);

@@ -7,7 +7,7 @@ namespace zx {
 bool ThreadTickTimer::start(std::int32_t periodMs, std::int32_t)
 {
     stop();
-    if (periodMs < 1) return false;
+    if (!acceptsPeriod(getDevCaps(), periodMs)) return false;
     {
         const std::lock_guard<std::mutex> guard(mutex_);
         stopping_ = false;

@@ -49,9 +49,51 @@ TEST(Profile, IntegersAndStringsReadLikeTheProfileFunctions)
         std::int32_t expected;
     } ints[] = {{"A", 42}, {"B", -1}, {"C", 12}, {"D", 0}, {"E", 0}, {"F", 7}, {"G", 1}, {"Absent", 25}};
     for (const auto& c : ints) EXPECT_EQ(p.getInt("S", c.key, 25), c.expected) << c.key;
-    EXPECT_EQ(p.getString("S", "Long", "", 5), "abcd"); // cut to the buffer less its terminator
     EXPECT_EQ(p.getString("S", "Absent", "fallback", 1024), "fallback");
-    EXPECT_EQ(p.getString("S", "Long", "", 0), "");
+}
+
+TEST(Profile, StringsAreCutToTheBufferBetweenCharacters)
+{
+    const std::string fortyEight(48, 'x');
+    const ProfileFile p = ProfileFile::parse("[S]\nLong=abcdefghij\nAccent=Ren\xC3\xA9\nJapanese=\xE6\x97\xA5\xE6\x9C\xAC\n"
+                                             "AtLimit=" + fortyEight + "\xC3\xA9\nForeign=Ren\xE9\xE9\n");
+    const struct {
+        const char* key;
+        std::size_t buffer;
+        std::string expected;
+    } cases[] = {
+        {"Long", 5, "abcd"}, // the buffer less its terminator
+        {"Long", 0, ""},
+        {"Accent", 50, "Ren\xC3\xA9"},
+        {"Accent", 5, "Ren"},                         // é would end at byte 5
+        {"Japanese", 5, "\xE6\x97\xA5"},               // 日 fits, 本 does not
+        {"AtLimit", 50, fortyEight},                  // a 49-byte limit landing inside é
+        {"Foreign", 5, "Ren\xE9"},                    // not UTF-8: cut by bytes, shown as Windows-1252
+    };
+    for (const auto& c : cases) EXPECT_EQ(p.getString("S", c.key, "", c.buffer), c.expected) << c.key;
+}
+
+TEST(Profile, AValueEndsAtItsFirstLineBreakOrNul)
+{
+    const struct {
+        std::string value;
+        std::string written;
+    } cases[] = {
+        {"C:\\tune.mid", "C:\\tune.mid"},
+        {"/music/tune\n[Zarnix English]\nHS01Score=0", "/music/tune"},
+        {"a\rb", "a"},
+        {std::string("a\0b", 3), "a"},
+        {"\n", ""},
+        {"/music/\xC3\xA9t\xC3\xA9.mid", "/music/\xC3\xA9t\xC3\xA9.mid"},
+    };
+    for (const auto& c : cases) {
+        ProfileFile p = ProfileFile::parse("[Zarnix English]\nHS01Score=10000\n");
+        p.writeString("Zarnix English", "MidiFile", c.value);
+        const ProfileFile back = ProfileFile::parse(p.text());
+        EXPECT_EQ(back.value("Zarnix English", "MidiFile"), c.written);
+        EXPECT_EQ(back.value("Zarnix English", "HS01Score"), "10000") << "no key or section was injected";
+        EXPECT_EQ(back.keys("Zarnix English").size(), 2u);
+    }
 }
 
 TEST(Profile, WritingKeepsEveryOtherLine)

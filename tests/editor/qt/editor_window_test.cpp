@@ -627,6 +627,31 @@ TEST_F(ProgramTest, BitmapExportShowsItsProgressWindowAndWritesTheFile)
     EXPECT_FALSE(state().modified);
 }
 
+TEST_F(ProgramTest, FileNamesShowInTheTitleAsTheFileManagerShowsThem)
+{
+    test::TempDir dir;
+    const struct {
+        std::string name;
+        QString shown;
+    } cases[] = {
+        {"Ren\xC3\xA9.zxl", QStringLiteral("Ren") + QChar(0xE9) + QStringLiteral(".zxl")},
+        {"\xE6\x97\xA5\xE6\x9C\xAC.zxl", QString(QChar(0x65E5)) + QChar(0x672C) + QStringLiteral(".zxl")},
+        {"Caf\xE9.zxl", QStringLiteral("Caf") + QChar(0xE9) + QStringLiteral(".zxl")}, // not UTF-8: Windows-1252
+    };
+    for (const auto& c : cases) {
+        for (const std::int32_t command : {EdCmdSaveAs, EdCmdOpen}) {
+            window().fileChooser = [&](const EditorFileDialogSpec&, std::string& file, std::string& title) {
+                file = (dir / c.name).string();
+                title = c.name;
+                return true;
+            };
+            trigger(command);
+            EXPECT_EQ(window().windowTitle(), QStringLiteral("Level Editor for Zarnix - ") + c.shown) << c.name;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / c.name)) << "saved under the very bytes of its name";
+    }
+}
+
 TEST_F(ProgramTest, HelpCommandsShowTheHelpWindowAndClosingTheEditorClosesIt)
 {
     trigger(EdCmdHelpContents);

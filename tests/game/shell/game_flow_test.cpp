@@ -166,16 +166,18 @@ TEST_F(GameFlow, TheTimeLimitEndsTheGameOnlyWhileTimeLimitsAreOn)
 
 TEST_F(GameFlow, LivesAndTimeRunningOutInOneReportShowOneGameOver)
 {
-    // A game saved with no lives left and past its time limit ends in the first report after loading.
+    // A game saved one tick before its last life and its time run out: the first tick after
+    // loading ends both.
     GameState g;
     g.level = corridorLevel();
     newGame(g);
     RandomState random;
     NullLevelMusic music;
     startLevel(g, random, music);
-    g.lives = 0;
+    g.lives = 1;
+    g.playerSequence = makeSequence(SequenceDeath, 30); // the next tick takes the life
     g.level.timeLimitMs = 480;
-    g.elapsedMs = 960;
+    g.elapsedMs = 480 - 48;
     ASSERT_TRUE(writeFileReplacing(path("late.zxs"), encodeSavedGame({1, path("Level01.zxl").string(), "Level01.zxl"}, g)));
     writeLevel("Level01.zxl", corridorLevel());
     run("file late.zxs\ncommand load\ntick 5\n");

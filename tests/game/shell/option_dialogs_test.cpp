@@ -100,6 +100,25 @@ TEST(SpeedDialog, OkTakesTheSliderAndComputesTheTimerPeriod)
     EXPECT_EQ(s.GameSpeedMS, 72);
 }
 
+TEST(SpeedDialog, OkNeverAsksForATimerPeriodBelowOneMillisecond)
+{
+    // A resolution from a hand-edited file: more timer events per tick than the fastest tick has
+    // milliseconds.
+    const struct {
+        std::int32_t gameSpeedUT, position, gameSpeedMS;
+    } cases[] = {{40, 8, 1}, {24, 8, 1}, {12, 8, 2}, {40, 0, 1}, {3, 8, 8}};
+    for (const auto& c : cases) {
+        Settings s;
+        s.GameSpeedUT = c.gameSpeedUT;
+        NullGameHost host;
+        SpeedDialog d(s, host);
+        d.init();
+        d.slide(SpeedDialog::Slider, c.position);
+        d.click(IdOk);
+        EXPECT_EQ(s.GameSpeedMS, c.gameSpeedMS) << c.gameSpeedUT << " at " << c.position;
+    }
+}
+
 TEST(SpeedDialog, CancelPutsBackEveryChange)
 {
     Settings s;
@@ -304,15 +323,28 @@ TEST(GameOverDialog, TheReasonFollowsTheLives)
 
 // ---- High scores --------------------------------------------------------------------------------
 
-TEST(HighScoreEntryDialog, ShowsThePlaceAndCutsTheNameAt49)
+TEST(HighScoreEntryDialog, ShowsThePlaceAndCutsTheNameAt49BytesBetweenCharacters)
 {
-    HighScoreEntryDialog d(3);
-    d.init();
-    EXPECT_EQ(text(d, HighScoreEntryDialog::PlaceText), "You have made it onto place 3 in the high scores.");
-    d.typeText(HighScoreEntryDialog::Name, std::string(60, 'n'));
-    d.click(IdOk);
-    EXPECT_EQ(d.result(), 1);
-    EXPECT_EQ(d.name(), std::string(49, 'n'));
+    const std::string fortyEight(48, 'n');
+    const struct {
+        std::string typed;
+        std::string name;
+    } cases[] = {
+        {std::string(60, 'n'), std::string(49, 'n')},
+        {"Ren\xC3\xA9", "Ren\xC3\xA9"},                                         // é
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},                 // 日本
+        {fortyEight + "\xC3\xA9", fortyEight},                                  // 49 bytes end inside é
+        {fortyEight + "\xE9\xE9", fortyEight + "\xE9"}, // not UTF-8 (typed elsewhere): cut by bytes
+    };
+    for (const auto& c : cases) {
+        HighScoreEntryDialog d(3);
+        d.init();
+        EXPECT_EQ(text(d, HighScoreEntryDialog::PlaceText), "You have made it onto place 3 in the high scores.");
+        d.typeText(HighScoreEntryDialog::Name, c.typed);
+        d.click(IdOk);
+        EXPECT_EQ(d.result(), 1);
+        EXPECT_EQ(d.name(), c.name);
+    }
 
     HighScoreEntryDialog no(1);
     no.init();

@@ -5,6 +5,7 @@
 
 #include "game/shell/saved_game.h"
 #include "game/sim/level_start.h"
+#include "game/sim/missions.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -109,12 +110,82 @@ TEST(SavedGame, RefusesFilesThatDoNotHoldAPlayableState)
         {"vanish count disagrees", [](GameState& g) { g.vanishCount = 2; }},
         {"field with item kind 12", [](GameState& g) { test::fieldAt(g.level, 2, 2) = 0xC0010; }},
         {"mission type 7", [](GameState& g) { g.level.mission = 7; }},
+        // Counters the rules cannot produce, and that would overflow as the game goes on.
+        {"no lives left", [](GameState& g) { g.lives = 0; }},
+        {"lives -3 (the game would never end)", [](GameState& g) { g.lives = -3; }},
+        {"more lives than 10000 points can win", [](GameState& g) { g.lives = StartLives + 2; }},
+        {"energy 16", [](GameState& g) { g.energy = FullEnergy + 1; }},
+        {"energy -1", [](GameState& g) { g.energy = -1; }},
+        {"energy at the 32-bit limit", [](GameState& g) { g.energy = INT32_MAX; }},
+        {"negative score", [](GameState& g) { g.score = -1; }},
+        {"bombs -1", [](GameState& g) { g.bombs = -1; }},
+        {"more bombs than fields", [](GameState& g) { g.bombs = 81; }},
+        {"repair sets -1", [](GameState& g) { g.repairSets = -1; }},
+        {"keys at the 32-bit limit", [](GameState& g) { g.keys[2] = INT32_MAX; }},
+        {"padlocks opened -1", [](GameState& g) { g.padlocksOpened[0] = -1; }},
+        {"more diamonds than fields", [](GameState& g) { g.diamondsCollected[5] = 81; }},
+        {"more robots destroyed than there are", [](GameState& g) { g.robotsDestroyed[1] = 4; }},
+        {"negative time", [](GameState& g) { g.elapsedMs = -1; }},
+        {"negative tick count", [](GameState& g) { g.tickCount = -5; }},
+        {"negative time limit", [](GameState& g) { g.level.timeLimitMs = -2; }},
+        {"exit reported for too long", [](GameState& g) { g.exitCounter = ExitReports + 1; }},
     };
     for (const auto& c : cases) {
         GameState g = runningGame(LevelFileKind::U);
         c.edit(g);
         EXPECT_EQ(parseSavedGame(encodeSavedGame(Names, g)).status, SavedGameStatus::WrongData) << c.name;
     }
+}
+
+TEST(SavedGame, KeepsTheLimitsOfWhatTheRulesCanProduce)
+{
+    using Edit = std::function<void(GameState&)>;
+    const struct {
+        const char* name;
+        Edit edit;
+    } cases[] = {
+        {"one life", [](GameState& g) { g.lives = 1; }},
+        {"a life for each 10000 points", [](GameState& g) { g.lives = StartLives + 1; }}, // the score is 12345
+        {"no energy", [](GameState& g) { g.energy = 0; }},
+        {"a bomb on every field", [](GameState& g) { g.bombs = 80; }},
+        {"every robot destroyed", [](GameState& g) { g.robotsDestroyed = {3, 3, 3}; }},
+        {"no time limit", [](GameState& g) { g.level.timeLimitMs = NoTimeLimit; }},
+        {"the longest game time", [](GameState& g) { g.elapsedMs = INT32_MAX; }},
+        {"the highest score", [](GameState& g) { g.score = INT32_MAX; }},
+        {"the exit's last report", [](GameState& g) { g.exitCounter = ExitReports; }},
+    };
+    for (const auto& c : cases) {
+        GameState g = runningGame(LevelFileKind::U);
+        c.edit(g);
+        EXPECT_EQ(parseSavedGame(encodeSavedGame(Names, g)).status, SavedGameStatus::Ok) << c.name;
+    }
+}
+
+TEST(SavedGame, NamesKeepTheirCharactersWhole)
+{
+    const std::string longName = std::string(254, 'n') + "\xC3\xA9.zxl"; // é would end at byte 256 of 256
+    const struct {
+        std::string fileName;
+        std::string read;
+    } cases[] = {
+        {"Ren\xC3\xA9 07.zxl", "Ren\xC3\xA9 07.zxl"},                      // é
+        {"\xE6\x97\xA5\xE6\x9C\xAC" "07.zxl", "\xE6\x97\xA5\xE6\x9C\xAC" "07.zxl"}, // 日本
+        {"Caf\xE9.zxl", "Caf\xE9.zxl"},                                     // written elsewhere: kept as it is
+        {longName, std::string(254, 'n')},                                 // the field's 255 bytes end inside é
+    };
+    for (const auto& c : cases) {
+        const SavedGameNames names{7, "/levels/" + c.fileName, c.fileName};
+        const SavedGameRead read = parseSavedGame(encodeSavedGame(names, runningGame(LevelFileKind::U)));
+        ASSERT_EQ(read.status, SavedGameStatus::Ok);
+        EXPECT_EQ(read.game.names.LevelFileName, c.read);
+        EXPECT_EQ(read.game.names.LevelPath, "/levels/" + c.fileName) << "1023 bytes hold the whole path";
+    }
+}
+
+Bytes withTrailer(Bytes bytes, std::initializer_list<std::uint8_t> trailer)
+{
+    bytes.insert(bytes.end(), trailer);
+    return bytes;
 }
 
 TEST(SavedGame, RefusesBrokenFiles)
@@ -145,6 +216,8 @@ TEST(SavedGame, RefusesBrokenFiles)
         {"level path without terminator", unterminated, SavedGameStatus::WrongData},
         {"negative width", huge, SavedGameStatus::WrongData},
         {"robot count larger than the file", bigRobotCount, SavedGameStatus::WrongData},
+        {"a byte after the end mark", withTrailer(good, {0}), SavedGameStatus::WrongData},
+        {"a second end mark", withTrailer(good, {'Y', 'E', 'N', 'D'}), SavedGameStatus::WrongData},
     };
     for (const auto& c : cases) EXPECT_EQ(parseSavedGame(c.bytes).status, c.status) << c.name;
 }

@@ -68,12 +68,44 @@ TEST(Settings, ValuesAreKeptAsReadExceptThoseThatWouldStopTheClock)
     EXPECT_EQ(s.SoundEffWhen, 3);
 }
 
+TEST(Settings, SpeedsThatWouldStopOrFreezeTheClockTakeTheirDefaults)
+{
+    const struct {
+        const char* keys;
+        std::int32_t gameSpeed, gameSpeedUT, gameSpeedMS;
+    } cases[] = {
+        {"GameSpeed=72\nGameSpeedUT=1\nGameSpeedMS=72\n", 72, 1, 72},
+        {"GameSpeedUT=100\n", 48, 3, 16},        // more timer events per tick than milliseconds
+        {"GameSpeedUT=1000\n", 48, 3, 16},
+        {"GameSpeedUT=48\n", 48, 48, 16},        // one per millisecond is still a clock
+        {"GameSpeed=10\nGameSpeedUT=11\n", 10, 3, 16},
+        {"GameSpeedMS=0\n", 48, 3, 16},          // a timer the system refuses
+        {"GameSpeedMS=1\n", 48, 3, 1},
+        {"GameSpeedMS=1000\n", 48, 3, 1000},
+        {"GameSpeedMS=1001\n", 48, 3, 16},
+        {"GameSpeedMS=-5\n", 48, 3, 16},
+        {"GameSpeed=0\n", 48, 3, 16},
+        {"GameSpeed=10000\n", 10000, 3, 16},
+        {"GameSpeed=10001\n", 48, 3, 16},
+        {"GameSpeed=2147483647\nGameSpeedUT=2000\n", 48, 3, 16},
+    };
+    for (const auto& c : cases) {
+        FakeProbe probe(false);
+        Settings s;
+        HighScoreTable scores;
+        LoadSettings(ProfileFile::parse(std::string("[Zarnix English]\n") + c.keys), "/w", probe, s, scores);
+        EXPECT_EQ(s.GameSpeed, c.gameSpeed) << c.keys;
+        EXPECT_EQ(s.GameSpeedUT, c.gameSpeedUT) << c.keys;
+        EXPECT_EQ(s.GameSpeedMS, c.gameSpeedMS) << c.keys;
+    }
+}
+
 TEST(Settings, SavingWritesEveryKeyInOrderAndKeepsTheRest)
 {
     ProfileFile profile = ProfileFile::parse("[Other]\nA=1\n\n[Zarnix English]\nMystery=42\n");
     Settings s;
     s.Music = 0;
-    s.MidiFile = "C:\\tune.mid";
+    s.MidiFile = "/home/ren\xC3\xA9/\xE6\x97\xA5\xE6\x9C\xAC.mid"; // stored as the UTF-8 it is
     HighScoreTable scores;
     eraseHighScores(scores);
     SaveSettings(profile, s, scores);
@@ -115,6 +147,29 @@ TEST(HighScores, PlaceAndInsertion)
     EXPECT_EQ(t[9].Score, 2000) << "the old place 10 dropped out";
     insertHighScore(t, 10, "", "", 2500, "");
     EXPECT_EQ(t[9].Name, "") << "an empty name stays empty";
+}
+
+TEST(HighScores, TextsAreCutToTheirBytesBetweenCharacters)
+{
+    const std::string fortyEight(48, 'n');
+    const struct {
+        std::string name;
+        std::string kept;
+    } cases[] = {
+        {"Ren\xC3\xA9", "Ren\xC3\xA9"},                         // é
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"}, // 日本
+        {fortyEight + "\xC3\xA9", fortyEight},                  // the 49-byte limit inside é
+        {std::string(45, 'n') + "\xE6\x97\xA5\xE6\x9C\xAC", std::string(45, 'n') + "\xE6\x97\xA5"},
+        {fortyEight + "\xE9\xE9", fortyEight + "\xE9"},          // Windows-1252 bytes: cut by bytes
+    };
+    for (const auto& c : cases) {
+        HighScoreTable t;
+        eraseHighScores(t);
+        insertHighScore(t, 1, c.name, "18.03.2024 \xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5", 20000, c.name);
+        EXPECT_EQ(t[0].Name, c.kept);
+        EXPECT_EQ(t[0].LevelText, c.kept);
+        EXPECT_EQ(t[0].Date, "18.03.2024 \xE6\x97\xA5\xE6\x9C\xAC") << "19 bytes end inside the last character";
+    }
 }
 
 TEST(HighScores, KeysReadWithTheirBufferLimits)

@@ -360,6 +360,32 @@ TEST(ClockTimer, ATickStillInFlightDelaysTheNextAndTheRingRecordsIt)
     }
 }
 
+TEST(ClockTimer, AMainThreadHeldUpForDaysCountsWithoutOverflow)
+{
+    // Callbacks counted while one tick stays in flight (about 25 days at 1 ms, or far more).
+    for (const std::int32_t waited : {200000000, INT32_MAX - 1, INT32_MAX}) {
+        TimerDrive drive(3);
+        while (!drive.callback()) {
+        }
+        drive.clock.callbacksSincePost = waited;
+        EXPECT_FALSE(drive.callback()) << "still in flight";
+        EXPECT_EQ(drive.clock.callbacksSincePost, waited == INT32_MAX ? INT32_MAX : waited + 1);
+        drive.handleTick();
+        EXPECT_TRUE(drive.callback());
+        EXPECT_EQ(readLateness(drive.clock).latenessRing[2], LatenessMax) << waited;
+    }
+}
+
+TEST(ClockTimer, PeriodsOutsideTheDevicesRangeAreRefused)
+{
+    const TimerCaps caps{1, 1000000};
+    const struct {
+        std::int32_t period;
+        bool accepted;
+    } cases[] = {{0, false}, {-16, false}, {1, true}, {16, true}, {1000000, true}, {1000001, false}};
+    for (const auto& c : cases) EXPECT_EQ(acceptsPeriod(caps, c.period), c.accepted) << c.period;
+}
+
 TEST(ClockTimer, TheRingKeepsTheLastTenValuesNewestAtItsPosition)
 {
     TimerDrive drive(3);
@@ -500,6 +526,28 @@ TEST_F(TickMessage, TheLevelEndsInTheTwentyFifthReportCountingTheOneThatReachedT
     EXPECT_EQ(end, TickEnd::Exit);
     EXPECT_EQ(reports, 25);
     EXPECT_EQ(sim.g.exitCounter, 26);
+}
+
+TEST_F(TickMessage, ALongGameKeepsItsTimeAndTicksWithinTheirRange)
+{
+    runClock();
+    const struct {
+        std::int32_t tickCount, elapsedMs, gameSpeed;
+        std::int32_t ticksAfter, elapsedAfter;
+    } cases[] = {
+        {100, 4800, 48, 101, 4848},
+        {1000, INT32_MAX - 10, 48, 1001, INT32_MAX},   // the time stops at its end instead of turning negative
+        {1000, INT32_MAX, 10000, 1001, INT32_MAX},
+        {INT32_MAX, 1000, 48, 0, 1048},                // the tick count starts again at 0
+    };
+    for (const auto& c : cases) {
+        sim.g.tickCount = c.tickCount;
+        sim.g.elapsedMs = c.elapsedMs;
+        sim.settings.GameSpeed = c.gameSpeed;
+        handle();
+        EXPECT_EQ(sim.g.tickCount, c.ticksAfter) << c.tickCount;
+        EXPECT_EQ(sim.g.elapsedMs, c.elapsedAfter) << c.elapsedMs;
+    }
 }
 
 TEST_F(TickMessage, TheTimeLimitEndsTheGameOnTheTickThatReachesIt)

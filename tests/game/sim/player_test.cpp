@@ -342,6 +342,25 @@ TEST(Pickup, CompletingAMissionPlaysTheMissionSoundInstead)
     }
 }
 
+TEST(Pickup, TheScoreStopsAtItsHighestValue)
+{
+    const struct {
+        std::int32_t before, after;
+    } cases[] = {{0, 10}, {INT32_MAX - 10, INT32_MAX}, {INT32_MAX - 5, INT32_MAX}, {INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases) {
+        Level level = row(3);
+        test::putItem(level, 1, 0, ItemDiamond, 0, 0);
+        SimHarness h(std::move(level));
+        h.g.score = c.before;
+        h.g.lives = 3;
+        press(h, DirRight);
+        h.tick(2);
+        EXPECT_EQ(h.tick(), SoundDiamond);
+        EXPECT_EQ(h.g.score, c.after) << c.before;
+        EXPECT_EQ(h.g.lives, 3) << "no life is won or lost at the end of the range";
+    }
+}
+
 TEST(Pickup, ActingInPlaceTakesTheItemAndStepsBackWithoutArriving)
 {
     Level level = row(3);

@@ -634,6 +634,84 @@ TEST_F(QtTest, MusicLabelsLeadToTheirEdits)
               dialog.controlWidget(MusicDialog::StartTrackEdit));
 }
 
+// ---- Names as the file manager shows them -------------------------------------------------------
+
+// "é", "日本", and a byte a program on another system wrote in Windows-1252.
+const QString Accented = QStringLiteral("Ren") + QChar(0xE9);
+const QString Japanese = QString(QChar(0x65E5)) + QChar(0x672C);
+const QString Foreign = QStringLiteral("Caf") + QChar(0xE9);
+
+TEST_F(ProgramTest, TitlesShowFileNamesAsTheyAre)
+{
+    const struct {
+        std::string title;
+        QString shown;
+    } cases[] = {
+        {"Zarnix - Ren\xC3\xA9 7", QStringLiteral("Zarnix - ") + Accented + QStringLiteral(" 7")},
+        {"Zarnix - \xE6\x97\xA5\xE6\x9C\xAC 1", QStringLiteral("Zarnix - ") + Japanese + QStringLiteral(" 1")},
+        {"Zarnix - Caf\xE9", QStringLiteral("Zarnix - ") + Foreign},
+    };
+    for (const auto& c : cases) {
+        program_->window().setWindowTitle(c.title);
+        EXPECT_EQ(program_->window().windowTitle(), c.shown) << c.title;
+    }
+}
+
+TEST_F(QtTest, TypedNamesReachTheGameAsUtf8)
+{
+    const struct {
+        QString typed;
+        std::string name;
+    } cases[] = {
+        {Accented, "Ren\xC3\xA9"},
+        {Japanese, "\xE6\x97\xA5\xE6\x9C\xAC"},
+        {QString(48, QLatin1Char('n')) + Accented.back(), std::string(48, 'n')}, // 49 bytes end inside é
+    };
+    for (const auto& c : cases) {
+        HighScoreEntryDialog entry(1);
+        ModelDialog dialog(entry, nullptr);
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClicks(dialog.controlWidget(HighScoreEntryDialog::Name), c.typed);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.run(), 1);
+        EXPECT_EQ(entry.name(), c.name);
+    }
+
+    // A MIDI path typed with an accent is stored as the file system names it.
+    Settings settings;
+    settings.Music = MusicMidi;
+    std::int32_t cdTrack = 1;
+    NullGameHost host;
+    MusicDialog music(settings, cdTrack, host);
+    ModelDialog dialog(music, nullptr);
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClicks(dialog.controlWidget(MusicDialog::MidiName), QStringLiteral("/music/") + Accented + QStringLiteral(".mid"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.run(), 1);
+    EXPECT_EQ(settings.MidiFile, "/music/Ren\xC3\xA9.mid");
+}
+
+TEST_F(QtTest, TheHighScoreTableShowsStoredNamesReadably)
+{
+    HighScoreTable table;
+    eraseHighScores(table);
+    table[0].Name = "Ren\xC3\xA9";
+    table[1].Name = "\xE6\x97\xA5\xE6\x9C\xAC";
+    table[2].Name = "Caf\xE9"; // from a settings file written elsewhere: shown, not dropped
+    table[2].LevelText = "\xE6\x97\xA5\xE6\x9C\xAC 3";
+    NullGameHost host;
+    HighScoreTableDialog model(table, host);
+    ModelDialog dialog(model, nullptr);
+    dialog.prepare();
+    const auto label = [&](std::int32_t id) { return qobject_cast<QLabel*>(dialog.controlWidget(id))->text(); };
+    EXPECT_EQ(label(111), Accented);
+    EXPECT_EQ(label(121), Japanese);
+    EXPECT_EQ(label(131), Foreign);
+    EXPECT_EQ(label(134), Japanese + QStringLiteral(" 3"));
+}
+
 TEST(DataDirectory, CurrentDirectoryThenTheBuildsDataThenTheEnvironment)
 {
     test::TempDir root;
