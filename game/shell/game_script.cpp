@@ -207,7 +207,7 @@ void ScriptedGame::startProgram()
     ShellConfig config;
     config.programDirectory = options_.programDirectory;
     config.windowsDirectory = options_.programDirectory; // the game's Windows directory is its data directory
-    config.settingsFile = options_.settingsFile;
+    config.settings = options_.settings;
     config.calendarTime = calendarTime_;
     shell_ = std::make_unique<GameShell>(
         ShellPorts{host_, view_, wave_, music_, timer_, joystick_, systemPalette_}, std::move(config));

@@ -24,7 +24,7 @@ namespace zx {
 
 struct ScriptOptions {
     std::string programDirectory;                      // where the levels and sounds are
-    std::optional<std::filesystem::path> settingsFile; // none: defaults, nothing written
+    std::optional<SettingsPlace> settings; // none: defaults, nothing written
 };
 
 // The script language, as `zxsim --help` shows it.

@@ -1,9 +1,9 @@
 #include "game/shell/game_shell.h"
 
-#include "common/profile/profile.h"
 #include "game/shell/key_table.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/option_dialogs.h"
+#include "game/shell/settings_file.h"
 
 namespace zx {
 
@@ -147,9 +147,11 @@ void GameShell::onCreate()
     seedRandom(random_, config_.calendarTime);
     state_.ProgramDirectory = config_.programDirectory;
 
-    const ProfileFile profile = config_.settingsFile ? loadProfile(*config_.settingsFile) : ProfileFile{};
+    SettingsSource source;
+    if (config_.settings) source = readSettingsSource(*config_.settings);
+    settingsWritable_ = source.writable;
     MusicDeviceProbe probe(ports_.musicDevice);
-    LoadSettings(profile, config_.windowsDirectory, probe, settings_, scores_);
+    LoadSettings(source.profile, config_.windowsDirectory, probe, settings_, scores_);
 
     graphics_ = LoadGraphicsFile(std::filesystem::path(state_.ProgramDirectory) / GraphicsFileName,
                                  GraphicsFileReader::Game, plainMessages_);
@@ -186,12 +188,8 @@ void GameShell::onDestroy()
         clock_.clockStopped = 1;
     }
     ports_.view.deleteFramePens();
-    if (config_.settingsFile) {
-        // Written over what the file holds now, so other sections and keys stay as they are.
-        ProfileFile profile = loadProfile(*config_.settingsFile);
-        SaveSettings(profile, settings_, scores_);
-        saveProfile(*config_.settingsFile, profile); // a failed write goes unreported
-    }
+    // A file that could not be read whole at start is left alone: this run had only defaults.
+    if (config_.settings && settingsWritable_) writeSettingsFile(*config_.settings, settings_, scores_);
     music_.CloseMusic();
     ports_.host.postQuit(0);
 }

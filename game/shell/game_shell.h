@@ -16,6 +16,7 @@
 #include "game/shell/game_host.h"
 #include "game/shell/high_scores.h"
 #include "game/shell/settings.h"
+#include "game/shell/settings_location.h"
 #include "game/shell/shell_state.h"
 #include "game/shell/shell_view_port.h"
 #include "game/shell/window_geometry.h"
@@ -29,7 +30,7 @@ namespace zx {
 struct ShellConfig {
     std::string programDirectory; // the current directory when the window is created
     std::string windowsDirectory; // where the default tune "Media/Canyon.mid" is looked for
-    std::optional<std::filesystem::path> settingsFile; // none: defaults, and nothing is written
+    std::optional<SettingsPlace> settings; // none: defaults, and nothing is written
     std::uint32_t calendarTime = 0; // seconds; seeds the generator
 };
 
@@ -155,6 +156,7 @@ private:
 
     ShellPorts ports_;
     ShellConfig config_;
+    bool settingsWritable_ = false; // the settings file was read whole at start, or there was none
 
     ShellState state_;
     std::int32_t clientScreenX_ = 0; // where the last move put the client area

@@ -1,23 +1,22 @@
 #pragma once
-// Where the settings file lives: the user's configuration directory, as desktop programs on this
-// system keep theirs, unless the environment names another directory.
+// Where the settings file lives: in the user's configuration folder for Zarnix
+// ($ZARNIX_CONFIG_DIR, else $XDG_CONFIG_HOME/zarnix, else ~/.config/zarnix). Earlier versions kept
+// the file directly in $XDG_CONFIG_HOME or ~/.config; that one is read while the new one does not
+// exist yet, so no high score is lost, and it is left where it is.
 
 #include <filesystem>
 #include <optional>
-#include <string>
+
+#include "common/io/user_folders.h"
 
 namespace zx {
 
-struct ConfigEnvironment {
-    std::optional<std::string> zarnixConfigDir; // $ZARNIX_CONFIG_DIR: a directory of its own (tests)
-    std::optional<std::string> xdgConfigHome;   // $XDG_CONFIG_HOME
-    std::optional<std::string> home;            // $HOME
+struct SettingsPlace {
+    std::filesystem::path file;                     // read at start, written at exit
+    std::optional<std::filesystem::path> olderFile; // read instead while `file` does not exist
 };
 
-ConfigEnvironment currentConfigEnvironment();
-
-// "QuorvelSoft.ini" in $ZARNIX_CONFIG_DIR, else in $XDG_CONFIG_HOME, else in $HOME/.config; empty
-// values count as unset. Nothing when none is set.
-std::optional<std::filesystem::path> settingsFilePath(const ConfigEnvironment& env);
+// Nothing when no folder can be formed (no HOME and none of the variables set).
+std::optional<SettingsPlace> settingsPlace(const UserFolderEnvironment& env);
 
 } // namespace zx

@@ -54,7 +54,7 @@ int runGameCommand(const std::vector<std::string>& args)
         if (i + 1 >= args.size()) return usage("option " + a + " needs a value");
         if (a == "--script") scriptPath = args[++i];
         else if (a == "--dir") options.programDirectory = args[++i];
-        else if (a == "--settings") options.settingsFile = args[++i];
+        else if (a == "--settings") options.settings = SettingsPlace{args[++i], std::nullopt};
         else if (a == "--out") outPath = args[++i];
         else return usage("unknown option " + a);
     }

@@ -31,7 +31,7 @@ GameProgram::GameProgram(ProgramOptions options)
     ShellConfig config;
     config.programDirectory = options_.programDirectory;
     config.windowsDirectory = options_.programDirectory; // the default tune is looked for with the data
-    config.settingsFile = options_.settingsFile;
+    config.settings = options_.settings;
     config.calendarTime = static_cast<std::uint32_t>(std::time(nullptr));
     shell_ = std::make_unique<GameShell>(
         ShellPorts{window_, view_, audio_.waveOut(), audio_.music(), timer_, audio_.joystick(), systemPalette_},

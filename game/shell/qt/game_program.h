@@ -11,6 +11,7 @@
 #include "common/qt/qt_system_colours.h"
 #include "game/audio/sdl/audio_devices.h"
 #include "game/shell/game_view_adapter.h"
+#include "game/shell/settings_location.h"
 #include "game/shell/qt/game_window.h"
 #include "game/shell/qt/tick_timer_thread.h"
 
@@ -20,7 +21,7 @@ class GameShell;
 
 struct ProgramOptions {
     std::string programDirectory;                       // the data directory, already current
-    std::optional<std::filesystem::path> settingsFile;  // none: defaults, nothing written
+    std::optional<SettingsPlace> settings; // none: defaults, nothing written
 };
 
 class GameProgram {

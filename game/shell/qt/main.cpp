@@ -1,9 +1,5 @@
-// The game program. Debug options for looking at the window without a person at the keyboard:
-//   --command ID      send a menu command once the window is up (may repeat; in order)
-//   --timing          print how long start-up took until the window's first paint
-//   --press-p MS      press and release the pause key P that many milliseconds after start-up
-//   --screenshot FILE save a picture of the window after --after milliseconds (default 3000), and of
-//                     an open dialog as FILE-dialog.png, then exit
+// The game program. `zarnix --help` lists its options (for looking at the window without a person
+// at the keyboard) and the environment variables it reads.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +13,52 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "game/shell/game_shell.h"
 #include "common/io/data_directory.h"
+#include "common/io/user_folders.h"
+#include "game/shell/game_shell.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/settings_location.h"
 
+namespace {
+
+constexpr const char* Usage =
+    "Usage: zarnix [options]\n"
+    "\n"
+    "Options (for looking at the window without a person at the keyboard):\n"
+    "  --command ID       send a menu command once the window is up (may repeat; in order)\n"
+    "  --timing           print how long start-up took until the window's first paint\n"
+    "  --press-p MS       press and release the pause key P that many milliseconds after start-up\n"
+    "  --screenshot FILE  save a picture of the window after --after MS milliseconds (default 3000),\n"
+    "                     and of an open dialog as FILE-dialog.png, then exit\n"
+    "  --help             print this text\n"
+    "\n"
+    "Environment:\n"
+    "  ZARNIX_DATA_DIR    the game's data (graphics, sounds, levels, music, help) when it is neither\n"
+    "                     in the current directory nor beside the program\n"
+    "  ZARNIX_CONFIG_DIR  the folder of the settings file QuorvelSoft.ini (options and high\n"
+    "                     scores); by default $XDG_CONFIG_HOME/zarnix, else ~/.config/zarnix\n"
+    "  XDG_CONFIG_HOME, HOME  where that default folder is; a settings file an earlier version\n"
+    "                     left in $XDG_CONFIG_HOME or ~/.config is read until the new one exists\n"
+    "  ZARNIX_SOUNDFONT   the General MIDI sound font for the MIDI music\n"
+    "  ZARNIX_CD_DIR      the folder of ripped tracks (Track01.wav, ...) played as the audio CD\n"
+    "                     when no drive has a disc; by default cd/ in the data directory\n"
+    "Relative folders are taken from the directory the game was started in.\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Answered before Qt looks for a display, so it works on any terminal.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+    }
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // Taken before the game moves into its data directory, so relative folders mean what the user meant.
+    const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnix"));
 
@@ -48,6 +81,9 @@ int main(int argc, char** argv)
             pressP = args[++i].toInt();
         } else if (a == QStringLiteral("--after") && hasValue) {
             after = args[++i].toInt();
+        } else {
+            std::fprintf(stderr, "zarnix: unknown option %s\n%s", qPrintable(a), Usage);
+            return 2;
         }
     }
 
@@ -56,12 +92,17 @@ int main(int argc, char** argv)
     places.currentDirectory = std::filesystem::current_path(ec);
     places.executableDirectory = QApplication::applicationDirPath().toStdString();
     if (const char* env = std::getenv("ZARNIX_DATA_DIR"); env && *env) places.environment = env;
+    // The audio devices read these once the game is in its data directory: a relative one must
+    // still name what it named where the user started the game.
+    for (const char* name : {"ZARNIX_SOUNDFONT", "ZARNIX_CD_DIR"})
+        if (const char* env = std::getenv(name); env && *env && std::filesystem::path(env).is_relative())
+            setenv(name, (userFolders.startDirectory / env).c_str(), 1);
     // Without data the program still starts and says that it found no graphics.
     if (const auto data = zx::findDataDirectory(places)) std::filesystem::current_path(*data, ec);
 
     zx::ProgramOptions options;
     options.programDirectory = std::filesystem::current_path(ec).string();
-    options.settingsFile = zx::settingsFilePath(zx::currentConfigEnvironment());
+    options.settings = zx::settingsPlace(userFolders);
     zx::GameProgram program(std::move(options));
     if (timing) {
         program.window().firstPaint = [&sinceStart] {

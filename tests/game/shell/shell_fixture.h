@@ -98,7 +98,11 @@ protected:
     // Runs a script in a fresh program (or goes on with the running one when `more`).
     const std::vector<std::string>& run(const std::string& script, bool more = false)
     {
-        if (!more || !game) game = std::make_unique<ScriptedGame>(ScriptOptions{dir.path().string(), settingsFile});
+        if (!more || !game) {
+            std::optional<SettingsPlace> settings;
+            if (settingsFile) settings = SettingsPlace{*settingsFile, olderSettingsFile};
+            game = std::make_unique<ScriptedGame>(ScriptOptions{dir.path().string(), settings});
+        }
         const std::vector<std::string> problems = game->run(script);
         EXPECT_TRUE(problems.empty()) << problems.front();
         return lines();
@@ -140,6 +144,7 @@ protected:
 
     TempDir dir;
     std::optional<std::filesystem::path> settingsFile;
+    std::optional<std::filesystem::path> olderSettingsFile;
     std::unique_ptr<ScriptedGame> game;
 };
 

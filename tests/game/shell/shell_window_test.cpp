@@ -1,6 +1,8 @@
 // The main window's side of the game program: start-up, the colour-depth check, the start screen's
 // buttons, sizes and the big-window warning, the options of the menu, sound, music and help.
 
+#include <sys/stat.h>
+
 #include "tests/game/shell/shell_fixture.h"
 
 namespace zx::test {
@@ -227,6 +229,83 @@ TEST_F(ShellWindow, TheFirstStartOffersTheSampleTuneAndWritesEveryKeyAtExit)
     EXPECT_EQ(written.value("Zarnix English", "Music"), "0");
     EXPECT_EQ(written.value("Zarnix English", "MidiFile"), path("Media/Canyon.mid").string());
     EXPECT_EQ(written.keys("Zarnix English").size(), 17u + 40u);
+}
+
+TEST_F(ShellWindow, HandEditedSpeedsNeverLeaveTheGameWithoutATimer)
+{
+    writeLevel("Level01.zxl", corridorLevel());
+    const struct {
+        const char* keys;
+        const char* dialog;
+        const char* clockStart;
+    } cases[] = {
+        // More timer events per tick than the tick has milliseconds: the defaults come back.
+        {"GameSpeedUT=100\n", "dialog ANIMGESCH ok\n", "clock start 16 ms, resolution 5 ms"},
+        {"GameSpeedUT=1000\n", "", "clock start 16 ms, resolution 5 ms"},
+        {"GameSpeedMS=0\n", "", "clock start 16 ms, resolution 5 ms"},
+        // Allowed, but the fastest speed would ask for 0 ms: the dialog keeps 1.
+        {"GameSpeedUT=40\n", "dialog ANIMGESCH slide 101 8 ok\n", "clock start 1 ms, resolution 5 ms"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        writeSettings(std::string(NoSettings) + c.keys);
+        run(std::string(*c.dialog ? "command speed\n" : "") + c.dialog + "command new\n");
+        EXPECT_TRUE(has(c.clockStart));
+        EXPECT_FALSE(has("message \"Error on creating a timer!\" caption \"Error\" icon stop buttons ok owner main -> ok"));
+    }
+}
+
+TEST(ScriptedTickTimer, RefusesWhatTheRealTimerRefuses)
+{
+    const struct {
+        std::int32_t period;
+        bool started;
+        const char* line;
+    } cases[] = {
+        {0, false, "clock start 0 ms refused"},
+        {-1, false, "clock start -1 ms refused"},
+        {1, true, "clock start 1 ms, resolution 5 ms"},
+        {16, true, "clock start 16 ms, resolution 5 ms"},
+    };
+    for (const auto& c : cases) {
+        Transcript out;
+        ScriptedTickTimer timer(out);
+        EXPECT_EQ(timer.start(c.period, 5), c.started) << c.period;
+        EXPECT_EQ(timer.running(), c.started);
+        EXPECT_EQ(out.lines().back(), c.line);
+    }
+}
+
+TEST_F(ShellWindow, SettingsThatCouldNotBeReadAtStartAreNotWrittenAtExit)
+{
+    // A pipe in the settings file's place must not hang the start; the run has the defaults.
+    settingsFile = path("QuorvelSoft.ini");
+    ASSERT_EQ(::mkfifo(settingsFile->c_str(), 0600), 0);
+    run("state\n");
+    EXPECT_EQ(shell().highScores()[0], defaultHighScore(1));
+    EXPECT_TRUE(has("dialog KURZANLEITUNG \"Quick Help\"")) << "the default QuickHelp=1";
+
+    // Readable again by the exit (the user fixed it meanwhile): it is still not written over with
+    // what this run had.
+    std::filesystem::remove(*settingsFile);
+    const std::string mine = "[Zarnix English]\nHS01Name=Mine\nHS01Score=99999\n";
+    std::ofstream(*settingsFile, std::ios::binary) << mine;
+    run("close\n", true);
+    EXPECT_TRUE(has("quit 0"));
+    EXPECT_EQ(loadProfile(*settingsFile).text(), mine);
+}
+
+TEST_F(ShellWindow, AnOlderSettingsFileIsReadUntilTheNewOneIsWritten)
+{
+    olderSettingsFile = path("QuorvelSoft-older.ini");
+    std::ofstream(*olderSettingsFile, std::ios::binary) << std::string(NoSettings) + "HS01Name=Old\nHS01Score=77777\n";
+    settingsFile = path("zarnix/QuorvelSoft.ini"); // the folder does not exist yet
+    run("close\n");
+    EXPECT_EQ(shell().highScores()[0].Name, "Old");
+    const ProfileFile written = loadProfile(*settingsFile);
+    EXPECT_EQ(written.value("Zarnix English", "HS01Score"), "77777");
+    EXPECT_EQ(written.value("Zarnix English", "QuickHelp"), "0");
+    EXPECT_TRUE(std::filesystem::exists(*olderSettingsFile)) << "never deleted";
 }
 
 } // namespace

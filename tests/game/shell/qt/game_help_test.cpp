@@ -35,7 +35,7 @@ protected:
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\n";
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dataDir_);
-        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), settings_ / "QuorvelSoft.ini"});
+        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // Each dialog presses its Help button, notes what the help shows, and closes with OK.
         program_->window().dialogRunner = [this](DialogModel& dialog) {
             dialog.init();

@@ -66,7 +66,7 @@ protected:
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\n";
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dataDir_);
-        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), settings_ / "QuorvelSoft.ini"});
+        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // A modal dialog would wait for a person: each closes with its default button at once.
         program_->window().dialogRunner = [this](DialogModel& dialog) {
             dialogs_.push_back(dialog.resourceName());
