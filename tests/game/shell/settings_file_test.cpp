@@ -119,7 +119,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsNeverWrittenOver)
         const fs::path& target = c.atOlderPlace ? *place.olderFile : place.file;
         c.make(target);
         if (std::string(c.what) == "no read permission" && readFileBytes(target)) {
-            std::cout << "[  SKIPPED ] the test runs with rights that read any file (root)\n";
+            std::cout << "note: no-permission case left out: this test runs with rights that read any file (root)\n";
             continue;
         }
         const fs::file_status before = fs::symlink_status(target);

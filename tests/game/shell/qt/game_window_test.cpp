@@ -641,6 +641,16 @@ const QString Accented = QStringLiteral("Ren") + QChar(0xE9);
 const QString Japanese = QString(QChar(0x65E5)) + QChar(0x672C);
 const QString Foreign = QStringLiteral("Caf") + QChar(0xE9);
 
+// Typing as a keyboard layout or an input method delivers it: the text of key events (QTest's
+// key clicks know only ASCII).
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
 TEST_F(ProgramTest, TitlesShowFileNamesAsTheyAre)
 {
     const struct {
@@ -671,7 +681,7 @@ TEST_F(QtTest, TypedNamesReachTheGameAsUtf8)
         HighScoreEntryDialog entry(1);
         ModelDialog dialog(entry, nullptr);
         QTimer::singleShot(0, &dialog, [&] {
-            QTest::keyClicks(dialog.controlWidget(HighScoreEntryDialog::Name), c.typed);
+            typeText(dialog.controlWidget(HighScoreEntryDialog::Name), c.typed);
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
         EXPECT_EQ(dialog.run(), 1);
@@ -686,7 +696,7 @@ TEST_F(QtTest, TypedNamesReachTheGameAsUtf8)
     MusicDialog music(settings, cdTrack, host);
     ModelDialog dialog(music, nullptr);
     QTimer::singleShot(0, &dialog, [&] {
-        QTest::keyClicks(dialog.controlWidget(MusicDialog::MidiName), QStringLiteral("/music/") + Accented + QStringLiteral(".mid"));
+        typeText(dialog.controlWidget(MusicDialog::MidiName), QStringLiteral("/music/") + Accented + QStringLiteral(".mid"));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.run(), 1);
