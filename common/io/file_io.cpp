@@ -7,6 +7,29 @@
 
 namespace zx {
 
+std::optional<std::uint64_t> fileSize(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const auto end = in.tellg();
+    if (end < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(end);
+}
+
+std::optional<Bytes> readFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    const auto size = fileSize(path);
+    if (!size) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes bytes(static_cast<std::size_t>(std::min(*size, maxBytes)));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 bool writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
     std::filesystem::path temp = path;
