@@ -2,12 +2,13 @@
 
 #include <fstream>
 #include <functional>
-#include <iostream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/io/file_io.h"
 #include "game/shell/settings_file.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -96,10 +97,6 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsNeverWrittenOver)
     const auto tooLarge = [&](const fs::path& p) {
         put(p, highScores + std::string(16u * 1024u * 1024u, ';'));
     };
-    const auto unreadable = [&](const fs::path& p) {
-        put(p, highScores);
-        fs::permissions(p, fs::perms::none);
-    };
     const struct {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -108,7 +105,6 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsNeverWrittenOver)
         {"a named pipe (must not block)", pipe, false},
         {"a folder", folder, false},
         {"over the 16 MiB cap", tooLarge, false},
-        {"no read permission", unreadable, false},
         // Left for a later start that can read it, so its high scores still reach the new place.
         {"an older file that is a pipe", pipe, true},
         {"an older file over the cap", tooLarge, true},
@@ -118,10 +114,6 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsNeverWrittenOver)
         fs::remove_all(dir / "config");
         const fs::path& target = c.atOlderPlace ? *place.olderFile : place.file;
         c.make(target);
-        if (std::string(c.what) == "no read permission" && readFileBytes(target)) {
-            std::cout << "note: no-permission case left out: this test runs with rights that read any file (root)\n";
-            continue;
-        }
         const fs::file_status before = fs::symlink_status(target);
         const auto sizeBefore = fs::is_regular_file(before) ? fs::file_size(target) : 0;
 
@@ -140,6 +132,30 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsNeverWrittenOver)
             EXPECT_FALSE(fs::exists(place.file));
         }
     }
+}
+
+TEST_F(SettingsFileTest, AFileWithoutReadPermissionIsNeverWrittenOver)
+{
+    // The user's own file in the user's own folder, which the writer could replace: only its
+    // permission keeps it from being read.
+    const std::string highScores = "[Zarnix English]\nHS01Name=Mine\nHS01Score=99999\n";
+    put(place.file, highScores);
+    fs::permissions(place.file, fs::perms::owner_write);
+    if (::geteuid() == 0) {
+        for (const fs::path& p : {dir.path(), dir / "config", dir / "config" / "zarnix", place.file})
+            ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    }
+
+    const int failed = test::asOrdinaryUser([&] {
+        const SettingsSource source = readSettingsSource(place);
+        if (source.writable) return 1;
+        settings.GameSpeed = 72;
+        if (writeSettingsFile(place, settings, scores)) return 2;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "1: counted as read whole, 2: written over";
+    fs::permissions(place.file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(contents(place.file), highScores);
 }
 
 } // namespace
