@@ -138,6 +138,21 @@ TEST_F(MusicFluidSynthTest, APauseHoldsThePlaceAndDropsAnEndOnItsWay)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(MusicFluidSynthTest, TunesPlayUnderTheNamesTheUserGaveThem)
+{
+    // The setting holds the path as UTF-8, the file system's own bytes for these names.
+    for (const std::string name : {"Ren\xC3\xA9.mid", "\xE6\x97\xA5\xE6\x9C\xAC/\xE6\x9B\xB2.rmi"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories((dir / name).parent_path());
+        writeFileReplacing(dir / name, name.ends_with(".rmi") ? wrappedInRmid(OneNote) : OneNote);
+        ASSERT_TRUE(midi.openMidi((dir / name).string()));
+        midi.play(PlayNotify, 0, 0);
+        EXPECT_GE(playToEnd(), PieceFrames);
+        midi.close();
+    }
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(MusicFluidSynthTest, OnlyMidiFilesOpen)
 {
     writeFileReplacing(dir / "noise.mid", Bytes(200, 0x55));
