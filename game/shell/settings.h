@@ -52,8 +52,8 @@ public:
 // Fills the settings and the high-score table from the profile. Values are kept as read, except
 // those that would divide by zero, stop the clock or freeze play, which take their defaults:
 // GameSpeed outside 1..10000, GameSpeedUT outside 1..GameSpeed, GameSpeedMS outside 1..1000,
-// DispFrames below 1. On the first start (no Music key and no
-// MidiFile) the default tune in the Windows directory is offered and Music becomes 0.
+// DispFrames below 1. On the first start (no Music key and no MidiFile) the default tune in the
+// Windows directory is offered and Music becomes 0.
 void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
                   Settings& settings, HighScoreTable& scores);
 

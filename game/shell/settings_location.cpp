@@ -6,18 +6,15 @@ namespace zx {
 
 namespace {
 
-bool isSet(const std::optional<std::string>& value) { return value && !value->empty(); }
-
-// Where versions before the folder of our own kept the file. $ZARNIX_CONFIG_DIR named the
-// settings folder then as now, so with it set there is nothing older to read.
+// Where versions before the folder of our own kept the file: beside that folder, directly in the
+// configuration directory. $ZARNIX_CONFIG_DIR named the settings folder then as now, so with it
+// set there is nothing older to read.
 std::optional<std::filesystem::path> olderSettingsFile(const UserFolderEnvironment& env)
 {
-    if (isSet(env.zarnixConfigDir)) return std::nullopt;
-    if (isSet(env.xdgConfigHome) && std::filesystem::path(*env.xdgConfigHome).is_absolute())
-        return std::filesystem::path(*env.xdgConfigHome) / SettingsFileName;
-    if (!isSet(env.home)) return std::nullopt;
-    const std::filesystem::path home(*env.home);
-    return (home.is_absolute() ? home : env.startDirectory / home) / ".config" / SettingsFileName;
+    if (env.zarnixConfigDir && !env.zarnixConfigDir->empty()) return std::nullopt;
+    const auto folder = userFolder(UserFolder::Config, env);
+    if (!folder) return std::nullopt;
+    return folder->parent_path() / SettingsFileName;
 }
 
 } // namespace
