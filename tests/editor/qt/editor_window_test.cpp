@@ -31,6 +31,7 @@
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/dialog_units.h"
 #include "common/qt/help_window.h"
+#include "common/qt/qt_text.h"
 #include "editor/editor_menu.h"
 #include "editor/place_window.h"
 #include "editor/property_dialogs.h"
@@ -50,8 +51,6 @@ protected:
 };
 
 // ---- Dialogs --------------------------------------------------------------------------------------
-
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Every dialog the editor shows, made afresh for each look.
 struct DialogCase {
@@ -103,7 +102,7 @@ TEST_F(DialogTest, EveryControlIsAWidgetNamedByItsIdInsideTheDialogWithoutOverla
         EditorModelDialog dialog(*model, EditorModelDialog::Mode::Modal, nullptr);
         dialog.build();
         EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.name));
-        EXPECT_EQ(dialog.windowTitle(), latin1(model->title()));
+        EXPECT_EQ(dialog.windowTitle(), qtText(model->title()));
         const DialogSize size = dialogSizeOf(*model);
         const DialogBaseUnits base = dialogBaseUnits(dialog.font());
         EXPECT_EQ(dialog.width(), dialogUnitsToPixelsX(size.width, base));
