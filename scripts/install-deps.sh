@@ -17,8 +17,8 @@ packages=(
   libmspack-dev mscompress desktop-file-utils
   # content generator: font glyphs
   libfreetype-dev fonts-dejavu-core
-  # looking at what the programs show, headless and under a virtual display
-  xvfb xauth sox
+  # looking at what the programs show, headless and under a virtual display with a window manager
+  xvfb xauth sox openbox xdotool x11-utils
 )
 
 missing=()

@@ -19,6 +19,7 @@
 
 #include "game/shell/game_shell.h"
 #include "common/io/data_directory.h"
+#include "common/io/user_folders.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/settings_location.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnix"));
+    // Relative places in the environment mean what they meant where the game was started.
+    const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
 
     std::vector<int> commands;
     QString screenshot;
@@ -62,6 +65,7 @@ int main(int argc, char** argv)
     zx::ProgramOptions options;
     options.programDirectory = std::filesystem::current_path(ec).string();
     options.settingsFile = zx::settingsFilePath(zx::currentConfigEnvironment());
+    options.userFolders = userFolders;
     zx::GameProgram program(std::move(options));
     if (timing) {
         program.window().firstPaint = [&sinceStart] {
