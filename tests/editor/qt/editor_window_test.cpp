@@ -639,11 +639,16 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
         });
     };
 
+    // Notes the folder the next file dialog opens in, and cancels it.
+    const auto noteFolder = [&](QString& folder) {
+        inDialog([&folder](QFileDialog& d) {
+            folder = d.directory().absolutePath();
+            d.reject();
+        });
+    };
+
     QString first;
-    inDialog([&](QFileDialog& d) {
-        first = d.directory().absolutePath();
-        d.reject();
-    });
+    noteFolder(first);
     trigger(EdCmdOpen);
     EXPECT_EQ(first.toStdString(), levels.string());
     EXPECT_TRUE(std::filesystem::is_directory(levels)) << "made on first use";
@@ -663,10 +668,7 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
     trigger(EdCmdNew);
     ASSERT_TRUE(state().currentPath.empty());
     QString next;
-    inDialog([&](QFileDialog& d) {
-        next = d.directory().absolutePath();
-        d.reject();
-    });
+    noteFolder(next);
     trigger(EdCmdOpen);
     EXPECT_EQ(next.toStdString(), elsewhere.string());
 }

@@ -15,48 +15,24 @@
 #include "common/level/cell.h"
 #include "common/qt/client_surface_widget.h"
 #include "editor/editor_menu.h"
+#include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/editor_program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_manager_session.h"
 #include "tests/support/x_session.h"
 
 namespace zx {
 namespace {
 
-// One display and window manager for the whole program; the application goes before them.
-class WindowManagerSession final : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        session = std::make_unique<test::XSession>();
-        if (!session->running()) return;
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        static int argc = 1;
-        static char name[] = "editor_wm_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete QApplication::instance();
-        session.reset();
-    }
-    static inline std::unique_ptr<test::XSession> session;
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new WindowManagerSession);
-
-template <typename F>
-bool waitFor(F done)
-{
-    for (int i = 0; i < 250 && !done(); ++i) QTest::qWait(20);
-    return done();
-}
+const auto* const session = ::testing::AddGlobalTestEnvironment(new test::WindowManagerSession("editor_wm_test"));
+using test::waitFor;
 
 class EditorUnderWindowManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!WindowManagerSession::session->running())
-            GTEST_SKIP() << "no window manager to test under: " << WindowManagerSession::session->why();
+        if (const std::string why = test::WindowManagerSession::unavailable(); !why.empty())
+            GTEST_SKIP() << "no window manager to test under: " << why;
         const char* data = std::getenv("ZARNIX_DATA_DIR");
         ASSERT_NE(data, nullptr);
         dataDir_ = data;
@@ -67,6 +43,13 @@ protected:
         program_ = std::make_unique<EditorProgram>(dataDir_, folders);
         program_->startUp(false);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        // The tool windows come up after the main window; once they are there, none can take
+        // the focus in the middle of a gesture.
+        for (const ToolWindow tool : {ToolWindow::Toolbox, ToolWindow::MouseButtons}) {
+            ASSERT_NE(window().toolWindow(tool), nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window().toolWindow(tool)));
+        }
+        QTest::qWait(200);
         ASSERT_TRUE(test::xdotool("windowactivate --sync " + std::to_string(window().winId())));
         ASSERT_TRUE(waitFor([&] { return window().isActiveWindow(); }));
         QTest::qWait(100);

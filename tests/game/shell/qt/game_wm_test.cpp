@@ -22,47 +22,21 @@
 #include "game/shell/menu_commands.h"
 #include "game/shell/qt/game_program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_manager_session.h"
 #include "tests/support/x_session.h"
 
 namespace zx {
 namespace {
 
-// One display and window manager for the whole program; the application goes before them.
-class WindowManagerSession final : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        session = std::make_unique<test::XSession>();
-        if (!session->running()) return;
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        static int argc = 1;
-        static char name[] = "game_wm_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete QApplication::instance();
-        session.reset();
-    }
-    static inline std::unique_ptr<test::XSession> session;
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new WindowManagerSession);
-
-// Waits, handling events, until `done` holds or about five seconds have passed.
-template <typename F>
-bool waitFor(F done)
-{
-    for (int i = 0; i < 250 && !done(); ++i) QTest::qWait(20);
-    return done();
-}
+const auto* const session = ::testing::AddGlobalTestEnvironment(new test::WindowManagerSession("game_wm_test"));
+using test::waitFor;
 
 class GameUnderWindowManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!WindowManagerSession::session->running())
-            GTEST_SKIP() << "no window manager to test under: " << WindowManagerSession::session->why();
+        if (const std::string why = test::WindowManagerSession::unavailable(); !why.empty())
+            GTEST_SKIP() << "no window manager to test under: " << why;
         const char* data = std::getenv("ZARNIX_DATA_DIR");
         ASSERT_NE(data, nullptr);
         dataDir_ = data;
