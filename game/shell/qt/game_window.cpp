@@ -41,7 +41,7 @@ GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserF
     client_->setPaintHook([this] { paintHook(); });
     setCentralWidget(client_);
     buildMenu();
-    // Alt alone (or F10) arms the menu bar without opening a menu: the menu loop has begun all
+    // Alt alone arms the menu bar without opening a menu: the menu loop has begun all
     // the same, and its keys no longer reach the game.
     menuBar()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
