@@ -1,6 +1,7 @@
 #include "setup/qt/setup_background_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPalette>
 
 #include "setup/qt/setup_icon.h"
@@ -19,6 +20,14 @@ SetupBackgroundWindow::SetupBackgroundWindow(SetupBackground background, QWidget
     setBackground(QApplication::palette().color(QPalette::Button));
     setSurfaceSource([this]() -> const ClientSurface* { return hasPicture() ? &surface_ : nullptr; });
     setPaintHook([this] { paintTiles(); });
+}
+
+void SetupBackgroundWindow::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        ClientSurfaceWidget::closeEvent(event);
 }
 
 void SetupBackgroundWindow::paintTiles()
