@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "common/qt/centre_on_screen.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
 
 namespace zx {
 
@@ -38,7 +38,7 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
 MessageAnswer showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
                              MessageButtons buttons)
 {
-    QMessageBox box(qtIcon(icon), latin1Text(caption), latin1Text(text), qtButtons(buttons), owner);
+    QMessageBox box(qtIcon(icon), qtText(caption), qtText(text), qtButtons(buttons), owner);
     // The first button is the default one, as on the platform these boxes come from.
     box.setDefaultButton(buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? QMessageBox::Yes
                                                                                                     : QMessageBox::Ok);
