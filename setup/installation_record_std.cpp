@@ -38,23 +38,14 @@ bool isPlainAbsolute(const std::filesystem::path& path)
 
 enum class Gone { Removed, Missing, Kept };
 
-Gone removeFile(const std::filesystem::path& path)
+// Setup makes plain files and folders only: anything else standing there now is someone else's.
+// remove() takes a folder only when it is empty, so the user's files inside keep it.
+Gone removeMade(const std::filesystem::path& path, std::filesystem::file_type made)
 {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(path, ec);
     if (!std::filesystem::exists(status)) return Gone::Missing;
-    // Setup writes plain files only: anything else standing there now is someone else's.
-    if (!std::filesystem::is_regular_file(status)) return Gone::Kept;
-    return std::filesystem::remove(path, ec) ? Gone::Removed : Gone::Kept;
-}
-
-Gone removeFolder(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (!std::filesystem::exists(status)) return Gone::Missing;
-    if (!std::filesystem::is_directory(status)) return Gone::Kept;
-    // remove() takes a folder only when it is empty: the user's files inside keep it.
+    if (status.type() != made) return Gone::Kept;
     return std::filesystem::remove(path, ec) ? Gone::Removed : Gone::Kept;
 }
 
@@ -93,7 +84,7 @@ RemovalReport removeInstallation(const std::filesystem::path& installationFolder
             report.kept.push_back(file);
             continue;
         }
-        switch (removeFile(file)) {
+        switch (removeMade(file, std::filesystem::file_type::regular)) {
         case Gone::Removed: report.removed.push_back(file); break;
         case Gone::Kept: report.kept.push_back(file); break;
         case Gone::Missing: break;
@@ -112,7 +103,7 @@ RemovalReport removeInstallation(const std::filesystem::path& installationFolder
             report.kept.push_back(made);
             continue;
         }
-        switch (removeFolder(made)) {
+        switch (removeMade(made, std::filesystem::file_type::directory)) {
         case Gone::Removed: report.removed.push_back(made); break;
         case Gone::Kept: report.kept.push_back(made); break;
         case Gone::Missing: break;

@@ -22,13 +22,7 @@ SetupBackgroundWindow::SetupBackgroundWindow(SetupBackground background, QWidget
     setPaintHook([this] { paintTiles(); });
 }
 
-void SetupBackgroundWindow::closeEvent(QCloseEvent* event)
-{
-    if (event->spontaneous())
-        event->ignore();
-    else
-        ClientSurfaceWidget::closeEvent(event);
-}
+void SetupBackgroundWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void SetupBackgroundWindow::paintTiles()
 {

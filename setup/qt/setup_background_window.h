@@ -15,8 +15,8 @@ public:
     bool hasPicture() const { return !background_.picture.empty(); }
 
 protected:
-    // The background stays until setup ends: closing it from the window system would leave an
-    // installation half done with nobody told.
+    // The background stays until setup ends (and destroys it): closing it from the window system
+    // would leave an installation half done with nobody told.
     void closeEvent(QCloseEvent* event) override;
 
 private:
