@@ -115,6 +115,22 @@ TEST_F(RemovalTest, ASecondInstallationAddsToTheRecord)
     EXPECT_EQ(record->files.size(), 4u);
 }
 
+TEST_F(RemovalTest, TheMenuItemAsksFirstAndNoKeepsEverything)
+{
+    ASSERT_TRUE(writeManifest(installed, made));
+    test::EventLog log;
+    test::LoggedMessages declined(log); // answers the question with OK, which is not a yes
+    EXPECT_EQ(removeAfterAsking(installed, declined), 99);
+    ASSERT_EQ(declined.shown.size(), 1u);
+    EXPECT_EQ(declined.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_NE(declined.shown[0].text.find(installed.string()), std::string::npos);
+    EXPECT_TRUE(fs::exists(installed / "zarnix"));
+
+    SilentMessageBox accepted; // yes
+    EXPECT_EQ(removeAfterAsking(installed, accepted), 0);
+    EXPECT_FALSE(fs::exists(home / "Games"));
+}
+
 TEST(Removal, AFolderWithoutARecordIsLeftAlone)
 {
     test::TempDir dir;
