@@ -78,17 +78,18 @@ RemovalReport removeInstallation(const std::filesystem::path& installationFolder
     if (!record) return report;
     report.recordFound = true;
 
-    for (const std::string& entry : record->files) {
-        const std::filesystem::path file(entry);
-        if (!isPlainAbsolute(file) || !(isInside(file, folder) || isOurMenuFile(file))) {
-            report.kept.push_back(file);
-            continue;
-        }
-        switch (removeMade(file, std::filesystem::file_type::regular)) {
-        case Gone::Removed: report.removed.push_back(file); break;
-        case Gone::Kept: report.kept.push_back(file); break;
+    // What the record may not name is kept, whatever it is.
+    const auto take = [&report](const std::filesystem::path& path, bool mayBeOurs, std::filesystem::file_type made) {
+        switch (mayBeOurs ? removeMade(path, made) : Gone::Kept) {
+        case Gone::Removed: report.removed.push_back(path); break;
+        case Gone::Kept: report.kept.push_back(path); break;
         case Gone::Missing: break;
         }
+    };
+    for (const std::string& entry : record->files) {
+        const std::filesystem::path file(entry);
+        take(file, isPlainAbsolute(file) && (isInside(file, folder) || isOurMenuFile(file)),
+             std::filesystem::file_type::regular);
     }
     std::error_code ec;
     std::filesystem::remove(folder / ManifestFileName, ec);
@@ -98,17 +99,8 @@ RemovalReport removeInstallation(const std::filesystem::path& installationFolder
     std::stable_sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
         return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
     });
-    for (const std::filesystem::path& made : folders) {
-        if (!isPlainAbsolute(made)) {
-            report.kept.push_back(made);
-            continue;
-        }
-        switch (removeMade(made, std::filesystem::file_type::directory)) {
-        case Gone::Removed: report.removed.push_back(made); break;
-        case Gone::Kept: report.kept.push_back(made); break;
-        case Gone::Missing: break;
-        }
-    }
+    for (const std::filesystem::path& made : folders)
+        take(made, isPlainAbsolute(made), std::filesystem::file_type::directory);
     return report;
 }
 
