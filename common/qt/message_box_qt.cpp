@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "common/qt/centre_on_screen.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
 
 namespace zx {
 
@@ -76,7 +76,7 @@ private:
 MessageAnswer showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
                              MessageButtons buttons)
 {
-    AnswerBox box(qtIcon(icon), latin1Text(caption), latin1Text(text), qtButtons(buttons), owner,
+    AnswerBox box(qtIcon(icon), qtText(caption), qtText(text), qtButtons(buttons), owner,
                   buttons == MessageButtons::YesNo);
     // The first button is the default one, as on the platform these boxes come from.
     box.setDefaultButton(buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? QMessageBox::Yes
