@@ -42,7 +42,7 @@ inline constexpr std::size_t MidiFileBuffer = 1024;
 inline constexpr std::int32_t MaxGameSpeed = 10000;
 inline constexpr std::int32_t MaxGameSpeedMS = 1000;
 
-// Can the music device open this file? Asked once, for the default tune on the first start.
+// Is this a MIDI file the music can play? Asked once, for the default tune on the first start.
 class MidiFileProbe {
 public:
     virtual ~MidiFileProbe() = default;

@@ -13,8 +13,10 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "common/help/help_index.h"
 #include "common/io/data_directory.h"
 #include "common/io/user_folders.h"
+#include "common/qt/help_window.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/settings_location.h"
@@ -30,6 +32,7 @@ constexpr const char* Usage =
     "  --press-p MS       press and release the pause key P that many milliseconds after start-up\n"
     "  --screenshot FILE  save a picture of the window after --after MS milliseconds (default 3000),\n"
     "                     and of an open dialog as FILE-dialog.png, then exit\n"
+    "  --help-window      show only the help window at its contents\n"
     "  --help             print this text\n"
     "\n"
     "Environment:\n"
@@ -67,6 +70,7 @@ int main(int argc, char** argv)
     int after = 3000;
     int pressP = -1;
     bool timing = false;
+    bool helpOnly = false;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -81,6 +85,8 @@ int main(int argc, char** argv)
             pressP = args[++i].toInt();
         } else if (a == QStringLiteral("--after") && hasValue) {
             after = args[++i].toInt();
+        } else if (a == QStringLiteral("--help-window")) {
+            helpOnly = true;
         } else {
             std::fprintf(stderr, "zarnix: unknown option %s\n%s", qPrintable(a), Usage);
             return 2;
@@ -100,9 +106,21 @@ int main(int argc, char** argv)
     // Without data the program still starts and says that it found no graphics.
     if (const auto data = zx::findDataDirectory(places)) std::filesystem::current_path(*data, ec);
 
+    if (helpOnly) {
+        zx::HelpWindow help(zx::helpDirectoryOf(std::filesystem::current_path(ec)), nullptr);
+        help.showContents();
+        if (!screenshot.isEmpty())
+            QTimer::singleShot(after, &help, [&help, screenshot] {
+                help.grab().save(screenshot);
+                QApplication::exit(0);
+            });
+        return QApplication::exec();
+    }
+
     zx::ProgramOptions options;
     options.programDirectory = std::filesystem::current_path(ec).string();
     options.settings = zx::settingsPlace(userFolders);
+    options.userFolders = userFolders;
     zx::GameProgram program(std::move(options));
     if (timing) {
         program.window().firstPaint = [&sinceStart] {
