@@ -1,60 +1,14 @@
 #include "common/io/file_io.h"
 
-#include <cstdio>
+#include "common/io/file_writer.h"
+
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 namespace zx {
 
-std::optional<std::uint64_t> fileSize(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const auto end = in.tellg();
-    if (end < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(end);
-}
-
-std::optional<Bytes> readFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    const auto size = fileSize(path);
-    if (!size) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes(static_cast<std::size_t>(std::min(*size, maxBytes)));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 bool writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
-    std::filesystem::path temp = path;
-    temp += ".zxtmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes) == WriteFailure::None;
 }
 
 void putU32(Bytes& out, std::uint32_t value)

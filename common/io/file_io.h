@@ -12,15 +12,34 @@ namespace zx {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Size of the file, or nothing when it cannot be opened for reading.
+// Size of the regular file, or nothing when it cannot be opened for reading or is not a regular
+// file (a pipe, device or directory a user named by mistake must never block or be read).
 std::optional<std::uint64_t> fileSize(const std::filesystem::path& path);
 
-// Reads at most maxBytes from the start of the file; nothing when it cannot be opened.
+// Reads at most maxBytes from the start of the regular file; nothing when it cannot be opened or
+// is not a regular file.
 std::optional<Bytes> readFileBytes(const std::filesystem::path& path,
                                    std::uint64_t maxBytes = UINT64_MAX);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target.
-// Returns false, leaving the old file untouched, if any step fails.
+enum class ReadStatus {
+    Read,       // the whole file is in bytes
+    Missing,    // nothing stands under that name
+    Unreadable, // it exists but cannot be opened for reading (permissions)
+    NotAFile,   // a directory, pipe or device
+    TooLarge,   // longer than the cap; bytes holds nothing
+};
+
+struct WholeFile {
+    ReadStatus status = ReadStatus::Missing;
+    Bytes bytes;
+};
+
+// The whole file when it is no longer than maxBytes, and otherwise why not: a caller that would
+// later write the file again must know whether it saw all of it.
+WholeFile readWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes);
+
+// Writes the bytes through a FileWriter (file_writer.h). Returns false, leaving the old file
+// untouched, if any step fails.
 bool writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Little-endian helpers for the game's file formats.

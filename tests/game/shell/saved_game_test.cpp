@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -162,12 +164,14 @@ TEST(SavedGame, ReadAndWriteReportFailuresAndReplaceNothing)
 
     std::ofstream(dir / "level.zxl") << "ZXL10Sxxxxxxxxxxx";
     std::ofstream(dir / "short.zxs") << "ZXS10F";
+    ::mkfifo((dir / "pipe.zxs").c_str(), 0600); // must not block the game
     const struct {
         const char* file;
         const char* text;
         const char* caption;
     } cases[] = {
         {"missing.zxs", "Error on opening a file!", "Error"},
+        {"pipe.zxs", "Error on opening a file!", "Error"},
         {"level.zxl", "This is no saved game for Zarnix!", "Zarnix"},
         {"short.zxs", "This file contains incorrect data!", "Zarnix"},
     };
@@ -182,11 +186,21 @@ TEST(SavedGame, ReadAndWriteReportFailuresAndReplaceNothing)
         EXPECT_EQ(untouched.state.level, loaded.state.level);
     }
 
-    messages.shown.clear();
-    EXPECT_FALSE(WriteSavedGame(dir / "nowhere" / "game.zxs", Names, g, messages));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Cannot create file!");
-    EXPECT_EQ(messages.shown[0].caption, "Error");
+    // A missing folder, a write-protected saved game and a directory in the way all fail as the
+    // original did; the protected file keeps what it held.
+    std::filesystem::copy_file(dir / "game.zxs", dir / "protected.zxs");
+    std::filesystem::permissions(dir / "protected.zxs", std::filesystem::perms::owner_read);
+    std::filesystem::create_directory(dir / "folder.zxs");
+    const auto protectedSize = std::filesystem::file_size(dir / "protected.zxs");
+    for (const char* name : {"nowhere/game.zxs", "protected.zxs", "folder.zxs"}) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        EXPECT_FALSE(WriteSavedGame(dir / name, Names, g, messages));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "Cannot create file!");
+        EXPECT_EQ(messages.shown[0].caption, "Error");
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir / "protected.zxs"), protectedSize);
 }
 
 } // namespace
