@@ -59,7 +59,7 @@ TEST_F(BitmapExportTest, HeaderIsConsistentWithThePicture)
     EXPECT_TRUE(std::equal(graphics.colourTable.begin(), graphics.colourTable.end(), file.begin() + 54))
         << "the file's own colours";
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "level.bmp.zxtmp"));
+    EXPECT_EQ(test::filesIn(dir.path()), std::vector<std::string>{"level.bmp"}) << "no temporary file left";
 }
 
 // Walls around a random floor, with items and figures scattered over it, so that a field drawn
@@ -131,29 +131,50 @@ TEST_F(BitmapExportTest, RowsBottomUpAsTheFieldsAreDrawn)
     }
 }
 
-TEST_F(BitmapExportTest, RefusedWithoutGraphicsAndReportedWhenTheFileCannotBeMade)
+TEST_F(BitmapExportTest, RefusalsAndFailuresWriteNothing)
 {
-    const Level level = makeEmptyLevel(20, 20);
-    EXPECT_FALSE(exportLevelBitmap(level, GraphicsFile{}, dir / "a.bmp", progress, messages));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Error on opening a file!");
-    EXPECT_EQ(messages.shown[0].caption, "Error");
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
-    EXPECT_FALSE(std::filesystem::exists(dir / "a.bmp"));
-    EXPECT_FALSE(progress.opened);
-
-    EXPECT_FALSE(exportLevelBitmap(level, graphics, dir / "missing" / "a.bmp", progress, messages));
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, "Cannot create file!");
-    EXPECT_EQ(messages.shown[1].caption, "Error");
-    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Stop);
-
-    // An existing file is replaced only by a complete picture: a directory in the way of the
-    // rename leaves it as it was.
     std::filesystem::create_directory(dir / "taken.bmp");
-    EXPECT_FALSE(exportLevelBitmap(level, graphics, dir / "taken.bmp", progress, messages));
-    EXPECT_EQ(messages.shown.back().text, "Cannot create file!");
-    EXPECT_FALSE(std::filesystem::exists(dir / "taken.bmp.zxtmp"));
+    const Level level = makeEmptyLevel(20, 20);
+    const Level wide = makeEmptyLevel(4194304, 1); // 4 GiB of pixels: past the header's 32-bit sizes
+    const struct {
+        const char* name;
+        const Level& level;
+        bool withGraphics;
+        std::filesystem::path path;
+        const char* says;
+    } cases[] = {
+        {"no graphics file", level, false, dir / "a.bmp", "Error on opening a file!"},
+        {"too large for the format", wide, true, dir / "a.bmp", LevelTooLargeForBitmap},
+        {"no such folder", level, true, dir / "missing" / "a.bmp", "Cannot create file!"},
+        // An existing file is replaced only by a complete picture.
+        {"a folder in the way", level, true, dir / "taken.bmp", "Cannot create file!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        progress = {};
+        EXPECT_FALSE(exportLevelBitmap(c.level, c.withGraphics ? graphics : GraphicsFile{}, c.path, progress, messages));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, c.says);
+        EXPECT_EQ(messages.shown[0].caption, "Error");
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
+        EXPECT_FALSE(progress.opened);
+        EXPECT_EQ(test::filesIn(dir.path()), std::vector<std::string>{"taken.bmp"});
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.bmp"));
+    }
+}
+
+TEST(BitmapExportSize, MustFitTheHeadersThirtyTwoBitSizes)
+{
+    const struct {
+        std::int32_t width, height;
+        bool fits;
+    } cases[] = {
+        {256, 256, true},       {4194302, 1, true},  {4194303, 1, false}, {4194304, 1, false},
+        {1, 4194303, false},    {2048, 2047, true},  {2048, 2048, false}, {65536, 65536, false},
+        {0x7FFFFFFF, 0x7FFFFFFF, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(levelFitsBitmap(c.width, c.height), c.fits) << c.width << " x " << c.height;
 }
 
 TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
