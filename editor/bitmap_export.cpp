@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 #include <new>
-#include <span>
 #include <vector>
 
 #include "common/io/file_writer.h"
@@ -54,7 +53,10 @@ std::array<std::uint8_t, GraphicsPixelOffset> bitmapHeader(const GraphicsFile& g
 // The progress window is closed however the export ends.
 class ProgressShown {
 public:
-    ProgressShown(BitmapProgressPort& progress, std::int32_t rangeMax) : progress_(progress) { progress_.open(rangeMax); }
+    ProgressShown(BitmapProgressPort& progress, std::int32_t rangeMax) : progress_(progress)
+    {
+        progress_.open(rangeMax);
+    }
     ~ProgressShown() { close(); }
     ProgressShown(const ProgressShown&) = delete;
     ProgressShown& operator=(const ProgressShown&) = delete;
@@ -79,8 +81,8 @@ bool writePixels(const Level& level, const Sheet& sheet, FileWriter& writer, Bit
     const std::int32_t pictureRows = FieldPixels * H;
     const std::size_t rowBytes = static_cast<std::size_t>(W) * FieldRowBytes;
     const bool rowFits = rowBytes <= BandBytes;
-    const std::int32_t bandRows =
-        rowFits && rowBytes > 0 ? static_cast<std::int32_t>(std::min<std::size_t>(FieldPixels, BandBytes / rowBytes)) : 1;
+    const std::size_t rowsThatFit = rowFits && rowBytes > 0 ? BandBytes / rowBytes : 1;
+    const auto bandRows = static_cast<std::int32_t>(std::min<std::size_t>(FieldPixels, rowsThatFit));
     const std::int32_t bandFields = rowFits ? W : static_cast<std::int32_t>(BandBytes / FieldRowBytes);
 
     IndexedImage fieldBuffer(FieldPixels, FieldPixels);
@@ -97,14 +99,13 @@ bool writePixels(const Level& level, const Sheet& sheet, FileWriter& writer, Bit
                     drawField(level, sheet, fieldBuffer, x, fy);
                     const std::size_t column = static_cast<std::size_t>(x - x0) * FieldRowBytes;
                     for (std::int32_t r = lo; r < hi; ++r)
-                        std::memcpy(&band[static_cast<std::size_t>(hi - 1 - r) * pieceBytes + column],
+                        std::memcpy(band.data() + static_cast<std::size_t>(hi - 1 - r) * pieceBytes + column,
                                     fieldBuffer.row(r), FieldRowBytes);
                 }
                 for (std::int32_t r = hi - 1; r >= lo; --r) {
                     if (x0 == 0) progress.setPosition(pictureRows - 1 - (fy * FieldPixels + r));
-                    const std::span<const std::uint8_t> piece(&band[static_cast<std::size_t>(hi - 1 - r) * pieceBytes],
-                                                              pieceBytes);
-                    if (!writer.write(piece)) return false;
+                    const std::uint8_t* row = band.data() + static_cast<std::size_t>(hi - 1 - r) * pieceBytes;
+                    if (!writer.write({row, pieceBytes})) return false;
                 }
                 x0 = x1;
             } while (x0 < W);

@@ -95,7 +95,8 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
         EXPECT_EQ(host.progress.opened, host.progress.closed) << "no progress window left open";
         EXPECT_EQ(test::filesIn(dir.path()), (std::vector<std::string>{"Zarnix.gfx", "shot.bmp"}));
         const auto kept = readFileBytes(bitmap).value_or(Bytes{});
-        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), oldPicture.begin(), oldPicture.end())) << "the old picture kept";
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), oldPicture.begin(), oldPicture.end()))
+            << "the old picture kept";
         EXPECT_TRUE(editor.state().modified);
         EXPECT_TRUE(editor.state().level == level);
         if (HasFatalFailure()) return;

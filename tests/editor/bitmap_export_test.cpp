@@ -153,7 +153,8 @@ TEST_F(BitmapExportTest, RefusalsAndFailuresWriteNothing)
         SCOPED_TRACE(c.name);
         messages.shown.clear();
         progress = {};
-        EXPECT_FALSE(exportLevelBitmap(c.level, c.withGraphics ? graphics : GraphicsFile{}, c.path, progress, messages));
+        const GraphicsFile& used = c.withGraphics ? graphics : GraphicsFile{};
+        EXPECT_FALSE(exportLevelBitmap(c.level, used, c.path, progress, messages));
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, c.says);
         EXPECT_EQ(messages.shown[0].caption, "Error");
