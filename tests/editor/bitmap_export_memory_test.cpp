@@ -60,11 +60,7 @@ namespace {
 TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
 {
     test::TempDir dir;
-    {
-        std::ofstream out(dir / "Zarnix.gfx", std::ios::binary);
-        const Bytes bytes = test::testGraphicsFile();
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    test::writeTestGraphicsFile(dir / "Zarnix.gfx");
     test::ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(1, dir / "Zarnix.gfx");

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "common/io/file_io.h"
 #include "editor/bitmap_export.h"
 #include "editor/editor_menu.h"
@@ -181,11 +179,7 @@ TEST(BitmapExportSize, MustFitTheHeadersThirtyTwoBitSizes)
 TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
 {
     test::TempDir dir;
-    {
-        std::ofstream out(dir / "Zarnix.gfx", std::ios::binary);
-        const Bytes bytes = test::testGraphicsFile();
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    test::writeTestGraphicsFile(dir / "Zarnix.gfx");
     test::ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(1, dir / "Zarnix.gfx");
