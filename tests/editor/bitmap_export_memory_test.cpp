@@ -59,11 +59,8 @@ namespace {
 
 TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
 {
-    test::TempDir dir;
-    test::writeTestGraphicsFile(dir / "Zarnix.gfx");
-    test::ScriptedEditorHost host;
-    LevelEditor editor(host);
-    editor.onCreate(1, dir / "Zarnix.gfx");
+    test::EditorWithGraphics started;
+    auto& [dir, host, editor] = started;
     editor.state().modified = true;
     const Level level = editor.state().level;
     const auto bitmap = dir / "shot.bmp";

@@ -178,11 +178,8 @@ TEST(BitmapExportSize, MustFitTheHeadersThirtyTwoBitSizes)
 
 TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
 {
-    test::TempDir dir;
-    test::writeTestGraphicsFile(dir / "Zarnix.gfx");
-    test::ScriptedEditorHost host;
-    LevelEditor editor(host);
-    editor.onCreate(1, dir / "Zarnix.gfx");
+    test::EditorWithGraphics started;
+    auto& [dir, host, editor] = started;
     editor.state().modified = true;
     host.title = "kept";
 
