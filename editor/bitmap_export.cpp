@@ -1,6 +1,7 @@
 #include "editor/bitmap_export.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <new>

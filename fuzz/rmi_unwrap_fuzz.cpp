@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "common/io/file_io.h"
 #include "game/audio/rmi_file.h"
 
 namespace {
@@ -17,8 +18,9 @@ void check(bool ok)
 
 std::uint32_t le32(const std::uint8_t* p)
 {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    std::uint32_t value = 0;
+    zx::ByteReader({p, 4}).u32(value);
+    return value;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/io/file_io.h"
 #include "setup/mspack/lz_expander_mspack.h"
 
 namespace {
@@ -51,8 +52,9 @@ void removeFolder()
 
 std::uint32_t le32(const std::uint8_t* p)
 {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    std::uint32_t value = 0;
+    zx::ByteReader({p, 4}).u32(value);
+    return value;
 }
 
 // Where the header keeps the expanded length, or 0 for a file the expander copies as it is.
