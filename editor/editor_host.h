@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/io/dialog_folders.h"
 #include "common/ui/message_box.h"
 #include "editor/bitmap_export.h"
 #include "editor/editor_dialog.h"
@@ -20,11 +21,15 @@ struct EditorFileDialogSpec {
     const char* defaultExtension;
     bool overwritePrompt;
     bool fileMustExist;
+    DialogPlace place; // where it opens when it is given no file
 };
 
-inline constexpr EditorFileDialogSpec OpenLevelFileDialog{false, "Zarnix Level (*.zxl)", "*.zxl", "zxl", false, true};
-inline constexpr EditorFileDialogSpec SaveLevelFileDialog{true, "Zarnix Level (*.zxl)", "*.zxl", "zxl", true, false};
-inline constexpr EditorFileDialogSpec SaveBitmapFileDialog{true, "Bitmap Files (*.bmp)", "*.bmp", "bmp", true, false};
+inline constexpr EditorFileDialogSpec OpenLevelFileDialog{false, "Zarnix Level (*.zxl)", "*.zxl", "zxl", false, true,
+                                                          DialogPlace::UserLevels};
+inline constexpr EditorFileDialogSpec SaveLevelFileDialog{true, "Zarnix Level (*.zxl)", "*.zxl", "zxl", true, false,
+                                                          DialogPlace::UserLevels};
+inline constexpr EditorFileDialogSpec SaveBitmapFileDialog{true, "Bitmap Files (*.bmp)", "*.bmp", "bmp", true, false,
+                                                           DialogPlace::LevelPictures};
 
 enum class EditorHelpCommand { Key, Contents, HelpOnHelp, Quit };
 inline constexpr const char* EditorHelpFile = "Zarnix.hlp";
@@ -64,6 +69,8 @@ public:
     virtual bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) = 0;
 
     virtual void setWindowTitle(std::string_view title) = 0;
+    // The title marks unsaved changes (with a leading "*") while `modified` is true.
+    virtual void showModified(bool modified) = 0;
     virtual void enableMenuItem(std::int32_t id, bool enabled) = 0; // false greys it
     virtual void checkMenuItem(std::int32_t id, bool checked) = 0;
     virtual void setScrollBar(ScrollBarId bar, const ScrollBarSettings& settings) = 0;
@@ -103,6 +110,7 @@ public:
     }
     bool fileDialog(const EditorFileDialogSpec&, std::string&, std::string&) override { return false; }
     void setWindowTitle(std::string_view) override {}
+    void showModified(bool) override {}
     void enableMenuItem(std::int32_t, bool) override {}
     void checkMenuItem(std::int32_t, bool) override {}
     void setScrollBar(ScrollBarId, const ScrollBarSettings&) override {}

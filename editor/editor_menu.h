@@ -49,10 +49,11 @@ struct EditorMenuItem {
 };
 
 inline constexpr std::array<EditorMenuItem, 33> EditorMenu{{
-    {"&File", nullptr, EditorMenuItemKind::Command, "&New ...", EdCmdNew, false},
-    {"&File", nullptr, EditorMenuItemKind::Command, "&Open ...", EdCmdOpen, false},
-    {"&File", nullptr, EditorMenuItemKind::Command, "&Save", EdCmdSave, false},
-    {"&File", nullptr, EditorMenuItemKind::Command, "Save &As ...", EdCmdSaveAs, false},
+    // The keys every desktop editor has, beside the mnemonics.
+    {"&File", nullptr, EditorMenuItemKind::Command, "&New ...", EdCmdNew, false, "Ctrl+N"},
+    {"&File", nullptr, EditorMenuItemKind::Command, "&Open ...", EdCmdOpen, false, "Ctrl+O"},
+    {"&File", nullptr, EditorMenuItemKind::Command, "&Save", EdCmdSave, false, "Ctrl+S"},
+    {"&File", nullptr, EditorMenuItemKind::Command, "Save &As ...", EdCmdSaveAs, false, "Ctrl+Shift+S"},
     {"&File", nullptr, EditorMenuItemKind::Separator, "", 0, false},
     {"&File", nullptr, EditorMenuItemKind::Command, "Save As &Bitmap File ...", EdCmdSaveBitmap, false},
     {"&File", nullptr, EditorMenuItemKind::Separator, "", 0, false},

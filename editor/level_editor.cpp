@@ -43,7 +43,16 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
     state_.surface.palette = state_.palette;
     makeFreshLevel(FreshLevelSize, FreshLevelSize);
     host_.setWindowTitle(EditorTitleUntitled);
+    state_.modifiedShown = state_.modified;
+    host_.showModified(state_.modified);
     updateUndoMenu(true);
+}
+
+void LevelEditor::showModified()
+{
+    if (state_.modified == state_.modifiedShown) return;
+    state_.modifiedShown = state_.modified;
+    host_.showModified(state_.modified);
 }
 
 void LevelEditor::onShown()
@@ -68,6 +77,7 @@ void LevelEditor::onDestroy()
 
 void LevelEditor::onCommand(std::int32_t id)
 {
+    const ModifiedMark mark(*this);
     for (const ZoomEntry& z : ZoomCommands) {
         if (z.id == id) {
             setZoom(id, z.zoom);
@@ -515,6 +525,7 @@ void LevelEditor::onKeyDown(std::int32_t virtualKey)
     const std::int32_t beforeX = state_.scrollX;
     const std::int32_t beforeY = state_.scrollY;
     switch (virtualKey) {
+    case EdVkEscape: onCancelMode(); break;
     case EdVkPrior: onVScroll(SbPageUp); break;
     case EdVkNext: onVScroll(SbPageDown); break;
     case EdVkEnd: onHScroll(SbPageDown); break;

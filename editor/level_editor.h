@@ -44,8 +44,9 @@ enum ScrollRequest : std::int32_t {
     SbThumbTrack = 5,
 };
 
-// The keys the view reacts to (their Windows virtual-key codes).
+// The keys the editor reacts to (their Windows virtual-key codes).
 enum EditorKey : std::int32_t {
+    EdVkEscape = 0x1B,
     EdVkPrior = 0x21,
     EdVkNext = 0x22,
     EdVkEnd = 0x23,
@@ -69,7 +70,8 @@ struct EditorState {
     std::string currentPath; // empty for an untitled level
     std::string fileTitle;   // the name without its directory, shown in the title
     bool modified = false;
-    bool saveEnabled = true; // the "&Save" entry
+    bool modifiedShown = false; // the title's mark of unsaved changes as last shown
+    bool saveEnabled = true;    // the "&Save" entry
 
     std::array<bool, ToolWindowCount> toolWindowOpen{};
     std::array<ScreenPoint, ToolWindowCount> toolWindowPosition{NoRememberedPosition, NoRememberedPosition,
@@ -122,11 +124,16 @@ public:
     void redrawField(std::int32_t x, std::int32_t y) override;
     void onHScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
     void onVScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
+    // The view's keys scroll; Escape cancels a mouse gesture.
     void onKeyDown(std::int32_t virtualKey);
     // Mouse messages with the client position as the message carries it (signed 16-bit values).
     void onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py);
     void onMouseMove(std::int16_t px, std::int16_t py);
     void onButtonUp(std::int32_t button, std::int16_t px, std::int16_t py);
+    // The window lost the mouse in the middle of a gesture: a menu opened, another window came to
+    // the front, the focus went elsewhere, or the user pressed Escape. The release will not come
+    // here, so the gesture ends now, taking back what it showed and what it changed.
+    void onCancelMode();
     // The mouse wheel turned by `delta` (WheelDelta per notch, positive away from the user) with
     // the pointer at the client position (px, py). With Ctrl it zooms one factor per notch, in when
     // turned away, keeping the field under the pointer where it is as far as the scroll ranges
@@ -153,6 +160,20 @@ public:
     EditorState& state() { return state_; }
 
 private:
+    // Made at the start of an event that may change the level: when the event is over, the
+    // title's mark of unsaved changes follows the modified flag.
+    class ModifiedMark {
+    public:
+        explicit ModifiedMark(LevelEditor& editor) : editor_(editor) {}
+        ~ModifiedMark() { editor_.showModified(); }
+        ModifiedMark(const ModifiedMark&) = delete;
+        ModifiedMark& operator=(const ModifiedMark&) = delete;
+
+    private:
+        LevelEditor& editor_;
+    };
+    void showModified();
+
     bool confirmLosingChanges(const char* caption);
     void newLevel();
     void openLevel();

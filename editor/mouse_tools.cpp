@@ -1,6 +1,7 @@
 // The mouse tools of the editor's main window.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/gfx/client_surface.h"
 #include "common/level/cell.h"
@@ -23,6 +24,31 @@ const Cell& fieldOf(const Level& level, FieldPos f) { return level.fields[static
 const Cell& actorOf(const Level& level, FieldPos f) { return level.actors[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
 
 } // namespace
+
+std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
+{
+    const std::int64_t dx = std::abs(static_cast<std::int64_t>(to.x) - from.x);
+    const std::int64_t dy = std::abs(static_cast<std::int64_t>(to.y) - from.y);
+    const std::int32_t sx = to.x < from.x ? -1 : 1;
+    const std::int32_t sy = to.y < from.y ? -1 : 1;
+    std::vector<FieldPos> fields;
+    fields.reserve(static_cast<std::size_t>(dx + dy));
+    FieldPos at = from;
+    // After ix columns and iy rows the line next crosses a column boundary at (ix + 1/2) / dx of
+    // its length and a row boundary at (iy + 1/2) / dy; the nearer one is crossed first.
+    for (std::int64_t ix = 0, iy = 0; ix < dx || iy < dy;) {
+        const bool acrossColumn = iy >= dy || (ix < dx && (1 + 2 * ix) * dy <= (1 + 2 * iy) * dx);
+        if (acrossColumn) {
+            at.x += sx;
+            ++ix;
+        } else {
+            at.y += sy;
+            ++iy;
+        }
+        fields.push_back(at);
+    }
+    return fields;
+}
 
 bool LevelEditor::fieldUnderMouse(std::int16_t px, std::int16_t py, FieldPos& field) const
 {
@@ -48,17 +74,21 @@ void LevelEditor::dropPendingPairing()
 
 void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py)
 {
+    const ModifiedMark mark(*this);
     MouseToolState& m = state_.mouse;
     if (button < ButtonLeft || button > ButtonRight || m.activeButton != ButtonNone) return;
     m.activeButton = button;
     m.activeTool = m.toolOf[static_cast<std::size_t>(button - 1)];
     m.frameShown = false;
+    m.currentKnown = false;
+    m.modifiedAtPress = state_.modified;
     beginEdit(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
     FieldPos f;
     if (!fieldUnderMouse(px, py, f)) return;
     m.current = f;
+    m.currentKnown = true;
     if (!insideLevel(state_.level, f)) return;
 
     EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
@@ -112,26 +142,41 @@ void LevelEditor::showDestination()
 
 void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
 {
+    const ModifiedMark mark(*this);
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone) return;
     FieldPos f;
     if (!fieldUnderMouse(px, py, f)) return;
-    if (f == m.current || !insideLevel(state_.level, f)) {
-        m.current = f;
-        return;
-    }
+    if (f == m.current) return;
+    const FieldPos from = m.current;
+    const bool fromKnown = m.currentKnown;
     m.current = f;
-    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
+    m.currentKnown = true;
+
     switch (m.activeTool) {
-    case ToolEditSingleField: placeElement(edit, f.x, f.y); break;
+    case ToolEditSingleField:
+    case ToolDeleteItem:
+    case ToolDeleteRobot: {
+        // A quick mouse skips fields between two of its messages; the stroke is a line all the
+        // same, so every field of the level on the way gets the tool, the last one where it is now.
+        EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
+        const std::vector<FieldPos> line = fromKnown ? fieldsAlong(from, f) : std::vector<FieldPos>{f};
+        for (const FieldPos& g : line) {
+            if (!insideLevel(state_.level, g)) continue;
+            if (m.activeTool == ToolEditSingleField) placeElement(edit, g.x, g.y);
+            else if (m.activeTool == ToolDeleteItem) deleteItem(edit, g.x, g.y);
+            else deleteRobot(edit, g.x, g.y);
+        }
+        break;
+    }
     case ToolEditRectangle:
-        if (!m.frameShown) break; // the press fell outside the level: no rectangle to follow
+        // No rectangle to follow when the press fell outside the level; beyond it the frame
+        // stays where it was.
+        if (!m.frameShown || !insideLevel(state_.level, f)) break;
         drawFrame(m.corner0, m.corner1);
         m.corner1 = f;
         drawFrame(m.corner0, m.corner1);
         break;
-    case ToolDeleteItem: deleteItem(edit, f.x, f.y); break;
-    case ToolDeleteRobot: deleteRobot(edit, f.x, f.y); break;
     default: break;
     }
 }
@@ -149,6 +194,7 @@ void LevelEditor::fillRectangle()
 
 void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
 {
+    const ModifiedMark mark(*this);
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone || button != m.activeButton) return;
     if (m.activeTool == ToolEditRectangle && m.frameShown) {
@@ -160,6 +206,21 @@ void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int1
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
     endEdit(MouseToolNames[static_cast<std::size_t>(m.activeTool)]);
+}
+
+void LevelEditor::onCancelMode()
+{
+    const ModifiedMark mark(*this);
+    MouseToolState& m = state_.mouse;
+    if (m.activeButton == ButtonNone) return;
+    // Whatever the gesture showed goes from the screen; what it changed goes back.
+    if (m.activeTool == ToolEditRectangle && m.frameShown) drawFrame(m.corner0, m.corner1);
+    m.frameShown = false;
+    if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
+    host_.captureMouse(false);
+    m.activeButton = ButtonNone;
+    if (state_.history.rollback(state_.level)) host_.invalidate();
+    state_.modified = m.modifiedAtPress;
 }
 
 void LevelEditor::selectCycle(FieldPos f)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zx {
 
@@ -43,11 +44,19 @@ struct FieldPos {
     bool operator==(const FieldPos&) const = default;
 };
 
+// The fields a straight line from the centre of `from` to the centre of `to` passes through, in
+// order, `from` left out and `to` last. Each field shares a side with the one before it, as the
+// fields under a mouse moved slowly along that line would; where the line runs exactly through a
+// corner the horizontal neighbour comes first.
+std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to);
+
 struct MouseToolState {
     std::array<std::int32_t, 3> toolOf{ToolEditSingleField, ToolEditRectangle, ToolSelectElement}; // left, middle, right
     std::int32_t activeButton = ButtonNone;
     std::int32_t activeTool = 0;
     FieldPos current;
+    bool currentKnown = false; // the press counted: a line can be drawn from the current field
+    bool modifiedAtPress = false;
     FieldPos corner0;
     FieldPos corner1;
     // The rectangle gesture's press set the corners inside the level: only then is there a frame

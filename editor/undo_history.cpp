@@ -23,6 +23,15 @@ bool UndoHistory::commit(const Level& level, std::string_view what)
     return true;
 }
 
+bool UndoHistory::rollback(Level& level)
+{
+    if (depth_ == 0 || --depth_ > 0) return false;
+    std::optional<Level> before = std::exchange(before_, std::nullopt);
+    if (!before || *before == level) return false;
+    level = std::move(*before);
+    return true;
+}
+
 void UndoHistory::trim()
 {
     // The oldest steps go first; the newest is kept even when it alone is over the limit, so the

@@ -28,6 +28,9 @@ public:
     // Ends the bracket begun last. Returns true when it recorded a step (the level changed); the
     // steps that could be redone are then gone.
     bool commit(const Level& level, std::string_view what);
+    // Ends the bracket begun last without recording it; the outermost one puts the level back as
+    // it was when the bracket began. Returns true when that changed the level.
+    bool rollback(Level& level);
     bool changing() const { return depth_ > 0; }
 
     bool canUndo() const { return !undo_.empty(); }

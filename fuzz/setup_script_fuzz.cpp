@@ -33,7 +33,7 @@ public:
     {
         return path.size() % 3 == 0 ? zx::MakeDirectoryResult::ParentMissing : zx::MakeDirectoryResult::Created;
     }
-    std::optional<zx::DiskFree> diskFree(int drive) override
+    std::optional<zx::DiskFree> diskFree(int drive, const std::string&) override
     {
         if (drive != 3) return std::nullopt;
         return zx::DiskFree{1u << 20, 8, 512};

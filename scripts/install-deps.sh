@@ -13,12 +13,13 @@ packages=(
   # sound effects and joystick; MIDI music; audio CD and ripped tracks
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth
   libcdio-dev libcdio-paranoia-dev libsndfile1-dev
-  # installer: compressed files and menu entries
-  libmspack-dev mscompress desktop-file-utils
+  # installer: compressed files and menu entries; menu entries started as the desktop does
+  # (gio), the started windows found and pictured on a virtual screen (xdotool, imagemagick)
+  libmspack-dev mscompress desktop-file-utils libglib2.0-bin xdotool imagemagick
   # content generator: font glyphs
   libfreetype-dev fonts-dejavu-core
-  # looking at what the programs show, headless and under a virtual display
-  xvfb xauth sox
+  # looking at what the programs show, headless and under a virtual display with a window manager
+  xvfb xauth sox openbox xdotool x11-utils
 )
 
 missing=()

@@ -24,6 +24,16 @@ bool isPlainFileName(std::string_view name)
     return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
 }
 
+bool isRelativeFileName(std::string_view name)
+{
+    while (true) {
+        const std::size_t end = name.find('\\');
+        if (!isPlainFileName(name.substr(0, end))) return false;
+        if (end == std::string_view::npos) return true;
+        name.remove_prefix(end + 1);
+    }
+}
+
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 } // namespace zx

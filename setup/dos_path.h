@@ -19,6 +19,10 @@ DosPathParts splitPath(std::string_view path);
 // without a backslash, slash, drive colon or zero byte.
 bool isPlainFileName(std::string_view name);
 
+// True for a name below a directory: plain file names joined by backslashes ("Media\\Canyon.mi_"),
+// so it can name a file in a sub-folder but never leave the directory.
+bool isRelativeFileName(std::string_view name);
+
 char asciiUpper(char c);
 
 } // namespace zx

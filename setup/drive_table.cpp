@@ -36,18 +36,36 @@ std::optional<std::filesystem::path> DriveTable::root(char letter) const
     return roots_[*i];
 }
 
-std::optional<std::filesystem::path> DriveTable::toNative(std::string_view dosPath) const
+std::optional<DriveTable::Location> DriveTable::locate(std::string_view dosPath) const
 {
     if (dosPath.size() < 2 || dosPath[1] != ':' || dosPath.find('\0') != std::string_view::npos)
         return std::nullopt;
     auto base = root(dosPath[0]);
     if (!base) return std::nullopt;
-    std::string rest(dosPath.substr(2));
-    std::replace(rest.begin(), rest.end(), '\\', '/');
-    // "C:Games" and "C:\Games" both name the directory below the drive's root.
-    const std::size_t start = rest.find_first_not_of('/');
-    if (start == std::string::npos) return base;
-    return *base / rest.substr(start);
+    Location location{std::move(*base), {}};
+    // "C:Games" and "C:\Games" both name the folder below the drive's root.
+    std::string_view rest = dosPath.substr(2);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of("\\/");
+        const std::string_view name = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (!location.names.empty()) location.names.pop_back();
+            continue;
+        }
+        location.names.emplace_back(name);
+    }
+    return location;
+}
+
+std::optional<std::filesystem::path> DriveTable::toNative(std::string_view dosPath) const
+{
+    auto location = locate(dosPath);
+    if (!location) return std::nullopt;
+    std::filesystem::path native = std::move(location->root);
+    for (const std::string& name : location->names) native /= name;
+    return native;
 }
 
 std::optional<std::string> DriveTable::toDos(const std::filesystem::path& nativePath) const

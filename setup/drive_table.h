@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zx {
 
@@ -19,9 +20,18 @@ public:
     void remove(char letter);
     std::optional<std::filesystem::path> root(char letter) const;
 
-    // "C:\Games\Zarnix\GAME.EXE" → <root of C>/Games/Zarnix/GAME.EXE. Nothing for a path without
+    // "C:\Games\Zarnix\GAME.EXE" → <root of C>/Games/Zarnix/GAME.EXE. "." is dropped and ".."
+    // goes up one folder but never above the drive's root, as on DOS. Nothing for a path without
     // a drive, with an unmapped drive, or with a zero byte.
     std::optional<std::filesystem::path> toNative(std::string_view dosPath) const;
+
+    struct Location {
+        std::filesystem::path root;
+        std::vector<std::string> names; // the folders and the file below the root, in order
+    };
+    // The same mapping, with the names below the root kept apart (to be matched against what is
+    // on the disk).
+    std::optional<Location> locate(std::string_view dosPath) const;
 
     // The other way, for the installer's own path: the drive whose directory holds the path most
     // closely. Nothing for a relative path, a path with a backslash (it would not map back to

@@ -3,6 +3,7 @@
 #include <limits>
 #include <new>
 
+#include "common/text/utf8.h"
 #include "setup/dos_path.h"
 #include "setup/progman_commands.h"
 #include "setup/setup_script.h"
@@ -26,11 +27,8 @@ std::string hex(std::uint32_t value)
     return out;
 }
 
-std::string cut(std::string text, std::size_t bufferSize)
-{
-    if (text.size() > bufferSize - 1) text.resize(bufferSize - 1);
-    return text;
-}
+// The dialog's buffer holds bytes; a cut never splits a character of the UTF-8 path.
+std::string cut(const std::string& text, std::size_t bufferSize) { return std::string(cutUtf8(text, bufferSize - 1)); }
 
 std::string noConnectionText(const InstallerState& s)
 {
@@ -117,7 +115,7 @@ int Installer::run()
         showStatus("Setup did not install " + state_.ProductName2 + ".");
         return SetupNotStartedExitCode;
     }
-    state_.DestinationInput = cut(std::move(dialog.destination), DialogPathBuffer);
+    state_.DestinationInput = cut(dialog.destination, DialogPathBuffer);
 
     progress_ = makeProgressDialog(state_.ProductName);
     ports_.ui.openProgressDialog(progress_);
@@ -156,7 +154,8 @@ bool Installer::checkFreeSpace()
         return false;
     }
     const char letter = asciiUpper(state_.DestinationDrive[0]);
-    const auto answer = ports_.files.diskFree(letter - 'A' + 1);
+    const auto answer =
+        ports_.files.diskFree(letter - 'A' + 1, state_.DestinationDrive + state_.DestinationDirectory);
     if (!answer) {
         showError("Error executing getdfree()!");
         return false;
@@ -175,13 +174,13 @@ bool Installer::createDirectory()
     std::string path = state_.DestinationDrive + state_.DestinationDirectory;
     path.pop_back();
 
-    MakeDirectoryResult last = ports_.files.makeDirectory(path);
+    MakeDirectoryResult last = makeDirectory(path);
     if (last == MakeDirectoryResult::ParentMissing) {
         for (const std::string& parent : parentDirectories(path)) {
-            last = ports_.files.makeDirectory(parent);
+            last = makeDirectory(parent);
             if (last == MakeDirectoryResult::ParentMissing) break;
         }
-        if (last != MakeDirectoryResult::ParentMissing) last = ports_.files.makeDirectory(path);
+        if (last != MakeDirectoryResult::ParentMissing) last = makeDirectory(path);
     }
     // An existing directory is as good as a new one.
     state_.DestinationPath = path;
@@ -189,6 +188,23 @@ bool Installer::createDirectory()
         showError("Cannot create the directory!");
         return false;
     }
+    return true;
+}
+
+MakeDirectoryResult Installer::makeDirectory(const std::string& path)
+{
+    const MakeDirectoryResult result = ports_.files.makeDirectory(path);
+    if (result == MakeDirectoryResult::Created) state_.CreatedDirectories.push_back(path);
+    return result;
+}
+
+// A file of a sub-folder ("Media\Canyon.mi_") goes into the same sub-folder of the destination,
+// made when it is not there yet.
+bool Installer::createSubfolders(const std::string& key)
+{
+    const std::string base = state_.DestinationDrive + state_.DestinationDirectory;
+    for (std::size_t end = key.find('\\'); end != std::string::npos; end = key.find('\\', end + 1))
+        if (makeDirectory(base + key.substr(0, end)) == MakeDirectoryResult::ParentMissing) return false;
     return true;
 }
 
@@ -233,11 +249,12 @@ bool Installer::copyFile(const std::string& key)
     progress_.sourceFile = source;
     progress_.destinationFile = destination;
     ports_.ui.updateProgressDialog(progress_);
-    // A name with a directory in it would put the file somewhere else than the user chose.
-    if (!isPlainFileName(key) || !ports_.files.copyFile(source, destination)) {
+    // A name that climbs out of the directory would put the file somewhere else than the user chose.
+    if (!isRelativeFileName(key) || !createSubfolders(key) || !ports_.files.copyFile(source, destination)) {
         showError("Error copying file!");
         return false;
     }
+    state_.WrittenFiles.push_back(destination);
     return true;
 }
 
@@ -248,19 +265,25 @@ bool Installer::expandFile(const std::string& key)
     ports_.ui.updateProgressDialog(progress_);
 
     std::optional<std::string> name;
-    if (isPlainFileName(key))
+    if (isRelativeFileName(key))
         if (const auto expanded = ports_.expander.expandedName(source)) name = splitPath(*expanded).name;
     // The header's last character might be a separator or a colon: such a name leaves the directory.
     if (!name || !isPlainFileName(*name)) {
         showError("Can't get name for uncompressed version of source file!");
         return false;
     }
-    const std::string destination = state_.DestinationDrive + state_.DestinationDirectory + *name;
+    const std::string destination =
+        state_.DestinationDrive + state_.DestinationDirectory + splitPath(key).directory + *name;
     progress_.destinationFile = destination;
     ports_.ui.updateProgressDialog(progress_);
 
+    if (!createSubfolders(key)) {
+        showError("Can't create destination file!");
+        return false;
+    }
     switch (ports_.expander.expand(source, destination)) {
     case LzExpandResult::Expanded:
+        state_.WrittenFiles.push_back(destination);
         return true;
     case LzExpandResult::CannotOpenSource:
         showError("Can't open source file!");

@@ -39,6 +39,10 @@ struct InstallerState {
     std::string DestinationDirectory; // with leading and trailing backslash
     std::string DestinationPath;      // drive and directory without the trailing backslash
     bool StartMenuMessageShown = false;
+    // What this run made, as drive paths, so that it can be removed again: folders it created
+    // (parents first) and files it wrote.
+    std::vector<std::string> CreatedDirectories;
+    std::vector<std::string> WrittenFiles;
 };
 
 struct InstallerPorts {
@@ -85,6 +89,8 @@ private:
     bool checkFreeSpace();
     bool createDirectory();
     bool copyFiles();
+    MakeDirectoryResult makeDirectory(const std::string& path);
+    bool createSubfolders(const std::string& key);
     bool copyOrExpand(const std::string& key, std::int32_t index, std::int32_t count);
     bool copyFile(const std::string& key);
     bool expandFile(const std::string& key);

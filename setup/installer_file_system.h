@@ -31,8 +31,9 @@ public:
     // Copies, replacing an existing destination; a failed copy leaves no half-written file.
     virtual bool copyFile(const std::string& source, const std::string& destination) = 0;
     virtual MakeDirectoryResult makeDirectory(const std::string& path) = 0;
-    // drive: 1 for A:, 3 for C: and so on. Nothing when the drive cannot be asked.
-    virtual std::optional<DiskFree> diskFree(int drive) = 0;
+    // drive: 1 for A:, 3 for C: and so on; destination: the directory the files will go to, on
+    // that drive (a drive may span several file systems). Nothing when the drive cannot be asked.
+    virtual std::optional<DiskFree> diskFree(int drive, const std::string& destination) = 0;
 };
 
 } // namespace zx

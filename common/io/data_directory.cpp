@@ -14,6 +14,11 @@ bool holdsData(const std::filesystem::path& dir)
 
 std::optional<std::filesystem::path> findDataDirectory(const DataDirectoryPlaces& places)
 {
+    if (holdsData(places.executableDirectory)) return places.executableDirectory;
+    if (!places.executableDirectory.empty() && places.executableDirectory.filename() == "bin") {
+        const std::filesystem::path shared = places.executableDirectory.parent_path() / "share" / "zarnix";
+        if (holdsData(shared)) return shared;
+    }
     if (holdsData(places.currentDirectory)) return places.currentDirectory;
     // The program sits somewhere below the build directory, whose data/ the build fills.
     for (std::filesystem::path dir = places.executableDirectory; !dir.empty(); dir = dir.parent_path()) {

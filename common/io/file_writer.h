@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,9 @@ struct WriteOptions {
     // false: the link itself is replaced by the new file, its target never touched (installing
     // into a folder where links may have been planted).
     bool followLinks = true;
+    // The new file's permission bits; unset: the destination's, or the usual ones for a new file
+    // (a program copied into place keeps its execute bits this way).
+    std::optional<unsigned> permissions = std::nullopt;
 };
 
 class FileWriter {

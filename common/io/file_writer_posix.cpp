@@ -126,6 +126,7 @@ FileWriter::FileWriter(const std::filesystem::path& destination, WriteOptions op
     } else {
         mode_ = 0666 & ~currentUmask();
     }
+    if (options.permissions) mode_ = *options.permissions & 07777;
 
     const std::filesystem::path folder = target_.parent_path();
     const std::string prefix = temporaryPrefix(target_);

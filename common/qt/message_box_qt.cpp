@@ -1,10 +1,13 @@
 #include "common/qt/message_box_qt.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QString>
 
 #include "common/qt/centre_on_screen.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
 
 namespace zx {
 
@@ -33,12 +36,48 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
+// A question with only Yes and No has no way out but its two buttons: Escape does nothing and the
+// box has no close button, as the system's own boxes behave.
+class AnswerBox final : public QMessageBox {
+public:
+    AnswerBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* owner,
+              bool mustAnswer)
+        : QMessageBox(icon, caption, text, buttons, owner), mustAnswer_(mustAnswer)
+    {
+        if (mustAnswer_) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (mustAnswer_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        // A button's click ends the box without a close event; anything else asking it to close
+        // (the window manager, Alt+F4) is no answer.
+        if (mustAnswer_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool mustAnswer_;
+};
+
 } // namespace
 
 MessageAnswer showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
                              MessageButtons buttons)
 {
-    QMessageBox box(qtIcon(icon), latin1Text(caption), latin1Text(text), qtButtons(buttons), owner);
+    AnswerBox box(qtIcon(icon), qtText(caption), qtText(text), qtButtons(buttons), owner,
+                  buttons == MessageButtons::YesNo);
     // The first button is the default one, as on the platform these boxes come from.
     box.setDefaultButton(buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? QMessageBox::Yes
                                                                                                     : QMessageBox::Ok);
@@ -48,9 +87,9 @@ MessageAnswer showMessageBox(QWidget* owner, std::string_view text, std::string_
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Ok: return MessageAnswer::Ok;
     default:
-        // Closed by the window's close button or Escape: what Cancel or the only answer means.
+        // Closed by the window's close button or Escape: what Cancel or the only answer means (a
+        // Yes/No box cannot be closed so).
         if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-        if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
         return MessageAnswer::Cancel;
     }
 }

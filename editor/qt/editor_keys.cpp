@@ -16,6 +16,7 @@ std::int32_t editorVirtualKey(int key, Qt::KeyboardModifiers modifiers)
         }
     }
     switch (key) {
+    case Qt::Key_Escape: return EdVkEscape;
     case Qt::Key_PageUp: return EdVkPrior;
     case Qt::Key_PageDown: return EdVkNext;
     case Qt::Key_End: return EdVkEnd;

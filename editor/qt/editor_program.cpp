@@ -7,30 +7,19 @@
 #include <QScreen>
 
 #include "common/help/help_index.h"
+#include "common/io/dialog_folders.h"
 #include "common/qt/client_surface_widget.h"
+#include "common/qt/program_icon.h"
 
 namespace zx {
 
-namespace {
-
-QIcon programIcon(const std::filesystem::path& dataDirectory)
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        const std::filesystem::path file = dataDirectory / "icons" / ("zxledit-" + std::to_string(size) + ".png");
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) icon.addFile(QString::fromStdString(file.string()));
-    }
-    return icon;
-}
-
-} // namespace
-
-EditorProgram::EditorProgram(std::filesystem::path dataDirectory) : dataDirectory_(std::move(dataDirectory))
+EditorProgram::EditorProgram(std::filesystem::path dataDirectory, const UserFolderEnvironment& userFolders)
+    : dataDirectory_(std::move(dataDirectory))
 {
     window_.attach(editor_);
+    window_.setDialogFolders(DialogFolders(userFolders, dataDirectory_));
     window_.setHelpDirectory(helpDirectoryOf(dataDirectory_));
-    const QIcon icon = programIcon(dataDirectory_);
+    const QIcon icon = programIcon(dataDirectory_, "zxledit");
     if (!icon.isNull()) {
         window_.setWindowIcon(icon);
         QApplication::setWindowIcon(icon); // the tool windows and dialogs carry it too

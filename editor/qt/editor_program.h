@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "common/io/user_folders.h"
 #include "editor/level_editor.h"
 #include "editor/qt/editor_window.h"
 
@@ -11,8 +12,11 @@ namespace zx {
 
 class EditorProgram {
 public:
-    // `dataDirectory` holds the graphics file, the help pages and the icons.
-    explicit EditorProgram(std::filesystem::path dataDirectory);
+    // `dataDirectory` holds the graphics file, the help pages and the icons; `userFolders` is the
+    // environment that names the user's levels folder, taken before the program changed into its
+    // data.
+    explicit EditorProgram(std::filesystem::path dataDirectory,
+                           const UserFolderEnvironment& userFolders = currentUserFolderEnvironment());
     ~EditorProgram();
     EditorProgram(const EditorProgram&) = delete;
     EditorProgram& operator=(const EditorProgram&) = delete;

@@ -6,8 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -20,6 +18,7 @@
 #include <QWheelEvent>
 
 #include "common/qt/client_surface_widget.h"
+#include "common/qt/file_dialog_qt.h"
 #include "common/qt/help_window.h"
 #include "common/qt/latin1_text.h"
 #include "common/qt/message_box_qt.h"
@@ -116,7 +115,7 @@ private:
     std::int64_t shownStep_ = -1;
 };
 
-EditorWindow::EditorWindow()
+EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentUserFolderEnvironment(), "."))
 {
     setObjectName(QLatin1String(EditorWindowClass));
     QMainWindow::setWindowTitle(QLatin1String(EditorTitleUntitled));
@@ -183,6 +182,11 @@ void EditorWindow::dropToolWindows()
         w = nullptr;
     }
     teleportPrompt_.reset();
+}
+
+void EditorWindow::setDialogFolders(DialogFolders folders)
+{
+    folders_ = std::make_unique<DialogFolders>(std::move(folders));
 }
 
 QScrollBar& EditorWindow::scrollBar(ScrollBarId bar) const { return *scrollBars_[static_cast<std::size_t>(bar)]; }
@@ -309,6 +313,11 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != client_ || !live()) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::FocusOut:
+        // A menu, another window or a dialog took the focus: with it goes the mouse, and the
+        // release of a button held now would reach someone else.
+        editor_->onCancelMode();
+        break;
     case QEvent::Resize:
         editor_->onSize(clientExtent(client_->width()), clientExtent(client_->height()));
         break;
@@ -347,6 +356,13 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool EditorWindow::event(QEvent* event)
+{
+    // Another window came to the front (the client may not have held the focus).
+    if (event->type() == QEvent::WindowDeactivate && live()) editor_->onCancelMode();
+    return QMainWindow::event(event);
+}
+
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
     const std::int32_t vk = editorVirtualKey(event->key(), event->modifiers());
@@ -367,7 +383,13 @@ void EditorWindow::captureMouse(bool capture)
 
 // ---- Menu, title, window life ----------------------------------------------------------------------
 
-void EditorWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(latin1Text(title)); }
+// Qt shows "*" in place of "[*]" while the window is marked modified.
+void EditorWindow::setWindowTitle(std::string_view title)
+{
+    QMainWindow::setWindowTitle(QStringLiteral("[*]") + latin1Text(title));
+}
+
+void EditorWindow::showModified(bool modified) { setWindowModified(modified); }
 
 void EditorWindow::checkMenuItem(std::int32_t id, bool checked)
 {
@@ -486,19 +508,16 @@ std::int32_t EditorWindow::runDialog(EditorDialog& dialog)
 bool EditorWindow::fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle)
 {
     if (fileChooser) return fileChooser(spec, file, fileTitle);
-    QFileDialog dialog(this, spec.save ? QStringLiteral("Save As") : QStringLiteral("Open"));
-    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(spec.filter).section(QLatin1Char('('), 0, 0).trimmed() +
-                         QStringLiteral(" (") + QString::fromLatin1(spec.pattern) + QLatin1Char(')'));
-    dialog.setDefaultSuffix(QString::fromLatin1(spec.defaultExtension));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
-    if (!file.empty()) dialog.selectFile(QString::fromLocal8Bit(file.c_str()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString chosen = dialog.selectedFiles().front();
-    file = chosen.toLocal8Bit().toStdString();
-    fileTitle = QFileInfo(chosen).fileName().toLocal8Bit().toStdString();
-    return true;
+    FileDialogRequest request;
+    request.title = spec.save ? QStringLiteral("Save As") : QStringLiteral("Open");
+    request.save = spec.save;
+    request.fileMustExist = spec.fileMustExist;
+    request.overwritePrompt = spec.overwritePrompt;
+    request.filterDescription = QString::fromLatin1(spec.filter);
+    request.patterns = QString::fromLatin1(spec.pattern);
+    request.defaultExtension = QString::fromLatin1(spec.defaultExtension);
+    request.place = spec.place;
+    return runFileDialog(this, request, *folders_, file, &fileTitle);
 }
 
 BitmapProgressPort& EditorWindow::bitmapProgress() { return *progress_; }

@@ -23,6 +23,7 @@ class QScrollBar;
 namespace zx {
 
 class ClientSurfaceWidget;
+class DialogFolders;
 class EditorModelDialog;
 class HelpWindow;
 class LevelEditor;
@@ -39,6 +40,8 @@ public:
     void detach();
     // Where the help pages are (the data directory's help/ folder).
     void setHelpDirectory(std::filesystem::path directory) { helpDirectory_ = std::move(directory); }
+    // Where the file dialogs open; until set, the user's folders of the environment at start.
+    void setDialogFolders(DialogFolders folders);
 
     ClientSurfaceWidget& client() { return *client_; }
     QScrollBar& scrollBar(ScrollBarId bar) const;
@@ -61,6 +64,7 @@ public:
     std::int32_t runDialog(EditorDialog& dialog) override;
     bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
     void setWindowTitle(std::string_view title) override;
+    void showModified(bool modified) override;
     void enableMenuItem(std::int32_t id, bool enabled) override;
     void checkMenuItem(std::int32_t id, bool checked) override;
     void setScrollBar(ScrollBarId bar, const ScrollBarSettings& settings) override;
@@ -77,6 +81,7 @@ public:
     void postQuit(std::int32_t exitCode) override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<HelpWindow> help_;
     std::filesystem::path helpDirectory_;
+    std::unique_ptr<DialogFolders> folders_;
     bool invalid_ = true;
     bool destroyed_ = false;
     std::optional<std::int32_t> quitCode_;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "common/io/data_directory.h"
+#include "common/io/user_folders.h"
 #include "editor/editor_menu.h"
 #include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/editor_program.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Level Editor for Zarnix"));
+    // Relative places in the environment mean what they meant where the editor was started.
+    const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
 
     std::vector<int> commands;
     QString openFile;
@@ -99,7 +102,8 @@ int main(int argc, char** argv)
     if (!openFile.isEmpty())
         openFile = QString::fromStdString(std::filesystem::absolute(openFile.toStdString(), ec).string());
 
-    // The graphics file is read from the current directory: move to the data when it is elsewhere.
+    // The graphics file is read from the current directory: move to the data when it is elsewhere
+    // (the file dialogs still open in the user's own folders).
     // Without data the editor still starts and says that it found no graphics.
     zx::DataDirectoryPlaces places;
     places.currentDirectory = std::filesystem::current_path(ec);
@@ -108,7 +112,7 @@ int main(int argc, char** argv)
     const std::filesystem::path data = zx::findDataDirectory(places).value_or(std::filesystem::path());
     if (!data.empty()) std::filesystem::current_path(data, ec);
 
-    zx::EditorProgram program(data.empty() ? std::filesystem::current_path(ec) : data);
+    zx::EditorProgram program(data.empty() ? std::filesystem::current_path(ec) : data, userFolders);
     program.window().quit = [](int code) { QApplication::exit(code); };
     program.startUp();
 

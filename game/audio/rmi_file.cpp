@@ -21,6 +21,9 @@ std::uint32_t be32(const std::uint8_t* p)
 
 bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
+// A MIDI file of ours is a few kilobytes; one this large is not music.
+constexpr std::uint64_t MaxMidiFileBytes = 16u * 1024u * 1024u;
+
 } // namespace
 
 std::optional<std::span<const std::uint8_t>> unwrapRmi(std::span<const std::uint8_t> bytes)
@@ -53,6 +56,15 @@ bool looksLikeStandardMidi(std::span<const std::uint8_t> bytes)
     if (headerSize < 6 || headerSize > bytes.size() - 8) return false;
     const std::size_t track = 8 + static_cast<std::size_t>(headerSize);
     return bytes.size() - track >= 8 && tagIs(bytes.data() + track, "MTrk");
+}
+
+std::optional<Bytes> readMidiFile(const std::filesystem::path& path)
+{
+    const std::optional<Bytes> bytes = readFileBytes(path, MaxMidiFileBytes);
+    if (!bytes) return std::nullopt;
+    const auto midi = unwrapRmi(*bytes);
+    if (!midi || !looksLikeStandardMidi(*midi)) return std::nullopt;
+    return Bytes(midi->begin(), midi->end());
 }
 
 } // namespace zx

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/io/dialog_folders.h"
 #include "common/ui/message_box.h"
 
 namespace zx {
@@ -60,17 +61,18 @@ struct FileDialogSpec {
     const char* defaultExtension = "";
     std::uint32_t flags = 0;
     bool ownedByDialog = false;      // the dialog that asked owns it, else the main window
+    DialogPlace place = DialogPlace::Unchanged; // where it opens when its buffer names no file
 };
 
 inline constexpr FileDialogSpec StartAtLevelFileDialog{
     false, "Start At Level", "Zarnix Level (*.zxl)", "*.zxl", "zxl",
-    OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist, false};
+    OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist, false, DialogPlace::GameLevels};
 inline constexpr FileDialogSpec LoadGameFileDialog{
     false, "Load Game", "Zarnix Saved Game (*.zxs)", "*.zxs", "zxs",
-    OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist | OfnNoChangeDir, false};
+    OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist | OfnNoChangeDir, false, DialogPlace::UserSaves};
 inline constexpr FileDialogSpec SaveGameFileDialog{
     true, "Save Game", "Zarnix Saved Game (*.zxs)", "*.zxs", "zxs",
-    OfnOverwritePrompt | OfnHideReadOnly | OfnNoChangeDir | OfnPathMustExist, false};
+    OfnOverwritePrompt | OfnHideReadOnly | OfnNoChangeDir | OfnPathMustExist, false, DialogPlace::UserSaves};
 inline constexpr FileDialogSpec MidiSearchFileDialog{
     false, "Search", "MIDI Files (*.mid;*.rmi)", "*.mid;*.rmi", "mid",
     OfnHideReadOnly | OfnNoChangeDir | OfnPathMustExist | OfnFileMustExist, true};

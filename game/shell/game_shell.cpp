@@ -1,6 +1,7 @@
 #include "game/shell/game_shell.h"
 
 #include "common/profile/profile.h"
+#include "game/audio/rmi_file.h"
 #include "game/shell/key_table.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/option_dialogs.h"
@@ -81,19 +82,11 @@ private:
 
 namespace {
 
-// The default tune counts as there when the music device can open it.
-class MusicDeviceProbe final : public MidiFileProbe {
+// The default tune counts as there when it is a MIDI file. The file alone tells: starting the
+// synthesiser to ask it would load a whole sound font before the window first paints.
+class MidiFileCheck final : public MidiFileProbe {
 public:
-    explicit MusicDeviceProbe(MusicDevice& device) : device_(device) {}
-    bool canOpen(const std::string& path) override
-    {
-        if (!device_.openMidi(path)) return false;
-        device_.close();
-        return true;
-    }
-
-private:
-    MusicDevice& device_;
+    bool canOpen(const std::string& path) override { return readMidiFile(path).has_value(); }
 };
 
 constexpr const char* SixteenColourText =
@@ -148,8 +141,8 @@ void GameShell::onCreate()
     state_.ProgramDirectory = config_.programDirectory;
 
     const ProfileFile profile = config_.settingsFile ? loadProfile(*config_.settingsFile) : ProfileFile{};
-    MusicDeviceProbe probe(ports_.musicDevice);
-    LoadSettings(profile, config_.windowsDirectory, probe, settings_, scores_);
+    MidiFileCheck midiCheck;
+    LoadSettings(profile, config_.windowsDirectory, midiCheck, settings_, scores_);
 
     graphics_ = LoadGraphicsFile(std::filesystem::path(state_.ProgramDirectory) / GraphicsFileName,
                                  GraphicsFileReader::Game, plainMessages_);
@@ -295,6 +288,11 @@ void GameShell::onKeyUp(std::int32_t vk)
     case KeyAction::Escape: input_.keyEscape = false; break;
     case KeyAction::Pause: break;
     }
+}
+
+void GameShell::releaseAllKeys()
+{
+    for (const KeyBinding& key : KeyTable) onKeyUp(key.vk);
 }
 
 // ---- The attract mode ---------------------------------------------------------------------------

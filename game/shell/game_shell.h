@@ -78,6 +78,9 @@ public:
     void onTickMessage();
     void onKeyDown(std::int32_t vk, bool isRepeat);
     void onKeyUp(std::int32_t vk);
+    // The keyboard went to another window: the releases of the keys held now will not come here,
+    // so every key counts as released.
+    void releaseAllKeys();
     void onWindowTimer(std::int32_t id);
     void onClose();
     void onDestroy();

@@ -39,7 +39,7 @@ struct Settings {
 
 inline constexpr std::size_t MidiFileBuffer = 1024;
 
-// Can the music device open this file? Asked once, for the default tune on the first start.
+// Is this a MIDI file the music can play? Asked once, for the default tune on the first start.
 class MidiFileProbe {
 public:
     virtual ~MidiFileProbe() = default;

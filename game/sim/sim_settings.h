@@ -12,7 +12,7 @@ struct SimSettings {
     std::int32_t DispFrames = 1;     // the play field is drawn on every DispFrames-th tick
     std::int32_t Joystick = 0;       // 1: joystick control
     std::int32_t MissionenEinAus = 1; // 1: missions are played
-    std::int32_t ZeitlimitEinAus = 1; // 1: time limits are played
+    std::int32_t ZeitlimitEinAus = 1; // not 0: time limits are played
 };
 
 } // namespace zx

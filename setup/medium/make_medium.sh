@@ -1,6 +1,6 @@
 #!/bin/sh
 # Lays out the installation medium: the installer, its script, its background picture and the
-# game's files, all side by side, for the installer copies into one directory only.
+# game's files, side by side as they will lie in the installation folder (the tunes in Media/).
 #
 #   make_medium.sh --data DIR --out DIR --mscompress PROGRAM [--installer FILE] PROGRAM...
 #
@@ -11,7 +11,10 @@
 #     all without their folders (the help pages link each other by bare names, so they work side
 #     by side with everything else);
 #   - the graphics file, the sounds and the tunes compressed the DOS way: the last character of the
-#     name becomes "_" and is kept in the file's header, and the script marks them "CMP";
+#     name becomes "_" and is kept in the file's header, and the script marks them "CMP"; the tunes
+#     keep their folder Media/ (the game looks for its default tune there), which the script names
+#     as "Media\Canyon.mi_" and setup makes in the installation folder;
+#   - the installer itself, so that the menu's "Uninstall Zarnix" item can run it from there;
 #   - "SETUP.INI" with the space all files need once installed, and "Setup.gfx".
 # The script's limits are checked here, so a medium the installer would read wrongly is never made.
 set -eu
@@ -57,12 +60,13 @@ add_copied() { # source
   needed=$((needed + $(size_of "$1")))
 }
 
-add_compressed() { # source
+add_compressed() { # source [folder]
   name=$(basename "$1")
+  folder=${2:-}
   check_name "$name"
   size=$(size_of "$1")
   # mscompress mis-codes very short files; those are copied as they are.
-  if [ "$size" -lt 64 ]; then add_copied "$1"; return; fi
+  if [ "$size" -lt 64 ] && [ -z "$folder" ]; then add_copied "$1"; return; fi
   case "$name" in *.*) ;; *) fail "\"$name\" has no extension: its compressed name would not expand" ;; esac
   last=$(printf '%s' "$name" | tail -c 1)
   packed="$(printf '%s' "$name" | sed 's/.$//')_"
@@ -71,8 +75,14 @@ add_compressed() { # source
   rm "$work/.pack"
   # mscompress appends "_" and keeps no character; the DOS tools keep it at byte 9.
   printf '%s' "$last" | dd of="$work/.pack_" bs=1 seek=9 conv=notrunc status=none
-  mv "$work/.pack_" "$work/$packed"
-  printf '%s=CMP\n' "$packed" >> "$files"
+  if [ -n "$folder" ]; then
+    mkdir -p "$work/$folder"
+    mv "$work/.pack_" "$work/$folder/$packed"
+    printf '%s\\%s=CMP\n' "$folder" "$packed" >> "$files"
+  else
+    mv "$work/.pack_" "$work/$packed"
+    printf '%s=CMP\n' "$packed" >> "$files"
+  fi
   needed=$((needed + size))
 }
 
@@ -81,13 +91,22 @@ for program in "$@"; do
   add_copied "$program"
 done
 
+if [ -n "$installer" ]; then
+  [ -f "$installer" ] || fail "installer $installer is missing"
+  [ "$(basename "$installer")" = setup ] || fail "the installer must be called setup"
+  add_copied "$installer"
+fi
+
 [ -f "$data/Zarnix.gfx" ] || fail "$data/Zarnix.gfx is missing"
 add_compressed "$data/Zarnix.gfx"
 for f in "$data"/Level[0-9][0-9].zxl "$data"/Level[0-9][0-9].dmo; do
   if [ -f "$f" ]; then add_copied "$f"; fi
 done
-for f in "$data"/Zxs_*.wav "$data"/Media/*.mid; do
+for f in "$data"/Zxs_*.wav; do
   if [ -f "$f" ]; then add_compressed "$f"; fi
+done
+for f in "$data"/Media/*.mid; do
+  if [ -f "$f" ]; then add_compressed "$f" Media; fi
 done
 for f in "$data"/help/*; do
   if [ -f "$f" ]; then add_copied "$f"; fi
@@ -109,7 +128,9 @@ printf '%%szarnix=Zarnix,1\n' > "$items"
 for program in "$@"; do
   if [ "$(basename "$program")" = zxledit ]; then printf '%%szxledit=Level Editor,1\n' >> "$items"; fi
 done
-if [ -f "$data/help/contents.html" ]; then printf '%%sxdg-open %%scontents.html=Zarnix Help,0\n' >> "$items"; fi
+# The game shows its own help window: no browser or help program is needed.
+if [ -f "$data/help/contents.html" ]; then printf '%%szarnix --help-window=Zarnix Help,1\n' >> "$items"; fi
+if [ -n "$installer" ]; then printf '%%ssetup --remove=Uninstall Zarnix,1\n' >> "$items"; fi
 
 space=$needed
 [ ${#space} -le 18 ] || fail "the space needed does not fit the 18 characters the installer reads"
@@ -132,10 +153,6 @@ crlf() { sed 's/$/\r/'; }
 rm "$files" "$items"
 
 if [ -f "$data/Setup.gfx" ]; then cp "$data/Setup.gfx" "$work/Setup.gfx"; fi
-if [ -n "$installer" ]; then
-  [ -f "$installer" ] || fail "installer $installer is missing"
-  cp "$installer" "$work/setup"
-fi
 
 trap - EXIT
 rm -rf "$out"

@@ -12,37 +12,53 @@
 
 #include <mspack.h>
 
+#include "common/io/file_writer.h"
+#include "setup/copy_interruption.h"
+#include "setup/file_system_std.h"
+
 namespace zx {
 
 namespace {
 
 // libmspack reads and writes through a table of functions. Ours counts what it writes so that data
 // running past the length in the header is caught as damage, not written on, and keeps the
-// library's warnings off the terminal.
+// library's warnings off the terminal. The output goes into a FileWriter, which the expansion
+// commits only once the data proved whole.
 struct ExpandSystem {
     mspack_system base; // first, so the library's pointer is ours
     std::uint64_t writeLimit = UINT64_MAX;
     std::uint64_t written = 0;
     bool overLimit = false;
+    std::unique_ptr<FileWriter> writer;
+    std::unique_ptr<FileInProgress> named;
 };
 
 struct SystemFile {
-    std::FILE* file = nullptr;
+    std::FILE* file = nullptr; // nullptr: the output, in the system's writer
     ExpandSystem* system = nullptr;
 };
 
 ExpandSystem* ours(mspack_system* self) { return reinterpret_cast<ExpandSystem*>(self); }
 SystemFile* ours(mspack_file* file) { return reinterpret_cast<SystemFile*>(file); }
 
+mspack_file* openOutput(ExpandSystem* sys, const char* filename)
+{
+    if (sys->writer) return nullptr; // one output per expansion
+    WriteOptions options;
+    options.followLinks = false; // a link planted at the destination is replaced, never written through
+    sys->writer = std::make_unique<FileWriter>(filename, options);
+    if (!sys->writer->ok()) return nullptr;
+    sys->named = std::make_unique<FileInProgress>(sys->writer->temporaryPath());
+    auto* handle = new (std::nothrow) SystemFile{nullptr, sys};
+    return reinterpret_cast<mspack_file*>(handle);
+}
+
 mspack_file* openFile(mspack_system* self, const char* filename, int mode)
 {
-    const char* fmode = nullptr;
-    switch (mode) {
-    case MSPACK_SYS_OPEN_READ: fmode = "rb"; break;
-    case MSPACK_SYS_OPEN_WRITE: fmode = "wb"; break;
-    default: return nullptr; // the SZDD decompressor neither updates nor appends
-    }
-    std::FILE* f = std::fopen(filename, fmode);
+    if (mode == MSPACK_SYS_OPEN_WRITE) return openOutput(ours(self), filename);
+    // The SZDD decompressor neither updates nor appends.
+    if (mode != MSPACK_SYS_OPEN_READ) return nullptr;
+    std::FILE* f = std::fopen(filename, "rb");
     if (!f) return nullptr;
     auto* handle = new (std::nothrow) SystemFile{f, ours(self)};
     if (!handle) {
@@ -56,14 +72,14 @@ void closeFile(mspack_file* file)
 {
     SystemFile* handle = ours(file);
     if (!handle) return;
-    std::fclose(handle->file);
+    if (handle->file) std::fclose(handle->file);
     delete handle;
 }
 
 int readFile(mspack_file* file, void* buffer, int bytes)
 {
-    if (bytes < 0) return -1;
     std::FILE* f = ours(file)->file;
+    if (bytes < 0 || !f) return -1;
     const std::size_t n = std::fread(buffer, 1, static_cast<std::size_t>(bytes), f);
     if (n == 0 && std::ferror(f)) return -1;
     return static_cast<int>(n);
@@ -79,9 +95,9 @@ int writeFile(mspack_file* file, void* buffer, int bytes)
         sys->overLimit = true;
         return -1;
     }
-    const std::size_t n = std::fwrite(buffer, 1, static_cast<std::size_t>(bytes), handle->file);
-    sys->written += n;
-    return static_cast<int>(n);
+    if (handle->file || !sys->writer->write({static_cast<const std::uint8_t*>(buffer), count})) return -1;
+    sys->written += count;
+    return bytes;
 }
 
 int seekFile(mspack_file* file, off_t offset, int mode)
@@ -93,10 +109,15 @@ int seekFile(mspack_file* file, off_t offset, int mode)
     case MSPACK_SYS_SEEK_END: whence = SEEK_END; break;
     default: return -1;
     }
-    return fseeko(ours(file)->file, offset, whence);
+    std::FILE* f = ours(file)->file;
+    return f ? fseeko(f, offset, whence) : -1; // the output is written straight through
 }
 
-off_t tellFile(mspack_file* file) { return ftello(ours(file)->file); }
+off_t tellFile(mspack_file* file)
+{
+    const SystemFile* handle = ours(file);
+    return handle->file ? ftello(handle->file) : static_cast<off_t>(handle->system->written);
+}
 
 void quiet(mspack_file*, const char*, ...) {}
 
@@ -172,31 +193,6 @@ char withCase(char c, bool lower)
     return isAsciiLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::filesystem::path partFileFor(const std::filesystem::path& destination)
-{
-    std::filesystem::path part = destination;
-    part.replace_filename("." + destination.filename().string() + ".lz-part");
-    return part;
-}
-
-void removeQuietly(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
-// The finished part becomes the destination; an existing destination is replaced.
-LzExpandResult finish(const std::filesystem::path& part, const std::filesystem::path& destination)
-{
-    std::error_code ec;
-    std::filesystem::rename(part, destination, ec);
-    if (ec) {
-        removeQuietly(part);
-        return LzExpandResult::CannotCreateDestination;
-    }
-    return LzExpandResult::Expanded;
-}
-
 } // namespace
 
 std::string expandedNameFromHeader(std::string_view compressedPath, char missingChar)
@@ -233,7 +229,7 @@ std::optional<std::string> MspackLzExpander::expandedName(const std::string& sou
     const std::string name = source.substr(std::min(source.size(), source.find_last_of("\\/:") + 1));
     if (name.empty()) return std::nullopt;
 
-    const auto native = drives_.toNative(source);
+    const auto native = resolveDosPath(drives_, source);
     if (!native || sniff(*native) != SourceKind::Compressed) return source;
 
     ExpandSystem sys = makeSystem();
@@ -250,24 +246,16 @@ std::optional<std::string> MspackLzExpander::expandedName(const std::string& sou
 
 LzExpandResult MspackLzExpander::expand(const std::string& source, const std::string& destination)
 {
-    const auto from = drives_.toNative(source);
+    const auto from = resolveDosPath(drives_, source);
     if (!from) return LzExpandResult::CannotOpenSource;
     const SourceKind kind = sniff(*from);
     if (kind == SourceKind::Missing) return LzExpandResult::CannotOpenSource;
-    const auto to = drives_.toNative(destination);
-    if (!to || !to->has_filename()) return LzExpandResult::CannotCreateDestination;
-    const std::filesystem::path part = partFileFor(*to);
+    const auto to = resolveDosPath(drives_, destination);
+    if (!to || !to->has_filename() || !to->has_relative_path()) return LzExpandResult::CannotCreateDestination;
 
-    if (kind == SourceKind::Plain) {
-        std::error_code ec;
-        std::filesystem::copy_file(*from, part, std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) {
-            removeQuietly(part);
-            // The source was there a moment ago; a failure now is most likely the destination's.
-            return LzExpandResult::CannotCreateDestination;
-        }
-        return finish(part, *to);
-    }
+    // The source was there a moment ago; a failure now is most likely the destination's.
+    if (kind == SourceKind::Plain)
+        return copyNativeFile(*from, *to) ? LzExpandResult::Expanded : LzExpandResult::CannotCreateDestination;
 
     ExpandSystem sys = makeSystem();
     const Decompressor d = makeDecompressor(sys);
@@ -278,21 +266,17 @@ LzExpandResult MspackLzExpander::expand(const std::string& source, const std::st
     const auto promised = static_cast<std::uint64_t>(szdd.header()->length);
     sys.writeLimit = promised;
 
-    const std::string partPath = part.string();
-    const int error = d->extract(d.get(), szdd.header(), partPath.c_str());
-    if (error == MSPACK_ERR_OPEN) {
-        removeQuietly(part);
-        return LzExpandResult::CannotCreateDestination;
-    }
+    const std::string target = to->string();
+    const int error = d->extract(d.get(), szdd.header(), target.c_str());
     // Data that runs past the promised length, or ends before it, is damaged; so is a read error.
     const bool damaged = sys.overLimit || error == MSPACK_ERR_READ || error == MSPACK_ERR_SEEK ||
                          error == MSPACK_ERR_DATAFORMAT || error == MSPACK_ERR_DECRUNCH ||
                          (error == MSPACK_ERR_OK && sys.written != promised);
-    if (damaged || error != MSPACK_ERR_OK) {
-        removeQuietly(part);
-        return damaged ? LzExpandResult::CannotOpenSource : LzExpandResult::CannotCreateDestination;
-    }
-    return finish(part, *to);
+    if (damaged) return LzExpandResult::CannotOpenSource;
+    // Anything else is the destination's: it could not be made or written (the writer, when it
+    // goes, takes its temporary file with it).
+    if (error != MSPACK_ERR_OK || !sys.writer || !sys.writer->commit()) return LzExpandResult::CannotCreateDestination;
+    return LzExpandResult::Expanded;
 }
 
 } // namespace zx

@@ -23,9 +23,9 @@ public:
     // expansion then says why it failed. Nothing when the name is empty.
     std::optional<std::string> expandedName(const std::string& source) override;
 
-    // Expands into a temporary file beside the destination and renames it over the destination only
-    // when the data gave exactly the length its header promised. A file without the SZDD signature
-    // is copied as it is.
+    // Expands into a temporary file beside the destination (a link standing there is replaced,
+    // never followed) and renames it over the destination only when the data gave exactly the
+    // length its header promised. A file without the SZDD signature is copied as it is.
     LzExpandResult expand(const std::string& source, const std::string& destination) override;
 
 private:

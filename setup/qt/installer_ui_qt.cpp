@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "common/qt/message_box_qt.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
 #include "setup/qt/progress_dialog.h"
 #include "setup/qt/setup_dialog.h"
 
@@ -38,7 +38,7 @@ bool QtInstallerUi::runSetupDialog(SetupDialogModel& model)
         if (ok) model = dialog.model();
         return ok;
     }
-    if (unattended_->destination) dialog.destination().setText(latin1Text(*unattended_->destination));
+    if (unattended_->destination) dialog.destination().setText(qtText(*unattended_->destination));
     if (setupDialogShown) {
         dialog.show();
         paintPending();

@@ -14,7 +14,11 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
+#include "common/qt/qt_text.h"
+#include "setup/copy_interruption.h"
+#include "setup/installation_record_std.h"
 #include "setup/drive_table.h"
 #include "setup/file_system_std.h"
 #include "setup/installer.h"
@@ -27,6 +31,8 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: setup [--unattended [DIR]] [--screenshots DIR]\n"
+    "       setup --remove [FOLDER]\n"
+    "       setup --uninstall FOLDER\n"
     "\n"
     "Installs the product described by SETUP.INI, which lies beside this program, together with\n"
     "the files it names: shows the background, asks for the destination directory (a drive path\n"
@@ -42,9 +48,14 @@ constexpr const char* Usage =
     "  --screenshots DIR   save pictures of the screen into DIR: the background, the first dialog\n"
     "                      and the progress dialog (setup-background.png, setup-dialog.png,\n"
     "                      setup-progress.png)\n"
+    "  --remove [FOLDER]   remove the installation in FOLDER (by default the folder of this\n"
+    "                      program, as the menu's \"Uninstall Zarnix\" item runs it) after asking\n"
+    "  --uninstall FOLDER  the same without a window or question; the report goes to standard output\n"
     "  --help              show this text\n"
     "\n"
     "Drive letters: C: is the home directory and Z: the root directory.\n"
+    "Setup records what it made in the installation folder (setup-manifest.txt); removing the\n"
+    "installation takes away exactly that, never files or folders of the user's.\n"
     "\n"
     "Environment:\n"
     "  ZARNIX_SETUP_DRIVES   drive letters mapped to directories, e.g. \"C:/tmp/home;D:/mnt/cd;Z:\"\n"
@@ -53,12 +64,16 @@ constexpr const char* Usage =
     "                        a message tells how to start the program)\n"
     "  HOME, XDG_DATA_HOME, XDG_CONFIG_HOME  where drive C: and the menu entries are\n"
     "\n"
-    "Exit codes: 99 when SETUP.INI is missing or incomplete or the first dialog was cancelled;\n"
-    "0 otherwise, also when the installation failed (a message has said why).\n";
+    "Exit codes: 99 when SETUP.INI is missing or incomplete, the first dialog was cancelled or\n"
+    "setup was interrupted (SIGINT, SIGTERM) while it copied; 0 otherwise, also when the\n"
+    "installation failed (a message has said why). Removal: 0 when removed, 99 when not.\n";
 
 struct Options {
     bool help = false;
     bool unattended = false;
+    bool remove = false;
+    std::optional<std::string> removeFolder; // --remove's folder or --uninstall's
+    bool uninstall = false;
     std::optional<std::string> destination;
     std::optional<std::string> screenshots;
     std::optional<std::string> error;
@@ -75,6 +90,12 @@ Options parseOptions(int argc, char** argv)
         } else if (a == "--unattended") {
             options.unattended = true;
             if (hasValue) options.destination = argv[++i];
+        } else if (a == "--remove") {
+            options.remove = true;
+            if (hasValue) options.removeFolder = argv[++i];
+        } else if (a == "--uninstall" && hasValue) {
+            options.uninstall = true;
+            options.removeFolder = argv[++i];
         } else if (a == "--screenshots" && hasValue) {
             options.screenshots = argv[++i];
         } else if (a.starts_with("-platform") || a.starts_with("-display") || a.starts_with("-style")) {
@@ -86,11 +107,52 @@ Options parseOptions(int argc, char** argv)
     return options;
 }
 
+// A folder given on the command line: a drive path ("C:\\Games\\Zarnix") or a native one.
+std::filesystem::path folderArgument(const std::string& text, const zx::DriveTable& drives)
+{
+    if (const auto native = zx::resolveDosPath(drives, text)) return *native;
+    std::error_code ec;
+    return std::filesystem::absolute(text, ec).lexically_normal();
+}
+
+zx::DriveTable drivesFromEnvironment(const std::filesystem::path& home, bool& malformed)
+{
+    zx::DriveTable drives = zx::defaultDriveTable(home);
+    malformed = false;
+    if (const char* overrides = std::getenv("ZARNIX_SETUP_DRIVES"); overrides && *overrides) {
+        if (!zx::overrideDrives(drives, overrides)) {
+            std::fprintf(stderr, "setup: ZARNIX_SETUP_DRIVES is malformed: %s\n", overrides);
+            malformed = true;
+        }
+    }
+    return drives;
+}
+
+// What this run made, written into the installation folder so that it can be removed again.
+void recordInstallation(const zx::InstallerState& state, const zx::DriveTable& drives,
+                        const zx::XdgProgramManager& menu)
+{
+    if (state.DestinationPath.empty()) return;
+    const auto folder = zx::resolveDosPath(drives, state.DestinationPath);
+    std::error_code ec;
+    if (!folder || !std::filesystem::is_directory(*folder, ec)) return;
+    zx::InstallManifest made;
+    for (const std::string& dos : state.CreatedDirectories)
+        if (const auto native = zx::resolveDosPath(drives, dos)) made.addFolder(native->string());
+    for (const std::filesystem::path& path : menu.createdFolders()) made.addFolder(path.string());
+    for (const std::string& dos : state.WrittenFiles)
+        if (const auto native = zx::resolveDosPath(drives, dos)) made.addFile(native->string());
+    for (const std::filesystem::path& path : menu.writtenFiles()) made.addFile(path.string());
+    if (made.folders.empty() && made.files.empty()) return;
+    if (!zx::writeManifest(*folder, made))
+        std::fprintf(stderr, "setup: cannot write the record of the installation into %s\n", folder->c_str());
+}
+
 void saveScreen(const std::string& directory, const char* name)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QString file = QDir(QString::fromStdString(directory)).filePath(QString::fromLatin1(name));
+    const QString file = QDir(zx::qtText(directory)).filePath(QString::fromLatin1(name));
     if (!screen->grabWindow(0).save(file)) std::fprintf(stderr, "setup: cannot save %s\n", qPrintable(file));
 }
 
@@ -108,17 +170,41 @@ int main(int argc, char** argv)
         return zx::SetupNotStartedExitCode;
     }
 
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path homeFolder = home && *home ? std::filesystem::path(home) : std::filesystem::path();
+    if (options.uninstall) {
+        bool malformed = false;
+        const zx::DriveTable drives = drivesFromEnvironment(homeFolder.empty() ? "/" : homeFolder, malformed);
+        const std::filesystem::path folder = folderArgument(*options.removeFolder, drives);
+        const zx::RemovalReport report = zx::removeInstallation(folder);
+        std::printf("%s\n", zx::removalReportText(folder, report).c_str());
+        return report.recordFound ? 0 : zx::SetupNotStartedExitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel Setup"));
+    // A stop while a file is being written takes the half-written file away.
+    zx::handleCopyInterruption(zx::SetupNotStartedExitCode);
 
-    const char* home = std::getenv("HOME");
-    zx::DriveTable drives =
-        zx::defaultDriveTable(std::filesystem::path(home && *home ? std::string(home) : QDir::homePath().toStdString()));
-    if (const char* overrides = std::getenv("ZARNIX_SETUP_DRIVES"); overrides && *overrides) {
-        if (!zx::overrideDrives(drives, overrides)) {
-            std::fprintf(stderr, "setup: ZARNIX_SETUP_DRIVES is malformed: %s\n", overrides);
-            return zx::SetupNotStartedExitCode;
+    bool malformed = false;
+    const zx::DriveTable drives =
+        drivesFromEnvironment(homeFolder.empty() ? std::filesystem::path(zx::utf8Bytes(QDir::homePath())) : homeFolder, malformed);
+    if (malformed) return zx::SetupNotStartedExitCode;
+
+    zx::ActiveWindowMessageBox shownMessages;
+    zx::UnattendedMessageBox printedMessages;
+    zx::MessageBoxPort& messages =
+        options.unattended ? static_cast<zx::MessageBoxPort&>(printedMessages) : shownMessages;
+
+    if (options.remove) {
+        const std::filesystem::path folder =
+            options.removeFolder ? folderArgument(*options.removeFolder, drives)
+                                 : std::filesystem::path(zx::utf8Bytes(QApplication::applicationDirPath()));
+        if (options.screenshots) {
+            const std::string dir = *options.screenshots;
+            QTimer::singleShot(1000, [dir] { saveScreen(dir, "setup-remove.png"); });
         }
+        return zx::removeAfterAsking(folder, messages);
     }
 
     const zx::StandardSystemPalette systemPalette;
@@ -132,7 +218,7 @@ int main(int argc, char** argv)
     zx::InstallerOptions installerOptions;
     // A program outside every drive has no SETUP.INI the installer could name.
     installerOptions.programPath =
-        drives.toDos(QApplication::applicationFilePath().toStdString()).value_or(std::string());
+        drives.toDos(zx::utf8Bytes(QApplication::applicationFilePath())).value_or(std::string());
 
     zx::StdInstallerFileSystem files(drives);
     zx::MspackLzExpander expander(drives);
@@ -153,10 +239,8 @@ int main(int argc, char** argv)
             saveScreen(dir, "setup-progress.png");
         };
     }
-    zx::ActiveWindowMessageBox shownMessages;
-    zx::UnattendedMessageBox printedMessages;
-    zx::MessageBoxPort& messages =
-        options.unattended ? static_cast<zx::MessageBoxPort&>(printedMessages) : shownMessages;
-
-    return zx::runInstaller(std::move(installerOptions), {files, expander, programManager, ui, messages});
+    zx::Installer installer(std::move(installerOptions), {files, expander, programManager, ui, messages});
+    const int exitCode = installer.run();
+    recordInstallation(installer.state(), drives, programManager);
+    return exitCode;
 }

@@ -6,7 +6,8 @@
 
 #include "common/qt/centre_on_screen.h"
 #include "common/qt/dialog_units.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
+#include "setup/qt/control_name.h"
 
 namespace zx {
 
@@ -41,7 +42,7 @@ void etchedFrame(QWidget* dialog, DialogRect rect)
 SetupProgressDialog::SetupProgressDialog(const SetupProgressModel& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(latin1Text(ProgressDialogName));
+    setObjectName(qtText(ProgressDialogName));
     setModal(false);
     setDialogSize(*this, ProgressDialogWidth, ProgressDialogHeight);
 
@@ -64,9 +65,9 @@ SetupProgressDialog::SetupProgressDialog(const SetupProgressModel& model, QWidge
 
 void SetupProgressDialog::display(const SetupProgressModel& model)
 {
-    setWindowTitle(latin1Text(model.title));
-    source_->setText(latin1Text(model.sourceFile));
-    destination_->setText(latin1Text(model.destinationFile));
+    setWindowTitle(qtText(model.title));
+    source_->setText(qtText(model.sourceFile));
+    destination_->setText(qtText(model.destinationFile));
     bar_->setRange(model.rangeMinimum, model.rangeMaximum);
     bar_->setValue(model.position);
 }

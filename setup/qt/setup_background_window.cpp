@@ -1,6 +1,7 @@
 #include "setup/qt/setup_background_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPalette>
 
 #include "setup/qt/setup_icon.h"
@@ -20,6 +21,8 @@ SetupBackgroundWindow::SetupBackgroundWindow(SetupBackground background, QWidget
     setSurfaceSource([this]() -> const ClientSurface* { return hasPicture() ? &surface_ : nullptr; });
     setPaintHook([this] { paintTiles(); });
 }
+
+void SetupBackgroundWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void SetupBackgroundWindow::paintTiles()
 {

@@ -14,6 +14,11 @@ public:
 
     bool hasPicture() const { return !background_.picture.empty(); }
 
+protected:
+    // The background stays until setup ends (and destroys it): closing it from the window system
+    // would leave an installation half done with nobody told.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void paintTiles();
 

@@ -7,7 +7,8 @@
 
 #include "common/qt/centre_on_screen.h"
 #include "common/qt/dialog_units.h"
-#include "common/qt/latin1_text.h"
+#include "common/qt/qt_text.h"
+#include "setup/qt/control_name.h"
 #include "setup/qt/setup_icon.h"
 #include "setup/setup_script.h"
 
@@ -29,8 +30,8 @@ SetupDialog::SetupDialog(const SetupDialogModel& model, QWidget* parent)
     // A modal frame with a caption and no system menu: no close button either.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model)
 {
-    setObjectName(latin1Text(SetupDialogName));
-    setWindowTitle(latin1Text(model_.title));
+    setObjectName(qtText(SetupDialogName));
+    setWindowTitle(qtText(model_.title));
     setModal(true);
     setDialogSize(*this, SetupDialogWidth, SetupDialogHeight);
 
@@ -43,12 +44,12 @@ SetupDialog::SetupDialog(const SetupDialogModel& model, QWidget* parent)
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeControl(*icon, IconRect);
 
-    prompt_ = new QLabel(latin1Text(model_.prompt), this);
+    prompt_ = new QLabel(qtText(model_.prompt), this);
     prompt_->setObjectName(controlName(SetupPromptId));
     prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeControl(*prompt_, PromptRect);
 
-    destination_ = new QLineEdit(latin1Text(model_.destination), this);
+    destination_ = new QLineEdit(qtText(model_.destination), this);
     destination_->setObjectName(controlName(SetupDestinationId));
     destination_->setMaxLength(static_cast<int>(DialogPathBuffer) - 1);
     placeControl(*destination_, DestinationRect);
@@ -69,7 +70,7 @@ SetupDialog::SetupDialog(const SetupDialogModel& model, QWidget* parent)
 
 void SetupDialog::pressOk()
 {
-    model_.destination = latin1Bytes(destination_->text());
+    model_.destination = utf8Bytes(destination_->text());
     done(1);
 }
 

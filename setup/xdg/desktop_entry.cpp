@@ -1,5 +1,7 @@
 #include "setup/xdg/desktop_entry.h"
 
+#include "setup/file_system_std.h"
+
 #include <array>
 #include <cstdint>
 #include <system_error>
@@ -154,6 +156,7 @@ bool isItemFileOf(std::string_view fileName, std::string_view group)
 
 std::vector<std::string> commandLineArguments(std::string_view commandLine, const DriveTable& drives)
 {
+    const auto resolved = [&drives](std::string_view dosPath) { return resolveDosPath(drives, dosPath); };
     const std::vector<std::string_view> words = splitAtBlanks(commandLine);
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -169,14 +172,14 @@ std::vector<std::string> commandLineArguments(std::string_view commandLine, cons
         for (std::size_t j = i + 1; j < words.size(); ++j) {
             joined += ' ';
             joined += words[j];
-            const auto native = drives.toNative(joined);
+            const auto native = resolved(joined);
             std::error_code ec;
             if (native && std::filesystem::exists(*native, ec)) {
                 last = j;
                 longest = joined;
             }
         }
-        const auto native = drives.toNative(longest);
+        const auto native = resolved(longest);
         arguments.push_back(native ? native->string() : longest);
         i = last;
     }
@@ -227,6 +230,10 @@ std::string categoriesFor(const std::filesystem::path& program)
 std::string desktopEntryText(const DesktopItem& item)
 {
     std::string exec;
+    // Desktops look the program up before they undo the "%%" of the field codes, so a program
+    // whose path holds "%" would be taken for missing and its entry hidden; env, found on every
+    // system, starts it instead, from an argument where the "%%" has been undone.
+    if (!item.arguments.empty() && item.arguments[0].find('%') != std::string::npos) exec = "env";
     for (const std::string& argument : item.arguments) {
         if (!exec.empty()) exec += ' ';
         exec += quoteExecArgument(argument);

@@ -6,7 +6,7 @@
 #include <span>
 #include <system_error>
 
-#include "common/io/file_io.h"
+#include "common/io/file_writer.h"
 #include "setup/progman_commands.h"
 #include "setup/xdg/desktop_entry.h"
 
@@ -35,13 +35,9 @@ bool sameCommand(std::string_view a, std::string_view b)
            });
 }
 
-bool writeText(const std::filesystem::path& path, const std::string& text)
+void addOnce(std::vector<std::filesystem::path>& list, const std::filesystem::path& path)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return false;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return writeFileReplacing(path, std::span<const std::uint8_t>(bytes, text.size()));
+    if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
 }
 
 bool fitsFileName(const std::string& name) { return name.size() <= MaxFileNameBytes; }
@@ -64,12 +60,13 @@ std::optional<std::filesystem::path> iconBeside(const std::filesystem::path& pro
 
 std::optional<XdgMenuDirectories> xdgMenuDirectoriesFromEnvironment()
 {
+    // Without a home there is no session whose menu would show the entries.
     const auto home = absoluteFromEnvironment("HOME");
+    if (!home) return std::nullopt;
     auto data = absoluteFromEnvironment("XDG_DATA_HOME");
     auto config = absoluteFromEnvironment("XDG_CONFIG_HOME");
-    if (!data && home) data = *home / ".local" / "share";
-    if (!config && home) config = *home / ".config";
-    if (!data || !config) return std::nullopt;
+    if (!data) data = *home / ".local" / "share";
+    if (!config) config = *home / ".config";
     return XdgMenuDirectories{*data, *config};
 }
 
@@ -191,6 +188,27 @@ bool XdgProgramManager::deleteItem(const std::vector<std::string>& parameters)
     if (!fitsFileName(file)) return false;
     std::error_code ec;
     return std::filesystem::remove(applicationsDirectory() / file, ec) && !ec;
+}
+
+bool XdgProgramManager::writeText(const std::filesystem::path& path, const std::string& text)
+{
+    // The folders that are not there yet, from the top, so that what was made can be told.
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (std::filesystem::path folder = path.parent_path(); folder.has_relative_path() && !std::filesystem::exists(folder, ec);
+         folder = folder.parent_path())
+        missing.insert(missing.begin(), folder);
+    for (const std::filesystem::path& folder : missing) {
+        if (!std::filesystem::create_directory(folder, ec) && ec) return false;
+        addOnce(createdFolders_, folder);
+    }
+    WriteOptions options;
+    options.followLinks = false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (writeFileAtomically(path, std::span<const std::uint8_t>(bytes, text.size()), options) != WriteFailure::None)
+        return false;
+    addOnce(writtenFiles_, path);
+    return true;
 }
 
 bool XdgProgramManager::writeGroupMenu()

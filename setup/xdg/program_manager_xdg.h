@@ -33,7 +33,8 @@ struct XdgMenuDirectories {
     std::filesystem::path configHome; // $XDG_CONFIG_HOME, by default ~/.config
 };
 
-// From the environment; nothing when neither the variables nor HOME name an absolute directory.
+// From the environment; nothing without an absolute HOME (there is no desktop session then to
+// show a menu, whatever the XDG variables say).
 std::optional<XdgMenuDirectories> xdgMenuDirectoriesFromEnvironment();
 // Whether ZARNIX_SETUP_NO_MENU asks for no menu (any value but empty and "0").
 bool menuSwitchedOffInEnvironment();
@@ -58,11 +59,17 @@ public:
     std::filesystem::path desktopDirectoriesDirectory() const;
     std::filesystem::path mergedMenusDirectory() const;
 
+    // What the service made on the disk, for the record of the installation: the files it
+    // wrote (also those it replaced) and the folders it created, parents first.
+    const std::vector<std::filesystem::path>& writtenFiles() const { return writtenFiles_; }
+    const std::vector<std::filesystem::path>& createdFolders() const { return createdFolders_; }
+
 private:
     bool createGroup(const std::vector<std::string>& parameters);
     bool addItem(const std::vector<std::string>& parameters);
     bool deleteItem(const std::vector<std::string>& parameters);
     bool writeGroupMenu();
+    bool writeText(const std::filesystem::path& path, const std::string& text);
 
     std::optional<XdgMenuDirectories> directories_;
     DriveTable drives_;
@@ -71,6 +78,8 @@ private:
     // Our conversations never break off, so the callback is kept but never called.
     std::function<void(DdeNotice)> callback_;
     std::optional<std::string> currentGroup_;
+    std::vector<std::filesystem::path> writtenFiles_;
+    std::vector<std::filesystem::path> createdFolders_;
 };
 
 } // namespace zx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
@@ -390,6 +391,21 @@ TEST_F(LevelEditorTest, SaveOnAnUntitledLevelAsksForAName)
     EXPECT_EQ(host.fileDialogs.size(), 1u);
     EXPECT_EQ(readLevelFile(dir / "new.zxl").level, state().level);
     EXPECT_FALSE(state().modified);
+}
+
+TEST_F(LevelEditorTest, TheTitleMarksUnsavedChangesFromTheEditThatMadeThemUntilTheyAreSaved)
+{
+    EXPECT_EQ(host.modifiedMarks, std::vector<bool>{false});
+    editor.onButtonDown(ButtonLeft, 70, 70); // a field placed with the left button's tool
+    editor.onButtonUp(ButtonLeft, 70, 70);
+    editor.onCommand(EdCmdZoom2To1);         // seeing it closer changes nothing
+    host.fileChoices.push_back(FileChoice{(dir / "mine.zxl").string(), "mine.zxl"});
+    editor.onCommand(EdCmdSave);
+    editor.onCommand(EdCmdUndo);
+    host.dialogScripts.push_back([](EditorDialog& d) { d.click(EdIdOk); });
+    editor.onCommand(EdCmdNew);
+    EXPECT_EQ(host.modifiedMarks, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled"); // the mark is the window's to show
 }
 
 TEST_F(LevelEditorTest, SaveAsRefusesNamesOfFourCharactersOrFewer)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "editor/edit_operations.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
@@ -98,28 +101,54 @@ TEST_F(MouseToolsTest, PressesThatDoNotCountOrFallOutsideTheLevel)
     }
 }
 
-TEST_F(MouseToolsTest, DraggingPaintsEachNewFieldAndAgainAfterComingBack)
+TEST_F(MouseToolsTest, DraggingPaintsEveryFieldOnTheWayAndAgainAfterComingBack)
 {
+    editor.onCommand(EdCmdZoom1To2); // 16 pixels a field: the client shows 40 columns, the level 20
+    const auto at = [](std::int32_t field) { return static_cast<std::int16_t>(field * 16 + 3); };
     select(ElementDiamond, 1, 0); // random phases: every placement draws a number
     Level expected = level();
     ElementSelection replaySelection = editor.state().selection;
     RandomState replayRandom = editor.state().random;
 
-    press(ButtonLeft, 2, 2);
-    move(2, 2);  // the same field: not placed again
-    move(3, 2);
-    move(40, 2); // beyond the level: only the current field follows
-    move(2, 2);  // back: placed again
-    release(ButtonLeft);
+    editor.onButtonDown(ButtonLeft, at(2), at(2));
+    editor.onMouseMove(at(2), at(2)); // the same field: not placed again
+    editor.onMouseMove(at(3), at(2));
+    editor.onMouseMove(at(6), at(4));  // a quick move: the fields between are placed too, in order
+    editor.onMouseMove(700, at(4));    // outside the client area: does not count
+    editor.onMouseMove(at(30), at(4)); // beyond the level: the line up to its edge
+    editor.onMouseMove(at(2), at(4));  // back: placed again on the way
+    editor.onButtonUp(ButtonLeft, at(2), at(4));
 
     bool modified = false;
     NullEditorView view;
     EditContext replay{expected, replaySelection, replayRandom, modified, view};
-    placeElement(replay, 2, 2);
-    placeElement(replay, 3, 2);
-    placeElement(replay, 2, 2);
+    std::vector<FieldPos> placed{{2, 2}, {3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 4}, {6, 4}};
+    for (std::int32_t x = 7; x < 20; ++x) placed.push_back({x, 4});
+    for (std::int32_t x = 19; x >= 2; --x) placed.push_back({x, 4});
+    for (const FieldPos& f : placed) placeElement(replay, f.x, f.y);
     EXPECT_EQ(level(), expected);
     EXPECT_EQ(editor.state().random.state, replayRandom.state);
+}
+
+TEST(FieldsAlong, EveryFieldTheLineCrossesEachBesideTheOneBefore)
+{
+    const struct {
+        FieldPos from, to;
+        std::vector<FieldPos> fields;
+    } cases[] = {
+        {{2, 2}, {2, 2}, {}},
+        {{2, 2}, {5, 2}, {{3, 2}, {4, 2}, {5, 2}}},
+        {{2, 5}, {2, 3}, {{2, 4}, {2, 3}}},
+        {{0, 0}, {2, 2}, {{1, 0}, {1, 1}, {2, 1}, {2, 2}}}, // through the corners: across first
+        {{3, 2}, {6, 4}, {{4, 2}, {4, 3}, {5, 3}, {5, 4}, {6, 4}}},
+        {{6, 4}, {3, 2}, {{5, 4}, {5, 3}, {4, 3}, {4, 2}, {3, 2}}},
+        {{0, 0}, {1, 4}, {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {1, 4}}}, // across at half its length
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y) + " to " + std::to_string(c.to.x) +
+                     "," + std::to_string(c.to.y));
+        EXPECT_EQ(fieldsAlong(c.from, c.to), c.fields);
+    }
 }
 
 TEST_F(MouseToolsTest, RectangleFramesFollowAndFillColumnByColumn)
@@ -217,7 +246,7 @@ TEST_F(MouseToolsTest, DeleteToolsOnPressAndMove)
 {
     useTool(ButtonLeft, ToolDeleteItem);
     useTool(ButtonRight, ToolDeleteRobot);
-    for (std::int32_t x = 2; x <= 4; ++x) {
+    for (std::int32_t x = 2; x <= 6; ++x) {
         Cell& c = test::fieldAt(level(), x, 2);
         c = 0x10;
         setItemKind(c, ItemDiamond);
@@ -225,112 +254,95 @@ TEST_F(MouseToolsTest, DeleteToolsOnPressAndMove)
     }
     press(ButtonLeft, 2, 2);
     move(3, 2);
+    move(5, 2); // a quick move deletes on the way
     release(ButtonLeft);
-    EXPECT_EQ(itemKind(test::fieldAt(level(), 2, 2)), 0u);
-    EXPECT_EQ(itemKind(test::fieldAt(level(), 3, 2)), 0u);
-    EXPECT_EQ(itemKind(test::fieldAt(level(), 4, 2)), ItemDiamond);
+    for (std::int32_t x = 2; x <= 5; ++x) EXPECT_EQ(itemKind(test::fieldAt(level(), x, 2)), 0u) << x;
+    EXPECT_EQ(itemKind(test::fieldAt(level(), 6, 2)), ItemDiamond);
+    for (std::int32_t x = 4; x <= 5; ++x) {
+        Cell& c = test::fieldAt(level(), x, 2);
+        setItemKind(c, ItemDiamond);
+    }
     press(ButtonRight, 4, 3);
     release(ButtonRight);
     EXPECT_EQ(test::actorAt(level(), 4, 3), 0u);
     EXPECT_EQ(test::actorAt(level(), 3, 3), 2u);
 }
 
-TEST_F(MouseToolsTest, TeleportPairing)
+// Each way the window loses the mouse in the middle of a gesture ends it at once: whatever the
+// gesture drew goes from the screen, whatever it changed goes back, the capture is let go, and
+// the next press starts afresh.
+TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
 {
-    useTool(ButtonLeft, ToolSelectTeleport);
-    useTool(ButtonRight, ToolSelectTeleport);
-    putTeleport(2, 2);
-    putTeleport(8, 8);
-    putTeleport(12, 3);
-
-    // A press on a floor field with nothing pending does nothing.
-    press(ButtonLeft, 5, 5);
-    release(ButtonLeft);
-    EXPECT_TRUE(host.toolWindows.empty());
-
-    // Source, then destination with the same button: linked, prompt closed.
-    press(ButtonLeft, 2, 2);
-    release(ButtonLeft);
-    ASSERT_EQ(host.toolWindows.size(), 1u);
-    EXPECT_EQ(host.toolWindows[0].first, ToolWindow::TeleportPrompt);
-    press(ButtonLeft, 8, 8);
-    release(ButtonLeft);
-    EXPECT_TRUE(isStartTeleport(test::fieldAt(level(), 2, 2)));
-    EXPECT_EQ(teleportDestX(test::actorAt(level(), 2, 2)), 8u);
-    EXPECT_EQ(teleportDestY(test::actorAt(level(), 2, 2)), 8u);
-    EXPECT_EQ(host.closedWindows, std::vector<ToolWindow>{ToolWindow::TeleportPrompt});
-    EXPECT_FALSE(editor.state().toolWindowOpen[2]);
-
-    // Source, then a floor field: closed without linking.
-    press(ButtonLeft, 12, 3);
-    release(ButtonLeft);
-    press(ButtonLeft, 5, 5);
-    release(ButtonLeft);
-    EXPECT_FALSE(isStartTeleport(test::fieldAt(level(), 12, 3)));
-    EXPECT_EQ(host.closedWindows.size(), 2u);
-
-    // Source, then a press of another button: the pairing is dropped before that press acts,
-    // which then chooses its own source.
-    press(ButtonLeft, 12, 3);
-    release(ButtonLeft);
-    press(ButtonRight, 8, 8);
-    release(ButtonRight);
-    EXPECT_EQ(host.closedWindows.size(), 3u);
-    EXPECT_EQ(editor.state().mouse.pendingButton, ButtonRight);
-    EXPECT_EQ(editor.state().mouse.pendingSource, (FieldPos{8, 8}));
-
-    // A source that is no teleport any more by the time the destination is chosen links nothing.
-    test::fieldAt(level(), 8, 8) = 0x10;
-    const Level before = level();
-    press(ButtonRight, 12, 3);
-    release(ButtonRight);
-    EXPECT_EQ(level(), before);
-
-    // New drops a pending pairing and closes the prompt.
-    press(ButtonRight, 12, 3);
-    release(ButtonRight);
-    ASSERT_TRUE(editor.state().toolWindowOpen[2]);
-    host.dialogScripts.push_back([](EditorDialog& d) { d.click(EdIdOk); });
-    editor.onCommand(EdCmdNew);
-    EXPECT_FALSE(editor.state().toolWindowOpen[2]);
-    EXPECT_EQ(editor.state().mouse.pendingButton, ButtonNone);
-}
-
-TEST_F(MouseToolsTest, ChoosingAToolClosesThePrompt)
-{
-    useTool(ButtonLeft, ToolSelectTeleport);
-    putTeleport(2, 2);
-    press(ButtonLeft, 2, 2);
-    release(ButtonLeft);
-    ASSERT_TRUE(editor.state().toolWindowOpen[2]);
-    useTool(ButtonMiddle, ToolDeleteRobot);
-    EXPECT_FALSE(editor.state().toolWindowOpen[2]);
-    EXPECT_EQ(editor.state().mouse.toolOf[1], ToolDeleteRobot);
-}
-
-TEST_F(MouseToolsTest, DisplayDestinationFramesBothTeleportsUntilRelease)
-{
-    useTool(ButtonLeft, ToolDisplayDestination);
     putTeleport(2, 2);
     putTeleport(9, 4);
-    const IndexedImage clean = screen();
-
-    // Without a destination: nothing drawn, nothing erased.
-    press(ButtonLeft, 2, 2);
-    EXPECT_EQ(screen(), clean);
-    release(ButtonLeft);
-    EXPECT_EQ(screen(), clean);
-
     Cell& start = test::fieldAt(level(), 2, 2);
     setItemAttr(start, 2);
     setTeleportDestX(test::actorAt(level(), 2, 2), 9);
     setTeleportDestY(test::actorAt(level(), 2, 2), 4);
-    press(ButtonLeft, 2, 2);
-    EXPECT_EQ(screen().at(2 * 32, 2 * 32), 255 - clean.at(2 * 32, 2 * 32));
-    EXPECT_EQ(screen().at(9 * 32 + 31, 4 * 32 + 31), 255 - clean.at(9 * 32 + 31, 4 * 32 + 31));
-    EXPECT_EQ(screen().at(9 * 32 + 5, 4 * 32 + 5), clean.at(9 * 32 + 5, 4 * 32 + 5)) << "only the outline";
-    release(ButtonLeft);
-    EXPECT_EQ(screen(), clean);
+    setItemKind(test::fieldAt(level(), 6, 6), ItemDiamond);
+    editor.onPaint();
+    select(ElementWall);
+    const std::function<void()> byEscape = [&] { editor.onKeyDown(EdVkEscape); };
+    const std::function<void()> byTheWindow = [&] { editor.onCancelMode(); };
+    const std::function<void()> drag = [&] {
+        press(ButtonLeft, 3, 3);
+        move(5, 7);
+    };
+    const struct {
+        const char* what;
+        std::int32_t tool;
+        std::function<void()> gesture; // with the left button, never released
+        std::function<void()> lose;
+        bool changes; // the gesture changed the level before it was lost
+    } cases[] = {
+        {"a rectangle, by a menu", ToolEditRectangle, drag, byTheWindow, false},
+        {"a rectangle, by Escape", ToolEditRectangle, drag, byEscape, false},
+        {"a stroke", ToolEditSingleField, drag, byTheWindow, true},
+        {"deleting items", ToolDeleteItem,
+         [&] {
+             press(ButtonLeft, 6, 5);
+             move(6, 7);
+         },
+         byEscape, true},
+        {"shown teleports", ToolDisplayDestination, [&] { press(ButtonLeft, 2, 2); }, byTheWindow, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useTool(ButtonLeft, c.tool);
+        const Level before = level();
+        const IndexedImage clean = screen();
+        editor.state().modified = false;
+        editor.state().modifiedShown = false;
+        host.modifiedMarks.clear();
+        const int invalidations = host.invalidations;
+
+        c.gesture();
+        ASSERT_TRUE(screen() != clean || level() != before) << "the gesture shows or changes something";
+        c.lose();
+        EXPECT_EQ(level(), before);
+        if (c.changes) {
+            EXPECT_GT(host.invalidations, invalidations) << "the fields put back are drawn again";
+            editor.onPaint();
+        }
+        EXPECT_EQ(screen(), clean);
+        EXPECT_FALSE(editor.state().modified);
+        EXPECT_EQ(host.modifiedMarks, c.changes ? (std::vector<bool>{true, false}) : std::vector<bool>());
+        EXPECT_FALSE(host.captured);
+        EXPECT_EQ(editor.state().mouse.activeButton, ButtonNone);
+        EXPECT_FALSE(editor.state().history.canUndo()) << "no step to undo";
+
+        // The lost release changes nothing; the next press is a gesture of its own.
+        release(ButtonLeft);
+        EXPECT_EQ(level(), before);
+        useTool(ButtonLeft, ToolEditSingleField);
+        press(ButtonLeft, 10, 10);
+        release(ButtonLeft);
+        EXPECT_EQ(groundType(test::fieldAt(level(), 10, 10)), GroundWall);
+        ASSERT_TRUE(editor.state().history.undo(level()));
+        EXPECT_EQ(level(), before);
+        editor.state().history.clear();
+        editor.onPaint();
+    }
 }
 
 } // namespace

@@ -58,6 +58,7 @@ public:
     }
 
     void setWindowTitle(std::string_view t) override { title = t; }
+    void showModified(bool modified) override { modifiedMarks.push_back(modified); }
     void enableMenuItem(std::int32_t id, bool enabled) override { enabledItems.emplace_back(id, enabled); }
     void checkMenuItem(std::int32_t id, bool checked) override { checkedItems.emplace_back(id, checked); }
     void setScrollBar(ScrollBarId bar, const ScrollBarSettings& s) override
@@ -106,6 +107,7 @@ public:
     std::vector<std::optional<FileChoice>> fileChoices;
     std::vector<FileDialogCall> fileDialogs;
     std::string title;
+    std::vector<bool> modifiedMarks; // each change of the title's mark, in order
     std::vector<std::pair<std::int32_t, bool>> enabledItems;
     std::vector<std::pair<std::int32_t, bool>> checkedItems;
     ScrollBarSettings horizontal{-1, -1, -1, -1};

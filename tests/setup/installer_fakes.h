@@ -102,10 +102,10 @@ public:
         log_.push_back("mkdir " + path);
         return real_.makeDirectory(path);
     }
-    std::optional<DiskFree> diskFree(int drive) override
+    std::optional<DiskFree> diskFree(int drive, const std::string& destination) override
     {
         log_.push_back("diskfree " + std::to_string(drive));
-        return answer ? *answer : real_.diskFree(drive);
+        return answer ? *answer : real_.diskFree(drive, destination);
     }
 
     std::optional<std::optional<DiskFree>> answer; // unset: ask the real file system

@@ -301,7 +301,7 @@ TEST(Installer, NamesThatWouldLeaveTheDirectoryAreRefused)
     } cases[] = {
         {"..\\outside.txt", "", "Error copying file!"},
         {"../outside.txt", "", "Error copying file!"},
-        {"sub\\outside.txt", "", "Error copying file!"},
+        {"sub\\..\\..\\outside.txt", "", "Error copying file!"},
         {"C:outside.txt", "", "Error copying file!"},
         {"..", "", "Error copying file!"},
         {"..\\outside.txt", "CMP", "Can't get name for uncompressed version of source file!"},
@@ -323,6 +323,27 @@ TEST(Installer, NamesThatWouldLeaveTheDirectoryAreRefused)
         EXPECT_FALSE(std::filesystem::exists(rig.installed("sub"))) << c.key;
         EXPECT_TRUE(rig.logged("expand").empty()) << c.key;
     }
+}
+
+// The default tune lies in Media\ on the medium and must land in Media\ of the installation,
+// where the game looks for it; the sub-folder is made and recorded like the destination.
+TEST(Installer, AFileOfASubfolderGoesIntoTheSameSubfolder)
+{
+    InstallerRig rig;
+    rig.standardMedium(withLine(StandardScript, "zarnix=\r\n", "Media\\Canyon.mi_=CMP\r\nMedia\\notes.txt=\r\nzarnix=\r\n"));
+    std::filesystem::create_directories(rig.medium() / "Media");
+    writeNative(rig.medium() / "Media/Canyon.mi_", fakeCompressed('d', "MThd"));
+    writeNative(rig.medium() / "Media/notes.txt", "notes");
+    rig.run();
+    EXPECT_EQ(rig.messageTexts(), (std::vector<std::string>{Installed}));
+    EXPECT_EQ(readNative(rig.installed("Media/Canyon.mid")), "MThd");
+    EXPECT_EQ(readNative(rig.installed("Media/notes.txt")), "notes");
+    EXPECT_EQ(rig.state.CreatedDirectories,
+              (std::vector<std::string>{"C:\\Games", "C:\\Games\\Zarnix", "C:\\Games\\Zarnix\\Media"}));
+    EXPECT_EQ(rig.state.WrittenFiles,
+              (std::vector<std::string>{"C:\\Games\\Zarnix\\Media\\Canyon.mid", "C:\\Games\\Zarnix\\Media\\notes.txt",
+                                        "C:\\Games\\Zarnix\\zarnix", "C:\\Games\\Zarnix\\ZARNIX.GFX",
+                                        "C:\\Games\\Zarnix\\README.TXT"}));
 }
 
 TEST(Installer, AnExpandedNameMustStayAFileName)

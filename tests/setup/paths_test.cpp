@@ -42,6 +42,14 @@ TEST(DosPath, PlainFileNamesStayInTheirDirectory)
     EXPECT_FALSE(isPlainFileName(std::string_view("a\0b", 3)));
 }
 
+TEST(DosPath, RelativeFileNamesMayNameSubfoldersButNeverLeave)
+{
+    for (const char* name : {"GAME.EXE", "Media\\Canyon.mi_", "a\\b\\c.txt"})
+        EXPECT_TRUE(isRelativeFileName(name)) << name;
+    for (const char* name : {"", "\\x", "x\\", "..\\x", "Media\\..\\..\\x", "a\\.\\b", "a/b", "C:x", "a\\\\b"})
+        EXPECT_FALSE(isRelativeFileName(name)) << name;
+}
+
 TEST(DriveTable, MapsDrivePathsToDirectories)
 {
     const DriveTable drives = defaultDriveTable("/home/pelko");
@@ -59,6 +67,13 @@ TEST(DriveTable, MapsDrivePathsToDirectories)
         {"\\Games", std::nullopt},
         {"Games", std::nullopt},
         {"1:\\Games", std::nullopt},
+        // ".." stops at the drive's root, as on DOS; "." and doubled separators name nothing.
+        {"C:\\..\\escaped", "/home/pelko/escaped"},
+        {"C:\\Games\\..\\..\\..\\x", "/home/pelko/x"},
+        {"C:..", "/home/pelko"},
+        {"C:\\Games\\.\\Zarnix\\..\\Other", "/home/pelko/Games/Other"},
+        {"C:\\Games\\\\Zarnix\\", "/home/pelko/Games/Zarnix"},
+        {"Z:\\..\\etc", "/etc"},
     };
     for (const auto& c : cases) EXPECT_EQ(drives.toNative(c.dos), c.native) << c.dos;
     EXPECT_EQ(drives.toNative(std::string_view("C:\\a\0b", 6)), std::nullopt);

@@ -8,8 +8,6 @@ namespace zx {
 
 namespace {
 
-// A MIDI file of ours is a few kilobytes; one this large is not music.
-constexpr std::uint64_t MaxMidiFileBytes = 16u * 1024u * 1024u;
 constexpr std::int32_t Channels = 2;
 
 } // namespace
@@ -23,35 +21,56 @@ MusicFluidSynth::MusicFluidSynth(PcmStream& output, MusicEndNotice& notice,
 MusicFluidSynth::~MusicFluidSynth()
 {
     close();
+    if (loader_.joinable()) loader_.join();
     if (synth_ != nullptr) delete_fluid_synth(synth_);
     if (settings_ != nullptr) delete_fluid_settings(settings_);
 }
 
-bool MusicFluidSynth::startSynth()
+void MusicFluidSynth::loadSynth()
 {
-    if (synth_ != nullptr) return true;
-    if (synthFailed_ || !soundFont_) return false;
     // The game has no log; the synthesiser's chatter about presets and drivers goes nowhere.
     for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
 
-    settings_ = new_fluid_settings();
-    if (settings_ != nullptr) {
-        fluid_settings_setnum(settings_, "synth.sample-rate", SampleRate);
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_synth_t* synth = nullptr;
+    if (settings != nullptr) {
+        fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);
         // The player keeps time by rendered samples: no timer thread of its own, and a
         // stopped output stops the piece.
-        fluid_settings_setstr(settings_, "player.timing-source", "sample");
-        synth_ = new_fluid_synth(settings_);
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        synth = new_fluid_synth(settings);
     }
     // The sound font is loaded once and kept; every piece is played with it.
-    if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont_->string().c_str(), 1) == FLUID_FAILED) {
-        if (synth_ != nullptr) delete_fluid_synth(synth_);
-        if (settings_ != nullptr) delete_fluid_settings(settings_);
-        synth_ = nullptr;
-        settings_ = nullptr;
-        synthFailed_ = true;
-        return false;
+    const bool loaded = synth != nullptr && fluid_synth_sfload(synth, soundFont_->string().c_str(), 1) != FLUID_FAILED;
+    if (!loaded) {
+        if (synth != nullptr) delete_fluid_synth(synth);
+        if (settings != nullptr) delete_fluid_settings(settings);
     }
-    return true;
+
+    const std::lock_guard guard(lock_);
+    if (loaded) {
+        settings_ = settings;
+        synth_ = synth;
+        synthState_ = Synth::Ready;
+        // The piece opened meanwhile starts now, playing at once if it was asked to.
+        if (open_ && !pieceStarted_) startPiece();
+    } else {
+        synthState_ = Synth::Failed;
+    }
+    synthChanged_.notify_all();
+}
+
+bool MusicFluidSynth::synthStarted()
+{
+    const std::lock_guard guard(lock_);
+    return synthState_ != Synth::NotStarted;
+}
+
+bool MusicFluidSynth::waitForSynth()
+{
+    std::unique_lock guard(lock_);
+    synthChanged_.wait(guard, [this] { return synthState_ != Synth::Loading; });
+    return synthState_ == Synth::Ready;
 }
 
 void MusicFluidSynth::deletePlayer()
@@ -74,72 +93,107 @@ bool MusicFluidSynth::newPlayer()
     return true;
 }
 
-bool MusicFluidSynth::openMidi(const std::string& path)
+bool MusicFluidSynth::startPiece()
 {
-    close();
-    if (path.empty()) return false;
-    const auto bytes = readFileBytes(path, MaxMidiFileBytes);
-    if (!bytes) return false;
-    const auto midi = unwrapRmi(*bytes);
-    if (!midi || !looksLikeStandardMidi(*midi)) return false;
-    if (!startSynth()) return false;
-    midi_.assign(midi->begin(), midi->end());
-
     // A new piece starts from a clean synthesiser: programs, controllers, no hanging notes.
     fluid_synth_system_reset(synth_);
     if (!newPlayer()) return false;
+    pieceStarted_ = true;
+    if (playing_) fluid_player_play(player_);
+    return true;
+}
+
+bool MusicFluidSynth::openMidi(const std::string& path)
+{
+    close();
+    if (path.empty() || !soundFont_) return false;
+    std::optional<Bytes> midi = readMidiFile(path);
+    if (!midi) return false;
+    {
+        const std::lock_guard guard(lock_);
+        if (synthState_ == Synth::Failed) return false;
+        midi_ = std::move(*midi);
+    }
+    // Never under lock_: the output's thread takes it inside the stream's own lock.
     if (!output_.open(SampleRate, Channels, [this](float* frames, std::size_t count) { render(frames, count); })) {
-        deletePlayer();
+        const std::lock_guard guard(lock_);
+        midi_.clear();
         return false;
     }
-    open_ = true;
-    return true;
+    bool started = true;
+    {
+        const std::lock_guard guard(lock_);
+        open_ = true;
+        switch (synthState_) {
+        case Synth::Ready: started = startPiece(); break;
+        case Synth::NotStarted:
+            synthState_ = Synth::Loading;
+            loader_ = std::thread([this] { loadSynth(); });
+            break;
+        case Synth::Loading: break; // the loader starts the piece when it is done
+        case Synth::Failed: started = false; break;
+        }
+    }
+    if (!started) close();
+    return started;
 }
 
 void MusicFluidSynth::play(std::uint32_t flags, std::uint32_t, std::uint32_t)
 {
-    if (!open_) return;
     {
-        PcmStreamLock lock(output_);
-        if ((flags & PlayFrom) != 0 && !newPlayer()) {
-            playing_ = false;
-            notice_.cancel();
-            return;
+        const std::lock_guard guard(lock_);
+        if (!open_) return;
+        if (pieceStarted_) {
+            if ((flags & PlayFrom) != 0 && !newPlayer()) {
+                playing_ = false;
+                notice_.cancel();
+                return;
+            }
+            if (player_ == nullptr) return;
+            fluid_player_play(player_);
         }
-        if (player_ == nullptr) return;
-        fluid_player_play(player_);
+        // A piece still waiting for its synthesiser starts from its beginning whatever the flags.
+        playing_ = true;
         ticket_ = (flags & PlayNotify) != 0 ? notice_.arm() : 0;
         if (ticket_ == 0) notice_.cancel();
-        playing_ = true;
     }
     output_.run(true);
 }
 
 void MusicFluidSynth::pause()
 {
-    if (!open_) return;
+    {
+        const std::lock_guard guard(lock_);
+        if (!open_) return;
+    }
     output_.run(false);
-    PcmStreamLock lock(output_);
+    const std::lock_guard guard(lock_);
     playing_ = false;
     notice_.cancel();
 }
 
 void MusicFluidSynth::close()
 {
-    if (!open_) return;
+    {
+        const std::lock_guard guard(lock_);
+        if (!open_) return;
+    }
     output_.close();
+    const std::lock_guard guard(lock_);
     playing_ = false;
     notice_.cancel();
     deletePlayer();
     midi_.clear();
+    pieceStarted_ = false;
     open_ = false;
 }
 
 std::int32_t MusicFluidSynth::currentTick()
 {
+    const std::lock_guard guard(lock_);
     if (!open_) return -1;
-    PcmStreamLock lock(output_);
-    return player_ != nullptr ? fluid_player_get_current_tick(player_) : -1;
+    // A piece waiting for its synthesiser stands at its start.
+    return player_ != nullptr ? fluid_player_get_current_tick(player_) : 0;
 }
 
 bool MusicFluidSynth::pieceEnded()
@@ -153,6 +207,8 @@ bool MusicFluidSynth::pieceEnded()
 
 void MusicFluidSynth::render(float* frames, std::size_t count)
 {
+    const std::lock_guard guard(lock_);
+    // Until the synthesiser is there the output stays silent.
     if (synth_ == nullptr) return;
     fluid_synth_write_float(synth_, static_cast<int>(count), frames, 0, Channels, frames, 1, Channels);
     if (playing_ && player_ != nullptr && pieceEnded()) {

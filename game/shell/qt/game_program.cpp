@@ -3,8 +3,11 @@
 #include <ctime>
 #include <functional>
 
+#include <QApplication>
 #include <QMetaObject>
 
+#include "common/io/dialog_folders.h"
+#include "common/qt/program_icon.h"
 #include "game/shell/game_shell.h"
 
 namespace zx {
@@ -43,6 +46,13 @@ GameProgram::GameProgram(ProgramOptions options)
         },
         [this] { shell_->onMusicNotify(true); });
     timer_.setCallback([this] { onTimer(shell_->clock(), *poster_); });
+    window_.setDialogFolders(DialogFolders(options_.userFolders, options_.programDirectory));
+    // The window class's icon ICON_1; the game's dialogs and its help window carry it too.
+    const QIcon icon = programIcon(options_.programDirectory, "zarnix");
+    if (!icon.isNull()) {
+        window_.setWindowIcon(icon);
+        QApplication::setWindowIcon(icon);
+    }
     view_.attach(*shell_);
     window_.attach(*shell_, [this]() -> const ClientSurface* {
         GameView* view = view_.view();

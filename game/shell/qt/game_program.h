@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/gfx/palette.h"
+#include "common/io/user_folders.h"
 #include "common/qt/qt_system_colours.h"
 #include "game/audio/sdl/audio_devices.h"
 #include "game/shell/game_view_adapter.h"
@@ -21,6 +22,8 @@ class GameShell;
 struct ProgramOptions {
     std::string programDirectory;                       // the data directory, already current
     std::optional<std::filesystem::path> settingsFile;  // none: defaults, nothing written
+    // Where the user's saved games go; taken before the program changed into its data.
+    UserFolderEnvironment userFolders = currentUserFolderEnvironment();
 };
 
 class GameProgram {

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -15,6 +13,7 @@
 #include <QTimer>
 
 #include "common/qt/client_surface_widget.h"
+#include "common/qt/file_dialog_qt.h"
 #include "common/help/help_index.h"
 #include "common/qt/help_window.h"
 #include "common/qt/latin1_text.h"
@@ -30,7 +29,7 @@ namespace {
 
 } // namespace
 
-GameWindow::GameWindow()
+GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserFolderEnvironment(), "."))
 {
     setObjectName(QStringLiteral("Zarnix"));
     QMainWindow::setWindowTitle(QStringLiteral("Zarnix"));
@@ -42,8 +41,13 @@ GameWindow::GameWindow()
     client_->setPaintHook([this] { paintHook(); });
     setCentralWidget(client_);
     buildMenu();
+    // Alt alone arms the menu bar without opening a menu: the menu loop has begun all
+    // the same, and its keys no longer reach the game.
+    menuBar()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
-        if (shell_ && !destroyed_) shell_->onActivateApp();
+        if (!shell_ || destroyed_) return;
+        shell_->onActivateApp();
+        shell_->releaseAllKeys(); // their releases go to the program in front
     });
 }
 
@@ -62,6 +66,11 @@ void GameWindow::detach()
     shell_ = nullptr;
     surface_ = {};
     client_->setSurfaceSource({});
+}
+
+void GameWindow::setDialogFolders(DialogFolders folders)
+{
+    folders_ = std::make_unique<DialogFolders>(std::move(folders));
 }
 
 QAction* GameWindow::menuAction(std::int32_t id) const
@@ -157,6 +166,8 @@ void GameWindow::createMainWindow(const MainWindowPlacement& placement)
     shell_->onMove(placement.frame.x + m.cxFrame, placement.frame.y + m.cyFrame + m.cyCaption + m.cyMenu);
 }
 
+// The limits are the window's own, so the window manager keeps every resize and a maximised
+// window within them. Qt's window sizes leave out the frame and the caption but hold the menu bar.
 void GameWindow::applyTrackingLimits()
 {
     if (!shell_) return;
@@ -165,9 +176,14 @@ void GameWindow::applyTrackingLimits()
     const std::int32_t frameH = 2 * m.cyFrame + m.cyCaption + m.cyMenu;
     const TrackingLimits proposed{0, 0, m.cxScreen + frameW, m.cyScreen + frameH};
     const TrackingLimits limits = shell_->onGetMinMaxInfo(proposed);
-    client_->setMinimumSize(std::max(limits.minWidth - frameW, 0), std::max(limits.minHeight - frameH, 0));
-    if (limits.maxWidth < proposed.maxWidth || limits.maxHeight < proposed.maxHeight)
-        client_->setMaximumSize(std::max(limits.maxWidth - frameW, 1), std::max(limits.maxHeight - frameH, 1));
+    const QSize clientMin(std::max(limits.minWidth - frameW, 0), std::max(limits.minHeight - frameH, 0));
+    client_->setMinimumSize(clientMin);
+    setMinimumSize(clientMin + QSize(0, m.cyMenu));
+    if (limits.maxWidth < proposed.maxWidth || limits.maxHeight < proposed.maxHeight) {
+        const QSize clientMax(std::max(limits.maxWidth - frameW, 1), std::max(limits.maxHeight - frameH, 1));
+        client_->setMaximumSize(clientMax);
+        setMaximumSize(clientMax + QSize(0, m.cyMenu));
+    }
 }
 
 void GameWindow::showMainWindow()
@@ -275,7 +291,15 @@ bool GameWindow::event(QEvent* event)
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != client_ || !shell_ || destroyed_) return QMainWindow::eventFilter(watched, event);
+    if (!shell_ || destroyed_) return QMainWindow::eventFilter(watched, event);
+    if (watched == menuBar() && event->type() == QEvent::FocusIn) shell_->onMenuSelect();
+    // Help was a program of its own: going over to it deactivated the game, and the keys held
+    // then are let go where the game does not hear it.
+    if (watched == helpWindow_ && event->type() == QEvent::WindowActivate) {
+        shell_->onActivateApp();
+        shell_->releaseAllKeys();
+    }
+    if (watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Resize: {
         const QSize size = client_->size();
@@ -391,21 +415,16 @@ std::int32_t GameWindow::runDialog(DialogModel& dialog)
 bool GameWindow::fileDialog(const FileDialogSpec& spec, std::string& file, std::string* fileName)
 {
     QWidget* parent = spec.ownedByDialog && QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    QFileDialog dialog(parent, QString::fromLatin1(spec.title));
-    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(spec.flags & OfnFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // "*.mid;*.rmi": Qt separates the patterns of one filter with spaces.
-    const QString patterns = QString::fromLatin1(spec.filterPattern).replace(QLatin1Char(';'), QLatin1Char(' '));
-    dialog.setNameFilter(QString::fromLatin1(spec.filterDescription).section(QLatin1Char('('), 0, 0).trimmed() +
-                         QStringLiteral(" (") + patterns + QLatin1Char(')'));
-    dialog.setDefaultSuffix(QString::fromLatin1(spec.defaultExtension));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(spec.flags & OfnOverwritePrompt));
-    if (!file.empty()) dialog.selectFile(QString::fromLocal8Bit(file.c_str()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString chosen = dialog.selectedFiles().front();
-    file = chosen.toLocal8Bit().toStdString();
-    if (fileName) *fileName = QFileInfo(chosen).fileName().toLocal8Bit().toStdString();
-    return true;
+    FileDialogRequest request;
+    request.title = QString::fromLatin1(spec.title);
+    request.save = spec.save;
+    request.fileMustExist = (spec.flags & OfnFileMustExist) != 0;
+    request.overwritePrompt = (spec.flags & OfnOverwritePrompt) != 0;
+    request.filterDescription = QString::fromLatin1(spec.filterDescription);
+    request.patterns = QString::fromLatin1(spec.filterPattern);
+    request.defaultExtension = QString::fromLatin1(spec.defaultExtension);
+    request.place = spec.place;
+    return runFileDialog(parent, request, *folders_, file, fileName);
 }
 
 void GameWindow::help(HelpCommand command, std::string_view keyword)
@@ -415,6 +434,7 @@ void GameWindow::help(HelpCommand command, std::string_view keyword)
     if (!helpWindow_) {
         const std::filesystem::path dataDir = shell_ ? shell_->state().ProgramDirectory : std::string(".");
         helpWindow_ = new HelpWindow(helpDirectoryOf(dataDir), this);
+        helpWindow_->installEventFilter(this);
     }
     switch (command) {
     case HelpCommand::Contents: helpWindow_->showContents(); break;

@@ -19,6 +19,7 @@ class QTimer;
 namespace zx {
 
 class ClientSurfaceWidget;
+class DialogFolders;
 class HelpWindow;
 class GameShell;
 struct ClientSurface;
@@ -33,6 +34,8 @@ public:
     void attach(GameShell& shell, std::function<const ClientSurface*()> surface);
     // The shell is going away: no event reaches it any more.
     void detach();
+    // Where the file dialogs open; until set, the user's folders of the environment at start.
+    void setDialogFolders(DialogFolders folders);
 
     // A tick message from the clock's thread has arrived: run it and show what it drew.
     void deliverTick();
@@ -104,6 +107,7 @@ private:
     std::optional<std::int32_t> quitCode_;
     std::int32_t paints_ = 0;
     HelpWindow* helpWindow_ = nullptr; // made by the first help request; a child of this window
+    std::unique_ptr<DialogFolders> folders_;
 };
 
 } // namespace zx

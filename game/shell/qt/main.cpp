@@ -4,6 +4,8 @@
 //   --press-p MS      press and release the pause key P that many milliseconds after start-up
 //   --screenshot FILE save a picture of the window after --after milliseconds (default 3000), and of
 //                     an open dialog as FILE-dialog.png, then exit
+//   --help-window     show only the help window at its contents (the menu's help item: it needs
+//                     no browser or other help program)
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,10 @@
 #include <QTimer>
 
 #include "game/shell/game_shell.h"
+#include "common/help/help_index.h"
 #include "common/io/data_directory.h"
+#include "common/io/user_folders.h"
+#include "common/qt/help_window.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/settings_location.h"
 
@@ -28,12 +33,15 @@ int main(int argc, char** argv)
     sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnix"));
+    // Relative places in the environment mean what they meant where the game was started.
+    const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
 
     std::vector<int> commands;
     QString screenshot;
     int after = 3000;
     int pressP = -1;
     bool timing = false;
+    bool helpOnly = false;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -48,6 +56,8 @@ int main(int argc, char** argv)
             pressP = args[++i].toInt();
         } else if (a == QStringLiteral("--after") && hasValue) {
             after = args[++i].toInt();
+        } else if (a == QStringLiteral("--help-window")) {
+            helpOnly = true;
         }
     }
 
@@ -59,9 +69,21 @@ int main(int argc, char** argv)
     // Without data the program still starts and says that it found no graphics.
     if (const auto data = zx::findDataDirectory(places)) std::filesystem::current_path(*data, ec);
 
+    if (helpOnly) {
+        zx::HelpWindow help(zx::helpDirectoryOf(std::filesystem::current_path(ec)), nullptr);
+        help.showContents();
+        if (!screenshot.isEmpty())
+            QTimer::singleShot(after, &help, [&help, screenshot] {
+                help.grab().save(screenshot);
+                QApplication::exit(0);
+            });
+        return QApplication::exec();
+    }
+
     zx::ProgramOptions options;
     options.programDirectory = std::filesystem::current_path(ec).string();
     options.settingsFile = zx::settingsFilePath(zx::currentConfigEnvironment());
+    options.userFolders = userFolders;
     zx::GameProgram program(std::move(options));
     if (timing) {
         program.window().firstPaint = [&sinceStart] {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "common/level/cell.h"
 #include "common/qt/client_surface_widget.h"
@@ -267,7 +270,10 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(dataDir_ / "Zarnix.gfx")) << "the build's data is missing";
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dataDir_);
-        program_ = std::make_unique<EditorProgram>(dataDir_);
+        // The user's own folders lie in the test's.
+        UserFolderEnvironment folders;
+        folders.xdgDataHome = home_.path().string();
+        program_ = std::make_unique<EditorProgram>(dataDir_, folders);
         window().messageResponder = [this](std::string_view text, std::string_view caption, MessageIcon,
                                            MessageButtons) {
             messages_.push_back(std::string(caption) + ": " + std::string(text));
@@ -317,6 +323,10 @@ protected:
         emit list->activated(index);
     }
 
+    // The title as the window system shows it ("*" in place of Qt's "[*]" while modified).
+    QString shownTitle() { return window().windowHandle()->title(); }
+
+    test::TempDir home_;
     std::filesystem::path dataDir_;
     std::filesystem::path previous_;
     std::unique_ptr<EditorProgram> program_;
@@ -327,7 +337,7 @@ protected:
 TEST_F(ProgramTest, MainWindowIsTheEditorsClassWithItsTitleAtTheScreensTopLeft)
 {
     EXPECT_EQ(window().objectName(), QStringLiteral("ZXLevelEdit"));
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Level Editor for Zarnix - Untitled"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Level Editor for Zarnix - Untitled"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window().pos(), screen.topLeft());
     EXPECT_EQ(window().size(), screen.size());
@@ -531,6 +541,136 @@ TEST_F(ProgramTest, RectangleGestureWithTheLeftButtonFillsTheRectangleWithWalls)
     trigger(EdCmdUndo);
     EXPECT_EQ(groundType(fieldCell(3, 4)), GroundFloor);
     EXPECT_EQ(groundType(fieldCell(5, 7)), GroundFloor);
+}
+
+TEST_F(ProgramTest, AnotherWindowComingToTheFrontCancelsTheRectangle)
+{
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const Level before = state().level;
+    const IndexedImage clean = state().surface.pixels;
+    ClientSurfaceWidget& client = window().client();
+    QTest::mousePress(&client, Qt::MiddleButton, Qt::NoModifier, fieldCentre(2, 2));
+    QTest::mouseMove(&client, fieldCentre(5, 6));
+    ASSERT_NE(state().surface.pixels, clean) << "the frame is shown";
+
+    // The Toolbox is activated: the main window loses the focus and with it the mouse.
+    QWidget* toolbox = window().toolWindow(ToolWindow::Toolbox);
+    ASSERT_NE(toolbox, nullptr);
+    QApplication::setActiveWindow(toolbox);
+    QTest::qWait(20);
+    EXPECT_EQ(state().mouse.activeButton, ButtonNone);
+    EXPECT_EQ(state().surface.pixels, clean) << "the frame is erased";
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    // The release that comes later fills nothing.
+    QApplication::setActiveWindow(&window());
+    QTest::mouseRelease(&client, Qt::MiddleButton, Qt::NoModifier, fieldCentre(5, 6));
+    EXPECT_EQ(state().level, before);
+    EXPECT_FALSE(state().modified);
+}
+
+TEST_F(ProgramTest, TheTitleShowsAStarWhileTheLevelHasUnsavedChanges)
+{
+    ClientSurfaceWidget& client = window().client();
+    editor().state().selection.element = ElementWall;
+    QTest::mouseClick(&client, Qt::LeftButton, Qt::NoModifier, fieldCentre(3, 3));
+    EXPECT_EQ(shownTitle(), QStringLiteral("*Level Editor for Zarnix - Untitled"));
+    EXPECT_TRUE(window().isWindowModified());
+
+    window().fileChooser = [this](const EditorFileDialogSpec&, std::string& file, std::string& title) {
+        file = (home_ / "mine.zxl").string();
+        title = "mine.zxl";
+        return true;
+    };
+    trigger(EdCmdSave);
+    EXPECT_EQ(shownTitle(), QStringLiteral("Level Editor for Zarnix - mine.zxl"));
+    trigger(EdCmdUndo);
+    EXPECT_EQ(shownTitle(), QStringLiteral("*Level Editor for Zarnix - mine.zxl"));
+}
+
+TEST_F(ProgramTest, TheFileMenuHasTheDesktopKeysAndTheyWork)
+{
+    const struct {
+        std::int32_t id;
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown; // what it showed: a dialog's template or a file dialog
+    } cases[] = {
+        {EdCmdNew, "Ctrl+N", Qt::Key_N, Qt::ControlModifier, "NEUE_DATEI"},
+        {EdCmdOpen, "Ctrl+O", Qt::Key_O, Qt::ControlModifier, "open"},
+        {EdCmdSave, "Ctrl+S", Qt::Key_S, Qt::ControlModifier, "save"}, // untitled: Save As
+        {EdCmdSaveAs, "Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "save"},
+    };
+    std::vector<std::string> shown;
+    window().dialogRunner = [&](EditorDialog& dialog) {
+        shown.push_back(dialog.templateName());
+        dialog.init();
+        dialog.click(EdIdCancel);
+        return dialog.result();
+    };
+    window().fileChooser = [&](const EditorFileDialogSpec& spec, std::string&, std::string&) {
+        shown.push_back(spec.save ? "save" : "open");
+        return false;
+    };
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(window().menuAction(c.id)->shortcut(), QKeySequence(QString::fromLatin1(c.keys)));
+        shown.clear();
+        QTest::keyClick(&window().client(), c.key, c.modifiers);
+        EXPECT_EQ(shown, std::vector<std::string>{c.shown});
+    }
+}
+
+TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
+{
+    const std::filesystem::path levels = home_ / "zarnix" / "levels";
+    ASSERT_FALSE(std::filesystem::exists(levels));
+    const std::filesystem::path elsewhere = home_ / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const auto inDialog = [](std::function<void(QFileDialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+    };
+
+    // Notes the folder the next file dialog opens in, and cancels it.
+    const auto noteFolder = [&](QString& folder) {
+        inDialog([&folder](QFileDialog& d) {
+            folder = d.directory().absolutePath();
+            d.reject();
+        });
+    };
+
+    QString first;
+    noteFolder(first);
+    trigger(EdCmdOpen);
+    EXPECT_EQ(first.toStdString(), levels.string());
+    EXPECT_TRUE(std::filesystem::is_directory(levels)) << "made on first use";
+
+    // The user saves in a folder of his own: the next dialog without a file starts there.
+    inDialog([&](QFileDialog& d) {
+        d.selectFile(QString::fromStdString((elsewhere / "mine.zxl").string()));
+        static_cast<QDialog&>(d).accept(); // as its Save button does
+    });
+    trigger(EdCmdSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(elsewhere / "mine.zxl"));
+    window().dialogRunner = [](EditorDialog& dialog) { // New: OK in the size dialog
+        dialog.init();
+        dialog.click(EdIdOk);
+        return dialog.result();
+    };
+    trigger(EdCmdNew);
+    ASSERT_TRUE(state().currentPath.empty());
+    QString next;
+    noteFolder(next);
+    trigger(EdCmdOpen);
+    EXPECT_EQ(next.toStdString(), elsewhere.string());
 }
 
 TEST_F(ProgramTest, TeleportPairingOpensThePromptWindowAndTheSecondPressLinks)

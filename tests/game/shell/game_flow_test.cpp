@@ -154,7 +154,7 @@ TEST_F(GameFlow, TheTimeLimitEndsTheGameOnlyWhileTimeLimitsAreOn)
     const struct {
         const char* settings;
         bool ends;
-    } cases[] = {{"ZeitlimitEinAus=1\n", true}, {"ZeitlimitEinAus=0\n", false}};
+    } cases[] = {{"ZeitlimitEinAus=1\n", true}, {"ZeitlimitEinAus=0\n", false}, {"ZeitlimitEinAus=2\n", true}};
     for (const auto& c : cases) {
         writeSettings(std::string("[Zarnix English]\nQuickHelp=0\n") + c.settings);
         run("command new\ntick 20\n");

@@ -1,6 +1,8 @@
 // The main window's side of the game program: start-up, the colour-depth check, the start screen's
 // buttons, sizes and the big-window warning, the options of the menu, sound, music and help.
 
+#include <optional>
+
 #include "tests/game/shell/shell_fixture.h"
 
 namespace zx::test {
@@ -34,7 +36,6 @@ TEST_F(ShellWindow, StartUpRunsInItsOrder)
 {
     run("start\n");
     EXPECT_TRUE(inOrder({
-        "music open midi \"" + path("Media/Canyon.mid").string() + "\" -> failed", // the first start's tune
         "message \"Error on opening a file!\" caption \"Error\" icon warning buttons ok owner none -> ok",
         "window create 220 135 584 478 nomaximizebox",
         "title \"Zarnix\"",
@@ -217,16 +218,46 @@ TEST_F(ShellWindow, HelpAndTheSmallDialogsComeFromTheMenu)
 
 TEST_F(ShellWindow, TheFirstStartOffersTheSampleTuneAndWritesEveryKeyAtExit)
 {
+    // One quarter note: the smallest standard MIDI file, and the same wrapped in a RIFF form.
+    const Bytes midi{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0};
+    Bytes rmid;
+    putTag(rmid, "RIFF", 4);
+    putU32(rmid, static_cast<std::uint32_t>(12 + midi.size()));
+    putTag(rmid, "RMID", 4);
+    putTag(rmid, "data", 4);
+    putU32(rmid, static_cast<std::uint32_t>(midi.size()));
+    rmid.insert(rmid.end(), midi.begin(), midi.end());
+    const struct {
+        const char* what;
+        std::optional<Bytes> file;
+        bool offered;
+    } cases[] = {
+        {"a standard MIDI file", midi, true},
+        {"one in a RIFF form", rmid, true},
+        {"a header only", Bytes{'M', 'T', 'h', 'd'}, false},
+        {"no file", std::nullopt, false},
+    };
+    const std::string tune = path("Media/Canyon.mid").string();
     std::filesystem::create_directories(path("Media"));
-    std::ofstream(path("Media/Canyon.mid")) << "MThd";
-    settingsFile = path("QuorvelSoft.ini"); // not there yet
-    run("close\n");
-    EXPECT_TRUE(inOrder({"music open midi \"" + path("Media/Canyon.mid").string() + "\" -> ok", "music close",
-                         "window destroy", "quit 0"}));
-    const ProfileFile written = loadProfile(path("QuorvelSoft.ini"));
-    EXPECT_EQ(written.value("Zarnix English", "Music"), "0");
-    EXPECT_EQ(written.value("Zarnix English", "MidiFile"), path("Media/Canyon.mid").string());
-    EXPECT_EQ(written.keys("Zarnix English").size(), 17u + 40u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(tune);
+        if (c.file) {
+            ASSERT_TRUE(writeFileReplacing(tune, *c.file));
+        }
+        std::filesystem::remove(path("QuorvelSoft.ini"));
+        settingsFile = path("QuorvelSoft.ini"); // not there yet
+        run("close\n");
+        // The file alone decides: the music device (a synthesiser with its sound font) is not
+        // started to find out.
+        EXPECT_FALSE(has("music open midi \"" + tune + "\" -> ok")) << "the music device was opened";
+        EXPECT_FALSE(has("music open midi \"" + tune + "\" -> failed")) << "the music device was opened";
+        EXPECT_TRUE(inOrder({"window destroy", "quit 0"}));
+        const ProfileFile written = loadProfile(path("QuorvelSoft.ini"));
+        EXPECT_EQ(written.value("Zarnix English", "Music"), "0");
+        EXPECT_EQ(written.value("Zarnix English", "MidiFile"), c.offered ? tune : "");
+        EXPECT_EQ(written.keys("Zarnix English").size(), 17u + 40u);
+    }
 }
 
 } // namespace

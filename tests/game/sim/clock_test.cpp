@@ -464,6 +464,7 @@ TEST_F(TickMessage, EndsAreCheckedInOrderAndHandledBeforeTheTickCountsAsDone)
         {"lives before the time limit", 0, 1000, 5000, 1, 1, TickEnd::Lives},
         {"time limit before the exit", 3, 1000, 1000, 1, 25, TickEnd::TimeLimit},
         {"time limits switched off", 3, 1000, 5000, 0, 25, TickEnd::Exit},
+        {"any switch value but 0 is on", 3, 1000, 1000, 2, 25, TickEnd::TimeLimit},
         {"no time limit", 3, -1, 5000, 1, 0, TickEnd::None},
         {"exit still counting", 3, -1, 0, 1, 24, TickEnd::None},
     };

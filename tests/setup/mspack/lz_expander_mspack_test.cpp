@@ -190,7 +190,22 @@ TEST_F(MspackExpanderTest, PlainMissingAndUnwritableFiles)
     EXPECT_EQ(expander.expand("D:\\" + compressed, "Q:\\Tune.mid"), LzExpandResult::CannotCreateDestination);
     std::filesystem::create_directories(dir / "out" / "Tune.mid");
     EXPECT_EQ(expander.expand("D:\\" + compressed, "D:\\out\\Tune.mid"), LzExpandResult::CannotCreateDestination);
-    EXPECT_FALSE(std::filesystem::exists(dir / "out" / ".Tune.mid.lz-part"));
+    // README.TXT from above and the folder in the way, and no temporary file.
+    EXPECT_EQ(filesIn(dir / "out"), (std::vector<std::string>{"README.TXT", "Tune.mid"}));
+}
+
+// Links planted at the destination, and under the fixed names older versions wrote through, must
+// not carry the expanded data anywhere else: the link is replaced, its target stays as it was.
+TEST_F(MspackExpanderTest, ALinkAtTheDestinationIsReplacedNeverFollowed)
+{
+    const std::string compressed = compressKeepingLastCharacter("Zarnix.gfx", everyByte(3000));
+    writeNative(dir / "victim", "the user's own");
+    for (const char* planted : {"Zarnix.gfx", ".Zarnix.gfx.lz-part", ".Zarnix.gfx.setup-part"})
+        std::filesystem::create_symlink(dir / "victim", dir / "out" / planted);
+    ASSERT_EQ(expander.expand("D:\\" + compressed, "D:\\out\\Zarnix.gfx"), LzExpandResult::Expanded);
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "out" / "Zarnix.gfx"));
+    EXPECT_EQ(readNative(dir / "out" / "Zarnix.gfx"), everyByte(3000));
+    EXPECT_EQ(readNative(dir / "victim"), "the user's own");
 }
 
 // A header whose kept character is a separator would name a file outside the chosen directory:

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -164,6 +165,190 @@ TEST(SetupProgram, WithoutMenuServiceTheFilesAreInstalledAndOneMessageTellsWhy)
         << run.err;
     EXPECT_EQ(run.err.find("completely"), std::string::npos) << run.err;
     EXPECT_TRUE(desktopEntries(home / ".local/share/applications").empty());
+}
+
+// Everything below a folder, by relative path: a file's size and contents, a folder's "/", a
+// link's target. The game's own user folders are left out: what it writes there is the user's.
+std::map<std::string, std::string> homeListing(const fs::path& home)
+{
+    // The game's folders, and what the sound and font libraries keep for the user.
+    constexpr const char* UsersOwn[] = {".config/zarnix", ".local/share/zarnix", ".local/state/zarnix", ".cache",
+                                        ".config/pulse"};
+    std::map<std::string, std::string> listing;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(home, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string relative = it->path().lexically_relative(home).string();
+        bool skip = false;
+        for (const char* own : UsersOwn)
+            if (relative == own || relative.rfind(std::string(own) + "/", 0) == 0) skip = true;
+        if (skip) continue;
+        // The folders above those of the user's own, which the game made for them, stay too.
+        bool aboveOwn = false;
+        for (const char* own : UsersOwn)
+            if (std::string(own).rfind(relative + "/", 0) == 0 && fs::exists(home / own)) aboveOwn = true;
+        if (aboveOwn) continue;
+        if (it->is_symlink())
+            listing[relative] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            listing[relative] = "/";
+        else
+            listing[relative] = readText(it->path());
+    }
+    return listing;
+}
+
+std::string differences(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after)
+{
+    std::string out;
+    for (const auto& [path, what] : before)
+        if (!after.count(path)) out += "gone: " + path + "\n";
+        else if (after.at(path) != what) out += "changed: " + path + "\n";
+    for (const auto& [path, what] : after)
+        if (!before.count(path)) out += "new: " + path + "\n";
+    return out;
+}
+
+// Starts a menu entry as the desktop does (GLib's own parser and launcher, `gio launch`) on a
+// virtual screen, and answers the titles of the windows that are up a few seconds later.
+std::string windowsStartedBy(const fs::path& entry, const fs::path& home, const fs::path& shot)
+{
+    const std::string script = "gio launch " + shellQuoted(entry) +
+                               " && sleep 4 && xdotool search --onlyvisible --name . getwindowname %@; import -window root " +
+                               shellQuoted(shot) + "; true";
+    const test::ToolRun run = test::runTool(
+        "env -u ZARNIX_DATA_DIR -u QT_QPA_PLATFORM HOME=" + shellQuoted(home) + " ZARNIX_CONFIG_DIR=" +
+            shellQuoted(home / ".config/zarnix") + " XDG_DATA_HOME=" +
+            shellQuoted(home / ".local/share") + " XDG_CONFIG_HOME=" + shellQuoted(home / ".config") +
+            " timeout 60 xvfb-run -a sh -c",
+        "\"" + script + "\"");
+    return run.out + run.err;
+}
+
+struct Destination {
+    const char* name;
+    const char* dos;    // as typed into the dialog
+    const char* native; // below the home
+};
+
+class SetupAnywhere : public ::testing::TestWithParam<Destination> {};
+
+// Installs, starts the game, the help and the uninstaller from their menu entries, checks that
+// the installed game offers its default tune when started from elsewhere, then removes the
+// installation and finds the home as it was, but for the files the game made for the user.
+TEST_P(SetupAnywhere, InstallsStartsFromEveryEntryAndUninstallsLeavingTheHomeAsItWas)
+{
+    REQUIRE_MEDIUM();
+    for (const char* tool : {"gio", "xvfb-run", "xdotool", "import"})
+        if (test::runTool("command", std::string("-v ") + tool).exitCode != 0) GTEST_SKIP() << tool << " is not installed";
+    const Destination& where = GetParam();
+    test::TempDir home;
+    // The user's own things, and a start-up without the modal hints (they would cover the window).
+    fs::create_directories(home / "Documents");
+    std::ofstream(home / "Documents" / "notes.txt") << "mine";
+    fs::create_directories(home / ".config" / "zarnix");
+    std::ofstream(home / ".config" / "zarnix" / "QuorvelSoft.ini") << "[Zarnix English]\r\nQuickHelp=0\r\nColorMessage=0\r\nSizeMessage=0\r\n";
+    const auto before = homeListing(home.path());
+
+    const test::ToolRun run = test::runTool(inDirectory(Medium, homeEnvironment(home.path())) + "./setup",
+                                            "--unattended '" + std::string(where.dos) + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Setup Status: Setup has installed Zarnix."), std::string::npos) << run.err;
+    const fs::path installed = home / where.native;
+    ASSERT_TRUE(fs::is_regular_file(installed / "zarnix")) << run.err;
+    EXPECT_EQ(readText(installed / "Media" / "Canyon.mid"), readText(fs::path(ZX_DATA_DIR) / "Media" / "Canyon.mid"));
+    EXPECT_TRUE(fs::is_regular_file(installed / "setup-manifest.txt"));
+
+    // Every entry is started as the desktop would start it.
+    const fs::path applications = home / ".local/share/applications";
+    const struct {
+        const char* entry;
+        const char* window;
+    } entries[] = {
+        {"org.zarnix.Zarnix.desktop", "Zarnix"},
+        {"org.zarnix.Zarnix.Zarnix_20Help.desktop", "Zarnix Help"},
+        {"org.zarnix.Zarnix.Level_20Editor.desktop", "Zarnix"},
+        {"org.zarnix.Zarnix.Uninstall_20Zarnix.desktop", "Uninstall Zarnix"},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.entry);
+        ASSERT_TRUE(fs::is_regular_file(applications / e.entry));
+        const test::ToolRun valid = test::runTool("desktop-file-validate", shellQuoted(applications / e.entry));
+        EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
+        const std::string windows = windowsStartedBy(applications / e.entry, home.path(), home / "shot.png");
+        EXPECT_NE(windows.find(e.window), std::string::npos) << windows;
+        EXPECT_EQ(windows.find("Error"), std::string::npos) << windows; // no message box of a failure
+        fs::remove(home / "shot.png");
+    }
+    // The uninstaller only asked: everything is still there.
+    EXPECT_TRUE(fs::is_regular_file(installed / "zarnix"));
+
+    // Started from elsewhere, with settings of its own, the game finds its data beside it and
+    // offers the default tune; leaving it writes the settings it chose. (The tune is offered when
+    // the music device opens it: SDL's silent driver stands in for a sound card.)
+    const fs::path config = home / ".config" / "zarnix";
+    const test::ToolRun game = test::runTool(
+        inDirectory("/", homeEnvironment(home.path()) + "SDL_AUDIODRIVER=dummy ZARNIX_DATA_DIR= ZARNIX_CONFIG_DIR=" + shellQuoted(config) + " ") +
+            shellQuoted(installed / "zarnix"),
+        "--command 120");
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_NE(readText(config / "QuorvelSoft.ini").find("MidiFile=" + (installed / "Media" / "Canyon.mid").string()),
+              std::string::npos)
+        << readText(config / "QuorvelSoft.ini");
+
+    // Removal, as a script would do it, by the installed setup itself.
+    const test::ToolRun removal = test::runTool(shellQuoted(installed / "setup"), "--uninstall " + shellQuoted(installed),
+                                                "HOME=" + shellQuoted(home.path()) + " ");
+    EXPECT_EQ(removal.exitCode, 0) << removal.out << removal.err;
+    EXPECT_NE(removal.out.find("Zarnix has been removed"), std::string::npos) << removal.out;
+    EXPECT_EQ(differences(before, homeListing(home.path())), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, SetupAnywhere,
+                         ::testing::Values(Destination{"Ascii", "C:\\Games\\Zarnix", "Games/Zarnix"},
+                                           Destination{"Hostile", "C:\\Spiele\\100% Zärnix 日本",
+                                                       "Spiele/100% Zärnix 日本"}),
+                         [](const ::testing::TestParamInfo<Destination>& param) { return std::string(param.param.name); });
+
+// Stopped while it copies a large file, setup takes the half-written file away and ends with 99.
+TEST(SetupProgram, ATerminationWhileCopyingLeavesNoPartFile)
+{
+    test::TempDir home;
+    test::TempDir medium;
+    fs::copy_file(SetupProgram, medium / "setup");
+    std::ofstream(medium / "SETUP.INI") << "[Applikation]\r\nName=Big\r\nName2=Big\r\nNameShort=Big\r\nNameExe=big\r\n"
+                                           "Pfad=C:\\Big\r\nBenoetigter Speicherplatz=1\r\n[Dateien]\r\nbig.dat=COPY\r\n";
+    std::ofstream(medium / "big.dat").close();
+    fs::resize_file(medium / "big.dat", std::uintmax_t{2} << 30); // sparse: quick to make, long to copy
+    const fs::path destination = home / "Big";
+    const std::string script =
+        "./setup --unattended & pid=$!; i=0; "
+        "until ls -A " + shellQuoted(destination) + " 2>/dev/null | grep -q zxtmp; do sleep 0.01; i=$((i+1)); "
+        "[ $i -gt 3000 ] && break; done; kill -TERM $pid; wait $pid; echo exit=$?";
+    const test::ToolRun run = test::runTool(inDirectory(medium.path(), homeEnvironment(home.path())) + "sh -c",
+                                            "'" + script + "'");
+    EXPECT_NE(run.out.find("exit=99"), std::string::npos) << run.out << run.err;
+    EXPECT_TRUE(fs::is_directory(destination));
+    EXPECT_TRUE(fs::is_empty(destination)) << "a part-file is left behind";
+}
+
+// A destination on a small file system of its own (a tmpfs mounted in a mount namespace): the
+// space is measured there, and setup says so before it copies anything.
+TEST(SetupProgram, TheFreeSpaceIsThatOfTheFileSystemTheFilesGoTo)
+{
+    REQUIRE_MEDIUM();
+    if (test::runTool("unshare", "-m true").exitCode != 0)
+        GTEST_SKIP() << "cannot make a mount namespace here (needs root): the small file system is not tried";
+    test::TempDir home;
+    fs::create_directories(home / "small");
+    const std::string script = "mount -t tmpfs -o size=256k tmpfs " + shellQuoted(home / "small") + " && cd " +
+                               shellQuoted(Medium) + " && ./setup --unattended 'C:\\small\\Zarnix'; echo exit=$?; ls -A " +
+                               shellQuoted(home / "small");
+    const test::ToolRun run = test::runTool(homeEnvironment(home.path()) + "unshare -m sh -c", "\"" + script + "\"");
+    EXPECT_NE(run.out.find("exit=0"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.err.find(" bytes needed.\n\n Only "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(" free bytes on drive C:!"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Error copying file!"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -96,6 +96,19 @@ TEST_F(SetupQtTest, SetupDialogShowsThePromptAndTheProposedDirectory)
     expectCentred(dialog);
 }
 
+// The dialog is where the destination becomes bytes: UTF-8, whatever the user typed.
+TEST_F(SetupQtTest, ATypedDestinationIsKeptAsUtf8)
+{
+    SetupDialog dialog(makeSetupDialog("Zarnix", "C:\\Spiele\\Zärnix"));
+    EXPECT_EQ(control<QLineEdit>(dialog, 110).text(), QStringLiteral("C:\\Spiele\\Z\u00e4rnix"));
+    QTimer::singleShot(0, &dialog, [&] {
+        control<QLineEdit>(dialog, 110).setText(QStringLiteral("C:\\Spiele\\100% Z\u00e4rnix \u65e5\u672c"));
+        QTest::mouseClick(&control<QPushButton>(dialog, 1), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_EQ(dialog.model().destination, "C:\\Spiele\\100% Zärnix 日本");
+}
+
 TEST_F(SetupQtTest, SetupDialogOkTakesTheTypedDirectoryAndCancelNothing)
 {
     struct Case {
@@ -296,6 +309,16 @@ TEST_F(SetupQtTest, BackgroundIsTiledWithThePictureFromTheTopLeft)
             EXPECT_EQ(shot.pixelColor(x, y), QColor(want.red, want.green, want.blue)) << x << "," << y;
         }
     }
+}
+
+// Asked to close while setup works, the background stays: it goes when setup ends.
+TEST_F(SetupQtTest, TheBackgroundCannotBeClosed)
+{
+    test::TempDir dir;
+    SetupBackgroundWindow window(loadSetupBackground(dir / "Setup.gfx", StandardSystemPalette{}));
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(SetupQtTest, BackgroundWithoutPictureIsButtonFace)

@@ -181,6 +181,34 @@ TEST_F(XdgProgramManagerTest, PathsWithBlanksAreQuoted)
     for (const std::string& file : filesIn(applications())) expectValid(applications() / file);
 }
 
+// Desktops look for the program before they undo "%%", so such a program is started by env.
+TEST_F(XdgProgramManagerTest, AProgramWhosePathHoldsPercentIsStartedThroughEnv)
+{
+    const std::filesystem::path installed = dir / "home" / "100% Zarnix";
+    std::filesystem::create_directories(installed);
+    test::writeNative(installed / "zarnix", "program");
+    install("C:\\100% Zarnix\\");
+    const std::string game = readText(applications() / "org.zarnix.Zarnix.desktop");
+    EXPECT_EQ(valueOf(game, "Exec"), "env \"" + dir.path().string() + "/home/100%% Zarnix/zarnix\"");
+    EXPECT_EQ(valueOf(game, "Path"), installed.string());
+    for (const std::string& file : filesIn(applications())) expectValid(applications() / file);
+}
+
+TEST_F(XdgProgramManagerTest, RecordsEveryFileAndFolderItMade)
+{
+    std::filesystem::create_directories(dir / "data");
+    install("C:\\Games\\Zarnix\\");
+    std::vector<std::filesystem::path> folders = service.createdFolders();
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{dir / "data" / "desktop-directories", dir / "config",
+                                                            dir / "config" / "menus",
+                                                            dir / "config" / "menus" / "applications-merged",
+                                                            dir / "data" / "applications"}));
+    std::vector<std::filesystem::path> files = service.writtenFiles();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files.size(), 5u); // the directory entry, the menu, three items
+    for (const auto& file : files) EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+}
+
 TEST_F(XdgProgramManagerTest, DeleteItemRemovesOnlyItsOwnEntry)
 {
     install("C:\\Games\\Zarnix\\");
@@ -246,6 +274,11 @@ TEST(XdgProgramManagerSwitch, TheEnvironmentDecides)
     ASSERT_TRUE(dirs);
     EXPECT_EQ(dirs->dataHome, "/home/player/.local/share");
     EXPECT_EQ(dirs->configHome, "/cfg");
+
+    // No home, no session to show a menu: the XDG variables alone do not make one.
+    ::unsetenv("HOME");
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(xdgMenuDirectoriesFromEnvironment(), std::nullopt);
 }
 
 } // namespace

@@ -81,6 +81,7 @@ protected:
 TEST_F(MusicFluidSynthTest, PlaysThePieceToItsEndAndSaysSoOnce)
 {
     ASSERT_TRUE(midi.openMidi((dir / "tune.mid").string()));
+    ASSERT_TRUE(midi.waitForSynth());
     EXPECT_EQ(output.pump(Block), 0u) << "nothing plays before play";
     midi.play(PlayNotify, 0, 0);
     std::vector<float> sound;
@@ -102,6 +103,7 @@ TEST_F(MusicFluidSynthTest, PlaysThePieceToItsEndAndSaysSoOnce)
 TEST_F(MusicFluidSynthTest, PlayingFromTheStartPlaysItAgain)
 {
     ASSERT_TRUE(midi.openMidi((dir / "tune.rmi").string())) << "wrapped in RMID";
+    ASSERT_TRUE(midi.waitForSynth());
     midi.play(PlayNotify, 0, 0);
     playToEnd();
     ASSERT_EQ(ends, 1);
@@ -116,6 +118,7 @@ TEST_F(MusicFluidSynthTest, PlayingFromTheStartPlaysItAgain)
 TEST_F(MusicFluidSynthTest, APauseHoldsThePlaceAndDropsAnEndOnItsWay)
 {
     ASSERT_TRUE(midi.openMidi((dir / "tune.mid").string()));
+    ASSERT_TRUE(midi.waitForSynth());
     midi.play(PlayNotify, 0, 0);
     for (std::size_t f = 0; f < PieceFrames / 2; f += Block) output.pump(Block);
     midi.pause();
@@ -156,6 +159,38 @@ TEST_F(MusicFluidSynthTest, OnlyMidiFilesOpen)
     }
     MusicFluidSynth withoutFont(output, notice, std::nullopt);
     EXPECT_FALSE(withoutFont.openMidi((dir / "tune.mid").string()));
+    // None of that needed the synthesiser.
+    EXPECT_FALSE(midi.synthStarted());
+}
+
+TEST_F(MusicFluidSynthTest, TheSoundFontLoadsWhenThePieceOpensAndAPlayAskedMeanwhileStartsOnceItIsThere)
+{
+    EXPECT_FALSE(midi.synthStarted()) << "made with the device";
+    ASSERT_TRUE(midi.openMidi((dir / "tune.mid").string()));
+    EXPECT_TRUE(midi.synthStarted());
+    // Asked at once, whether or not the font is there yet: the piece plays from its start.
+    midi.play(PlayNotify, 0, 0);
+    EXPECT_GE(midi.currentTick(), 0);
+    ASSERT_TRUE(midi.waitForSynth());
+    std::vector<float> sound;
+    const std::size_t frames = playToEnd(&sound);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GE(frames, PieceFrames);
+    EXPECT_TRUE(std::any_of(sound.begin(), sound.end(), [](float s) { return std::abs(s) > 0.01f; }));
+}
+
+TEST_F(MusicFluidSynthTest, ASoundFontThatDoesNotLoadLeavesTheMusicSilentAndOpensNothingMore)
+{
+    writeFileReplacing(dir / "broken.sf2", Bytes(4096, 0x11));
+    MusicFluidSynth broken(output, notice, dir / "broken.sf2");
+    broken.openMidi((dir / "tune.mid").string()); // true while the font still loads
+    EXPECT_FALSE(broken.waitForSynth());
+    broken.play(PlayNotify, 0, 0);
+    std::vector<float> sound;
+    for (int i = 0; i < 20; ++i) output.pump(Block, &sound);
+    EXPECT_TRUE(std::all_of(sound.begin(), sound.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_FALSE(broken.openMidi((dir / "tune.mid").string()));
+    EXPECT_FALSE(output.isOpen());
 }
 
 TEST_F(MusicFluidSynthTest, OurOwnTunesSound)
@@ -166,6 +201,7 @@ TEST_F(MusicFluidSynthTest, OurOwnTunesSound)
     for (const char* tune : {"Canyon.mid", "Zarnix2.mid"}) {
         SCOPED_TRACE(tune);
         ASSERT_TRUE(midi.openMidi((std::filesystem::path(data) / "Media" / tune).string()));
+        ASSERT_TRUE(midi.waitForSynth());
         midi.play(PlayNotify, 0, 0);
         std::vector<float> sound;
         for (std::size_t f = 0; f < 2 * MusicFluidSynth::SampleRate; f += Block) output.pump(Block, &sound);

@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QIcon>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,7 +68,10 @@ protected:
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\n";
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dataDir_);
-        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), settings_ / "QuorvelSoft.ini"});
+        ProgramOptions options{dataDir_.string(), settings_ / "QuorvelSoft.ini"};
+        options.userFolders = UserFolderEnvironment{};
+        options.userFolders.xdgDataHome = (settings_ / "data").string(); // the saved games go there
+        program_ = std::make_unique<GameProgram>(std::move(options));
         // A modal dialog would wait for a person: each closes with its default button at once.
         program_->window().dialogRunner = [this](DialogModel& dialog) {
             dialogs_.push_back(dialog.resourceName());
@@ -126,6 +131,38 @@ TEST_F(ProgramTest, MenuBarHoldsEveryItemOfTheMenuTableInOrderWithItsIdTextAndGr
     EXPECT_EQ(shown, wanted);
     EXPECT_EQ(program_->window().objectName().toStdString(), "Zarnix");
     EXPECT_EQ(program_->window().windowTitle().toStdString(), "Zarnix");
+}
+
+TEST_F(ProgramTest, TheWindowCarriesTheGamesIcon)
+{
+    const QIcon icon = program_->window().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+}
+
+TEST_F(ProgramTest, FileDialogsOpenWhereTheirFilesAre)
+{
+    const struct {
+        std::int32_t command;
+        std::filesystem::path folder;
+    } cases[] = {
+        {CmdLoadGame, settings_ / "data" / "zarnix" / "saves"}, // made on first use
+        {CmdStartAtLevel, dataDir_},                             // where the levels are
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        program_->window().menuAction(c.command)->trigger();
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(std::filesystem::canonical(opened.toStdString()), std::filesystem::canonical(c.folder));
+    }
 }
 
 TEST_F(ProgramTest, CheckMarksFollowTheShellNotQt)

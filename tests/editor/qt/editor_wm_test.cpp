@@ -1,0 +1,118 @@
+// The editor's window under a real window manager (openbox on a virtual display), driven through
+// the X server as a person would: a button release lost to a menu cancels the gesture instead of
+// wedging the editor.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QTest>
+
+#include "common/level/cell.h"
+#include "common/qt/client_surface_widget.h"
+#include "editor/editor_menu.h"
+#include "editor/qt/editor_model_dialog.h"
+#include "editor/qt/editor_program.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_manager_session.h"
+#include "tests/support/x_session.h"
+
+namespace zx {
+namespace {
+
+const auto* const session = ::testing::AddGlobalTestEnvironment(new test::WindowManagerSession("editor_wm_test"));
+using test::waitFor;
+
+class EditorUnderWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = test::WindowManagerSession::unavailable(); !why.empty())
+            GTEST_SKIP() << "no window manager to test under: " << why;
+        const char* data = std::getenv("ZARNIX_DATA_DIR");
+        ASSERT_NE(data, nullptr);
+        dataDir_ = data;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dataDir_);
+        UserFolderEnvironment folders;
+        folders.xdgDataHome = home_.path().string();
+        program_ = std::make_unique<EditorProgram>(dataDir_, folders);
+        program_->startUp(false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        // The tool windows come up after the main window; once they are there, none can take
+        // the focus in the middle of a gesture.
+        for (const ToolWindow tool : {ToolWindow::Toolbox, ToolWindow::MouseButtons}) {
+            ASSERT_NE(window().toolWindow(tool), nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window().toolWindow(tool)));
+        }
+        QTest::qWait(200);
+        ASSERT_TRUE(test::xdotool("windowactivate --sync " + std::to_string(window().winId())));
+        ASSERT_TRUE(waitFor([&] { return window().isActiveWindow(); }));
+        QTest::qWait(100);
+    }
+    void TearDown() override
+    {
+        program_.reset();
+        if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+
+    EditorWindow& window() { return program_->window(); }
+    EditorState& state() { return program_->editor().state(); }
+    // The screen position of a field's centre, as xdotool wants it.
+    std::string at(std::int32_t x, std::int32_t y)
+    {
+        const std::int32_t z = state().zoom;
+        const QPoint p = window().client().mapToGlobal(
+            QPoint((x - state().scrollX) * z + z / 2, (y - state().scrollY) * z + z / 2));
+        return std::to_string(p.x()) + " " + std::to_string(p.y());
+    }
+    Cell field(std::int32_t x, std::int32_t y) { return state().level.fields[static_cast<std::size_t>(y * state().level.width + x)]; }
+
+    test::TempDir home_;
+    std::filesystem::path dataDir_;
+    std::filesystem::path previous_;
+    std::unique_ptr<EditorProgram> program_;
+};
+
+TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeavesTheEditorWorking)
+{
+    state().selection.element = ElementWall;
+    const Level before = state().level;
+    const IndexedImage clean = state().surface.pixels;
+
+    // The middle button draws a rectangle (its tool at start) ...
+    ASSERT_TRUE(test::xdotool("mousemove --sync " + at(3, 3) + " mousedown 2"));
+    ASSERT_TRUE(waitFor([&] { return state().mouse.activeButton == ButtonMiddle; }));
+    ASSERT_TRUE(test::xdotool("mousemove --sync " + at(6, 5)));
+    ASSERT_TRUE(waitFor([&] { return state().mouse.corner1 == FieldPos{6, 5}; }));
+    ASSERT_NE(state().surface.pixels, clean) << "the frame is shown";
+
+    // ... then Alt+E opens a menu, the button is let go over it, and Escape closes it.
+    ASSERT_TRUE(test::xdotool("key alt+e"));
+    QTest::qWait(300);
+    ASSERT_TRUE(test::xdotool("mouseup 2"));
+    QTest::qWait(100);
+    ASSERT_TRUE(test::xdotool("key Escape"));
+    QTest::qWait(300);
+
+    EXPECT_EQ(state().mouse.activeButton, ButtonNone);
+    EXPECT_EQ(state().level, before) << "nothing was filled";
+    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(state().surface.pixels, clean) << "the frame was erased";
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    // The editor works on: a left click places a wall, Ctrl+Z takes it back.
+    ASSERT_TRUE(test::xdotool("windowactivate --sync " + std::to_string(window().winId())));
+    ASSERT_TRUE(test::xdotool("mousemove --sync " + at(8, 8) + " click 1"));
+    EXPECT_TRUE(waitFor([&] { return groundType(field(8, 8)) == GroundWall; }));
+    EXPECT_EQ(groundType(field(4, 4)), groundType(before.fields[4 * 40 + 4])) << "the old rectangle stays unfilled";
+    ASSERT_TRUE(test::xdotool("key ctrl+z"));
+    EXPECT_TRUE(waitFor([&] { return state().level == before; }));
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,61 @@
+#pragma once
+// The one display with a window manager that a window-manager test program runs under, and its
+// one QApplication on that display. Register it as the program's global test environment; the
+// tests skip with the reason when no session could be started.
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "tests/support/x_session.h"
+
+namespace zx::test {
+
+class WindowManagerSession final : public ::testing::Environment {
+public:
+    explicit WindowManagerSession(const char* programName) : name_(programName) {}
+
+    void SetUp() override
+    {
+        session_ = std::make_unique<XSession>();
+        if (!session_->running()) return;
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        static int argc = 1;
+        static char* argv[] = {name_.data(), nullptr};
+        new QApplication(argc, argv);
+    }
+    // The application goes before its display does.
+    void TearDown() override
+    {
+        delete QApplication::instance();
+        session_.reset();
+    }
+
+    // Empty when the session runs, else why there is none.
+    static std::string unavailable()
+    {
+        if (!session_) return "the session was not set up";
+        return session_->running() ? std::string() : session_->why();
+    }
+
+private:
+    std::string name_;
+    static inline std::unique_ptr<XSession> session_;
+};
+
+// Handles events until `done` holds or about five seconds have passed; says whether it holds.
+template <typename Done>
+bool waitFor(Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
+    return done();
+}
+
+} // namespace zx::test
