@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -209,11 +210,16 @@ void LevelEditor::saveBitmap()
         host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
         return;
     }
-    std::string path = state_.bitmapPath;
-    std::string unusedTitle;
-    if (!host_.fileDialog(SaveBitmapFileDialog, path, unusedTitle)) return;
-    state_.bitmapPath = path;
-    exportLevelBitmap(state_.level, state_.graphics, path, host_.bitmapProgress(), host_);
+    // Running out of memory ends the command, never the editor with its unsaved level.
+    try {
+        std::string path = state_.bitmapPath;
+        std::string unusedTitle;
+        if (!host_.fileDialog(SaveBitmapFileDialog, path, unusedTitle)) return;
+        state_.bitmapPath = path;
+        exportLevelBitmap(state_.level, state_.graphics, path, host_.bitmapProgress(), host_);
+    } catch (const std::bad_alloc&) {
+        host_.notify(NotEnoughMemoryForBitmap, ErrorCaption, MessageIcon::Stop);
+    }
 }
 
 void LevelEditor::openLevel()

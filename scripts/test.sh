@@ -41,8 +41,14 @@ case "$mode" in
       name=${name#fuzz_}
       work="build-fuzz/corpus-work/$name"
       mkdir -p "$work"
+      # An input that takes over 10 s counts as a finding. The text readers get inputs of up
+      # to 64 KiB, so work that grows faster than the text shows up as one.
+      limits=(-timeout=10)
+      case "$name" in
+        profile_reader | setup_script | level_text | help_index) limits+=(-max_len=65536) ;;
+      esac
       echo "Fuzzing $name for $fuzz_seconds s"
-      "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work" "fuzz/corpus/$name" \
+      "$target" -max_total_time="$fuzz_seconds" "${limits[@]}" -print_final_stats=0 "$work" "fuzz/corpus/$name" \
         2>"build-fuzz/$name.log" || { tail -50 "build-fuzz/$name.log"; exit 1; }
       grep -E '^(#[0-9]+ +DONE|Done)' "build-fuzz/$name.log" || true
     done

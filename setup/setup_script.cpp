@@ -63,10 +63,9 @@ std::vector<std::string> readKeyList(const ProfileFile& script, std::string_view
 {
     if (bufferSize < 2) return {};
     std::string buffer;
-    for (const std::string& key : script.keys(section)) {
+    for (const std::string& key : script.keys(section, bufferSize)) {
         buffer += key;
         buffer += '\0';
-        if (buffer.size() >= bufferSize) break; // the rest cannot fit anyway
     }
     if (buffer.size() + 1 > bufferSize) buffer.resize(bufferSize - 2);
     buffer += '\0';

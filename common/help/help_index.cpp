@@ -74,13 +74,12 @@ HelpIndex HelpIndex::parse(std::string_view text)
         const std::string_view anchor = hash == std::string_view::npos ? std::string_view{} : target.substr(hash + 1);
         std::string folded = foldHelpKeyword(keyword);
         const bool anchorOk = std::all_of(anchor.begin(), anchor.end(), isAnchorChar);
-        const bool repeated = std::find(index.folded_.begin(), index.folded_.end(), folded) != index.folded_.end();
-        if (folded.empty() || !isHelpPageName(page) || !anchorOk || repeated) {
+        if (folded.empty() || !isHelpPageName(page) || !anchorOk ||
+            !index.byKeyword_.try_emplace(std::move(folded), index.entries_.size()).second) {
             index.badLines_.push_back(lineNumber);
             continue;
         }
         index.entries_.push_back({std::string(keyword), {std::string(page), std::string(anchor)}});
-        index.folded_.push_back(std::move(folded));
     }
     return index;
 }
@@ -89,9 +88,9 @@ std::optional<HelpTopic> HelpIndex::find(std::string_view keyword) const
 {
     const std::string folded = foldHelpKeyword(keyword);
     if (folded.empty()) return std::nullopt;
-    const auto it = std::find(folded_.begin(), folded_.end(), folded);
-    if (it == folded_.end()) return std::nullopt;
-    return entries_[static_cast<std::size_t>(it - folded_.begin())].topic;
+    const auto it = byKeyword_.find(folded);
+    if (it == byKeyword_.end()) return std::nullopt;
+    return entries_[it->second].topic;
 }
 
 std::optional<HelpIndex> loadHelpIndex(const std::filesystem::path& file)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zx {
@@ -46,7 +47,7 @@ public:
 
 private:
     std::vector<HelpIndexEntry> entries_;
-    std::vector<std::string> folded_; // the keywords as find() compares them
+    std::unordered_map<std::string, std::size_t> byKeyword_; // folded keyword → its entry
     std::vector<int> badLines_;
 };
 

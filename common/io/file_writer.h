@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace zx {
 
@@ -60,7 +61,7 @@ private:
     void fail(WriteFailure failure);
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    std::string temporary_; // a string, so taking its name after creating the file cannot throw
     int fd_ = -1;
     unsigned mode_ = 0;
     WriteFailure failure_ = WriteFailure::None;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -137,7 +138,7 @@ FileWriter::FileWriter(const std::filesystem::path& destination, WriteOptions op
         fail(WriteFailure::CannotCreate);
         return;
     }
-    temporary_ = pattern;
+    temporary_ = std::move(pattern); // cannot throw: the file is never left without its name
     ::flock(fd_, LOCK_EX | LOCK_NB); // tells a later writer that this one is alive
 }
 
@@ -171,6 +172,8 @@ bool FileWriter::write(std::span<const std::uint8_t> bytes)
 bool FileWriter::commit()
 {
     if (!ok()) return false;
+    // Taken before the rename: once the new file is in place nothing may throw.
+    const std::filesystem::path folder = target_.parent_path();
     ::fchmod(fd_, static_cast<mode_t>(mode_));
     if (::fsync(fd_) != 0) {
         fail(WriteFailure::WriteFailed);
@@ -183,7 +186,7 @@ bool FileWriter::commit()
         return false;
     }
     temporary_.clear();
-    syncFolder(target_.parent_path());
+    syncFolder(folder);
     return true;
 }
 

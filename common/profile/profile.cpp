@@ -1,6 +1,7 @@
 #include "common/profile/profile.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "common/io/file_io.h"
@@ -31,6 +32,19 @@ bool sameName(std::string_view a, std::string_view b)
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
+
+struct FoldedHash {
+    std::size_t operator()(std::string_view s) const
+    {
+        std::uint64_t h = 0xCBF29CE484222325u; // FNV-1a over the lower-case letters
+        for (const char c : s) h = (h ^ static_cast<std::uint8_t>(lower(c))) * 0x100000001B3u;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct SameName {
+    bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+};
 
 std::string_view unquote(std::string_view v)
 {
@@ -143,15 +157,19 @@ std::int32_t ProfileFile::getInt(std::string_view section, std::string_view key,
     return static_cast<std::int32_t>(n);
 }
 
-std::vector<std::string> ProfileFile::keys(std::string_view section) const
+std::vector<std::string> ProfileFile::keys(std::string_view section, std::size_t byteLimit) const
 {
     std::vector<std::string> out;
     const Section* s = findSection(section);
     if (!s) return out;
+    // The names seen so far, compared as sameName() does, so a long section stays linear.
+    std::unordered_set<std::string_view, FoldedHash, SameName> seen;
+    std::size_t bytes = 0;
     for (const Line& l : s->lines) {
-        if (!l.isKey) continue;
-        const bool seen = std::any_of(out.begin(), out.end(), [&](const std::string& k) { return sameName(k, l.key); });
-        if (!seen) out.push_back(l.key);
+        if (bytes >= byteLimit) break;
+        if (!l.isKey || !seen.insert(l.key).second) continue;
+        out.push_back(l.key);
+        bytes += l.key.size() + 1;
     }
     return out;
 }

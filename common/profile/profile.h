@@ -37,8 +37,9 @@ public:
     std::int32_t getInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
 
     // The section's keys in file order (the first of duplicates only), as a program enumerating
-    // them sees them.
-    std::vector<std::string> keys(std::string_view section) const;
+    // them sees them. With a byteLimit the list stops once the names, each with the zero byte
+    // that ends it in a key-list buffer, fill that many bytes (the last name may go past it).
+    std::vector<std::string> keys(std::string_view section, std::size_t byteLimit = SIZE_MAX) const;
 
     bool hasSection(std::string_view section) const;
 

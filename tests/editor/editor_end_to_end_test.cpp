@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -30,9 +29,7 @@ class EditorEndToEnd : public ::testing::Test {
 protected:
     EditorEndToEnd()
     {
-        const Bytes gfx = test::testGraphicsFile();
-        std::ofstream(dir / "Zarnix.gfx", std::ios::binary)
-            .write(reinterpret_cast<const char*>(gfx.data()), static_cast<std::streamsize>(gfx.size()));
+        test::writeTestGraphicsFile(dir / "Zarnix.gfx");
         host.editor = &editor;
     }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "common/level/cell.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
@@ -248,11 +246,7 @@ TEST_F(PropertiesCommandTest, OkSetsTheModifiedFlagCancelAndInformationDoNot)
 
 TEST_F(PropertiesCommandTest, GraphicsPreviewRepaintsAndCancelRestoresThePicture)
 {
-    {
-        std::ofstream out(dir / "Zarnix.gfx", std::ios::binary);
-        const Bytes bytes = test::testGraphicsFile();
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    test::writeTestGraphicsFile(dir / "Zarnix.gfx");
     editor.onCreate(11, dir / "Zarnix.gfx");
     ASSERT_TRUE(editor.state().graphics.hasSheet());
     editor.onSize(640, 480);

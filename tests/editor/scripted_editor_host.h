@@ -11,6 +11,8 @@
 #include "editor/editor_host.h"
 #include "editor/level_editor.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_sheet.h"
 
 namespace zx::test {
 
@@ -124,6 +126,19 @@ public:
     std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
     bool destroyed = false;
     std::optional<std::int32_t> quitCode;
+};
+
+// An editor started with the test sheet as its graphics file, in a folder of its own.
+struct EditorWithGraphics {
+    EditorWithGraphics()
+    {
+        writeTestGraphicsFile(dir / "Zarnix.gfx");
+        editor.onCreate(1, dir / "Zarnix.gfx");
+    }
+
+    TempDir dir;
+    ScriptedEditorHost host;
+    LevelEditor editor{host};
 };
 
 } // namespace zx::test

@@ -19,6 +19,7 @@
 #include "setup/lz_expander.h"
 #include "setup/progman_commands.h"
 #include "setup/program_manager.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx::test {
 
@@ -29,17 +30,6 @@ inline std::optional<std::string> readNative(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The names of the files in a folder, sorted; none when it cannot be read.
-inline std::vector<std::string> filesIn(const std::filesystem::path& where)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 inline bool writeNative(const std::filesystem::path& path, const std::string& bytes)

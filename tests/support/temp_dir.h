@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zx::test {
 
@@ -18,5 +20,8 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names of the files in a folder, sorted; none when it cannot be read.
+std::vector<std::string> filesIn(const std::filesystem::path& where);
 
 } // namespace zx::test

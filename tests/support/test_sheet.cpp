@@ -1,5 +1,7 @@
 #include "tests/support/test_sheet.h"
 
+#include <fstream>
+
 #include "common/gfx/font.h"
 #include "common/gfx/graphics_file.h"
 
@@ -43,6 +45,13 @@ Palette testSheetColours()
 Bytes testGraphicsFile()
 {
     return encodeGraphicsFile(testSheet(), testSheetColours());
+}
+
+void writeTestGraphicsFile(const std::filesystem::path& file)
+{
+    const Bytes bytes = testGraphicsFile();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 // An 8-bit pixel cannot name one of the map's thousand-odd pictures by itself; a window can.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ Palette testSheetColours();
 
 // The test sheet as a graphics file that the game's reader accepts.
 Bytes testGraphicsFile();
+
+// That file written to `file`.
+void writeTestGraphicsFile(const std::filesystem::path& file);
 
 // Every picture of the sheet map, frame by frame and variant by variant, with a readable name
 // such as "padlock(frame 3, colour 2)".

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "common/gfx/graphics_file.h"
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
@@ -22,9 +20,7 @@ protected:
         test::putPlayerStart(level, 2, 2, DirDown);
         SilentMessageBox silent;
         ASSERT_TRUE(writeLevelForEditor(dir / "a.zxl", level, silent));
-        const Bytes gfx = test::testGraphicsFile();
-        std::ofstream out(dir / "sheet.gfx", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(gfx.data()), static_cast<std::streamsize>(gfx.size()));
+        test::writeTestGraphicsFile(dir / "sheet.gfx");
     }
     std::string at(const char* name) const { return "'" + (dir / name).string() + "'"; }
 

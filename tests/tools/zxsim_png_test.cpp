@@ -86,9 +86,7 @@ class ZxsimPictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Bytes gfx = test::testGraphicsFile();
-        std::ofstream(dir / "test.gfx", std::ios::binary)
-            .write(reinterpret_cast<const char*>(gfx.data()), static_cast<std::streamsize>(gfx.size()));
+        test::writeTestGraphicsFile(dir / "test.gfx");
 
         Level level = test::levelFromRows({
             "############",

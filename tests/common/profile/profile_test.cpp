@@ -40,6 +40,20 @@ TEST(Profile, LooksUpSectionsAndKeysWithoutRegardToCase)
     EXPECT_TRUE(p.keys("Missing").empty());
 }
 
+TEST(Profile, KeyListsKeepTheFirstOfEachNameAndStopAtTheirLimit)
+{
+    // Only ASCII letters fold: "\xC4" and "\xE4" (Windows-1252 for "Ä" and "ä") are two names.
+    const ProfileFile p = ProfileFile::parse("[S]\nAAA=\nBBB=1\n; BBB=2\naaa=\nCC=\n\xC4=\n\xE4=\nbbb=\nDD=\n");
+    const std::vector<std::string> all{"AAA", "BBB", "CC", "\xC4", "\xE4", "DD"};
+    EXPECT_EQ(p.keys("s"), all);
+    const struct {
+        std::size_t limit;
+        std::size_t count; // of the names above, each counted with its zero byte
+    } cases[] = {{0, 0}, {1, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {11, 3}, {12, 4}, {17, 6}, {100, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(p.keys("S", c.limit), std::vector<std::string>(all.begin(), all.begin() + c.count)) << c.limit;
+}
+
 TEST(Profile, IntegersAndStringsReadLikeTheProfileFunctions)
 {
     const ProfileFile p = ProfileFile::parse(
