@@ -89,7 +89,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
                                QStringLiteral("<p>The help could not read its keyword index <b>%1</b> in the "
                                               "folder <tt>%2</tt>, so it cannot look up <b>%3</b>.</p>"
                                               "<p>The help may not be installed completely.</p>")
-                                   .arg(QString::fromLatin1(HelpIndexFile), folder, keyword),
+                                   .arg(QString::fromUtf8(HelpIndexFile), folder, keyword),
                                contents);
         }
         return messagePage(QStringLiteral("No help on this keyword"),

@@ -205,21 +205,21 @@ void EditorWindow::buildMenu()
     std::map<std::string, QMenu*> submenus;
     for (const EditorMenuItem& item : EditorMenu) {
         QMenu*& menu = menus[item.menu];
-        if (!menu) menu = menuBar()->addMenu(QString::fromLatin1(item.menu));
+        if (!menu) menu = menuBar()->addMenu(QString::fromUtf8(item.menu));
         QMenu* target = menu;
         if (item.submenu) {
             QMenu*& sub = submenus[std::string(item.menu) + "/" + item.submenu];
-            if (!sub) sub = menu->addMenu(QString::fromLatin1(item.submenu));
+            if (!sub) sub = menu->addMenu(QString::fromUtf8(item.submenu));
             target = sub;
         }
         if (item.kind == EditorMenuItemKind::Separator) {
             target->addSeparator();
             continue;
         }
-        QAction* action = target->addAction(QString::fromLatin1(item.text));
+        QAction* action = target->addAction(QString::fromUtf8(item.text));
         const std::int32_t id = item.id;
         action->setData(id);
-        if (item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
         if (item.checked) {
             action->setCheckable(true);
             action->setChecked(true);
@@ -513,9 +513,9 @@ bool EditorWindow::fileDialog(const EditorFileDialogSpec& spec, std::string& fil
     request.save = spec.save;
     request.fileMustExist = spec.fileMustExist;
     request.overwritePrompt = spec.overwritePrompt;
-    request.filterDescription = QString::fromLatin1(spec.filter);
-    request.patterns = QString::fromLatin1(spec.pattern);
-    request.defaultExtension = QString::fromLatin1(spec.defaultExtension);
+    request.filterDescription = QString::fromUtf8(spec.filter);
+    request.patterns = QString::fromUtf8(spec.pattern);
+    request.defaultExtension = QString::fromUtf8(spec.defaultExtension);
     request.place = spec.place;
     return runFileDialog(this, request, *folders_, file, &fileTitle);
 }

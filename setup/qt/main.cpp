@@ -152,7 +152,7 @@ void saveScreen(const std::string& directory, const char* name)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QString file = QDir(zx::qtText(directory)).filePath(QString::fromLatin1(name));
+    const QString file = QDir(zx::qtText(directory)).filePath(QString::fromUtf8(name));
     if (!screen->grabWindow(0).save(file)) std::fprintf(stderr, "setup: cannot save %s\n", qPrintable(file));
 }
 

@@ -86,7 +86,7 @@ void GameWindow::buildMenu()
     for (const MenuItem& item : GameMenu) {
         QMenu*& menu = menus[item.menu];
         if (!menu) {
-            menu = menuBar()->addMenu(QString::fromLatin1(item.menu));
+            menu = menuBar()->addMenu(QString::fromUtf8(item.menu));
             connect(menu, &QMenu::aboutToShow, this, [this] {
                 if (shell_ && !destroyed_) shell_->onMenuSelect();
             });
@@ -94,14 +94,14 @@ void GameWindow::buildMenu()
         QMenu* target = menu;
         if (item.submenu) {
             QMenu*& sub = submenus[std::string(item.menu) + "/" + item.submenu];
-            if (!sub) sub = menu->addMenu(QString::fromLatin1(item.submenu));
+            if (!sub) sub = menu->addMenu(QString::fromUtf8(item.submenu));
             target = sub;
         }
         if (item.kind == MenuItemKind::Separator) {
             target->addSeparator();
             continue;
         }
-        QAction* action = target->addAction(QString::fromLatin1(item.text));
+        QAction* action = target->addAction(QString::fromUtf8(item.text));
         const std::int32_t id = item.id;
         action->setData(id);
         action->setEnabled(!item.greyed);
@@ -416,13 +416,13 @@ bool GameWindow::fileDialog(const FileDialogSpec& spec, std::string& file, std::
 {
     QWidget* parent = spec.ownedByDialog && QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     FileDialogRequest request;
-    request.title = QString::fromLatin1(spec.title);
+    request.title = QString::fromUtf8(spec.title);
     request.save = spec.save;
     request.fileMustExist = (spec.flags & OfnFileMustExist) != 0;
     request.overwritePrompt = (spec.flags & OfnOverwritePrompt) != 0;
-    request.filterDescription = QString::fromLatin1(spec.filterDescription);
-    request.patterns = QString::fromLatin1(spec.filterPattern);
-    request.defaultExtension = QString::fromLatin1(spec.defaultExtension);
+    request.filterDescription = QString::fromUtf8(spec.filterDescription);
+    request.patterns = QString::fromUtf8(spec.filterPattern);
+    request.defaultExtension = QString::fromUtf8(spec.defaultExtension);
     request.place = spec.place;
     return runFileDialog(parent, request, *folders_, file, fileName);
 }
