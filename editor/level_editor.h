@@ -1,6 +1,6 @@
 #pragma once
-// The editor's main window as logic: its state (the one current level, its file, the modified
-// flag, tool windows, view) and the events the window hands it. The Qt window only translates its
+// The editor's main window as logic: the document (the one current level, its file, the modified
+// flag, Undo), its state (tool windows, view) and the events the window hands it. The Qt window only translates its
 // events into these calls; tests drive the same calls through a scripted host.
 
 #include <array>
@@ -14,7 +14,7 @@
 #include "common/level/level.h"
 #include "common/level/random.h"
 #include "editor/editor_host.h"
-#include "editor/editor_view_port.h"
+#include "editor/level_document.h"
 #include "editor/field_drawing.h"
 #include "editor/mouse_buttons_dialog.h"
 #include "editor/mouse_tools.h"
@@ -62,14 +62,10 @@ enum EditorKey : std::int32_t {
 };
 
 struct EditorState {
-    Level level;
     RandomState random{};
     GraphicsFile graphics;
     ElementSelection selection;
 
-    std::string currentPath; // empty for an untitled level
-    std::string fileTitle;   // the name without its directory, shown in the title
-    bool modified = false;
     bool modifiedShown = false; // the title's mark of unsaved changes as last shown
     bool saveEnabled = true;    // the "&Save" entry
 
@@ -92,8 +88,6 @@ struct EditorState {
     ClientSurface surface;                        // what the client area shows
     IndexedImage fieldBuffer{FieldPixels, FieldPixels};
 
-    // Undo and Redo of the changes to the current level; New and Open forget them.
-    UndoHistory history;
     bool undoEnabled = false; // the "&Undo" and "&Redo" entries as last shown
     bool redoEnabled = false;
 
@@ -102,9 +96,11 @@ struct EditorState {
     std::int32_t wheelScrollRest = 0;
 };
 
-class LevelEditor final : public EditorViewPort {
+class LevelEditor final : private LevelListener {
 public:
-    explicit LevelEditor(EditorHost& host) : host_(host) {}
+    explicit LevelEditor(EditorHost& host) : host_(host) { document_.addListener(*this); }
+    LevelEditor(const LevelEditor&) = delete;
+    LevelEditor& operator=(const LevelEditor&) = delete;
 
     // The window is being created: seed the random generator, load the graphics file (a missing
     // one is reported and the editor goes on without), build the palette, make the fresh 40 × 40
@@ -121,7 +117,7 @@ public:
     // Draws the visible fields into the client surface over the background.
     void onPaint();
     // Draws one field at once, as edits do, and has the host show it.
-    void redrawField(std::int32_t x, std::int32_t y) override;
+    void redrawField(std::int32_t x, std::int32_t y);
     void onHScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
     void onVScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
     // The view's keys scroll; Escape cancels a mouse gesture.
@@ -158,6 +154,8 @@ public:
 
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
+    const LevelDocument& document() const { return document_; }
+    LevelDocument& document() { return document_; }
 
 private:
     // Made at the start of an event that may change the level: when the event is over, the
@@ -202,10 +200,14 @@ private:
     void beginEdit();
     void endEdit(std::string_view what);
     void clearHistory();
+    // The document's changes: edited fields are drawn at once, whole-level changes show anew.
+    void fieldsChanged(std::span<const FieldPos> fields) override;
+    void levelChanged(LevelChange change) override;
     void undoOrRedo(bool undo);
     void updateUndoMenu(bool always = false);
 
     EditorHost& host_;
+    LevelDocument document_;
     EditorState state_;
     ToolboxDialog toolbox_{state_.selection};
     MouseButtonsDialog mouseButtons_{state_.mouse,

@@ -81,7 +81,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     m.activeTool = m.toolOf[static_cast<std::size_t>(button - 1)];
     m.frameShown = false;
     m.currentKnown = false;
-    m.modifiedAtPress = state_.modified;
+    m.modifiedAtPress = document_.modified();
     beginEdit(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
@@ -89,11 +89,15 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     if (!fieldUnderMouse(px, py, f)) return;
     m.current = f;
     m.currentKnown = true;
-    if (!insideLevel(state_.level, f)) return;
+    if (!insideLevel(document_.level(), f)) return;
 
-    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
     switch (m.activeTool) {
-    case ToolEditSingleField: placeElement(edit, f.x, f.y); break;
+    case ToolEditSingleField:
+        document_.editFields([&](Level& level) {
+            EditContext edit{level, state_.selection, state_.random};
+            return placeElement(edit, f.x, f.y);
+        });
+        break;
     case ToolEditRectangle:
         m.corner0 = f;
         m.corner1 = f;
@@ -101,13 +105,23 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         drawFrame(m.corner0, m.corner1);
         break;
     case ToolSelectElement: selectCycle(f); break;
-    case ToolDeleteItem: deleteItem(edit, f.x, f.y); break;
-    case ToolDeleteRobot: deleteRobot(edit, f.x, f.y); break;
+    case ToolDeleteItem:
+        document_.editFields([&](Level& level) { return deleteItem(level, f.x, f.y); });
+        break;
+    case ToolDeleteRobot:
+        document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); });
+        break;
     case ToolSelectTeleport: {
-        const bool isTeleport = itemKind(fieldOf(state_.level, f)) == ItemTeleport;
+        const bool isTeleport = itemKind(fieldOf(document_.level(), f)) == ItemTeleport;
         if (m.pendingButton != ButtonNone && state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]) {
             // The source may have gone since it was chosen; linkTeleport links only teleports.
-            if (isTeleport) linkTeleport(edit, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
+            // Choosing a teleport as the destination is an edit even when the link is refused.
+            if (isTeleport) {
+                document_.editFields([&](Level& level) {
+                    linkTeleport(level, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
+                    return true;
+                });
+            }
             dropPendingPairing();
         } else if (isTeleport) {
             m.pendingSource = f;
@@ -117,7 +131,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         break;
     }
     case ToolDisplayDestination:
-        if (isStartTeleport(fieldOf(state_.level, f))) {
+        if (isStartTeleport(fieldOf(document_.level(), f))) {
             m.shownTeleport = f;
             showDestination();
         } else {
@@ -133,9 +147,9 @@ void LevelEditor::showDestination()
 {
     // Drawing the same two frames again erases them; the destination is read anew each time.
     const FieldPos s = state_.mouse.shownTeleport;
-    if (!insideLevel(state_.level, s)) return;
+    if (!insideLevel(document_.level(), s)) return;
     drawFrame(s, s);
-    const Cell a = actorOf(state_.level, s);
+    const Cell a = actorOf(document_.level(), s);
     const FieldPos d{static_cast<std::int32_t>(teleportDestX(a)), static_cast<std::int32_t>(teleportDestY(a))};
     drawFrame(d, d);
 }
@@ -159,20 +173,24 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     case ToolDeleteRobot: {
         // A quick mouse skips fields between two of its messages; the stroke is a line all the
         // same, so every field of the level on the way gets the tool, the last one where it is now.
-        EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
         const std::vector<FieldPos> line = fromKnown ? fieldsAlong(from, f) : std::vector<FieldPos>{f};
-        for (const FieldPos& g : line) {
-            if (!insideLevel(state_.level, g)) continue;
-            if (m.activeTool == ToolEditSingleField) placeElement(edit, g.x, g.y);
-            else if (m.activeTool == ToolDeleteItem) deleteItem(edit, g.x, g.y);
-            else deleteRobot(edit, g.x, g.y);
-        }
+        document_.editFields([&](Level& level) {
+            EditContext edit{level, state_.selection, state_.random};
+            bool edited = false;
+            for (const FieldPos& g : line) {
+                if (!insideLevel(level, g)) continue;
+                if (m.activeTool == ToolEditSingleField) edited |= placeElement(edit, g.x, g.y);
+                else if (m.activeTool == ToolDeleteItem) edited |= deleteItem(level, g.x, g.y);
+                else edited |= deleteRobot(level, g.x, g.y);
+            }
+            return edited;
+        });
         break;
     }
     case ToolEditRectangle:
         // No rectangle to follow when the press fell outside the level; beyond it the frame
         // stays where it was.
-        if (!m.frameShown || !insideLevel(state_.level, f)) break;
+        if (!m.frameShown || !insideLevel(document_.level(), f)) break;
         drawFrame(m.corner0, m.corner1);
         m.corner1 = f;
         drawFrame(m.corner0, m.corner1);
@@ -184,12 +202,16 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
 void LevelEditor::fillRectangle()
 {
     const MouseToolState& m = state_.mouse;
-    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
-    // Column by column: random and ascending phases are drawn in this order, and of several start
-    // fields the last one placed keeps Pelko.
-    for (std::int32_t x = std::min(m.corner0.x, m.corner1.x); x <= std::max(m.corner0.x, m.corner1.x); ++x)
-        for (std::int32_t y = std::min(m.corner0.y, m.corner1.y); y <= std::max(m.corner0.y, m.corner1.y); ++y)
-            placeElement(edit, x, y);
+    document_.editFields([&](Level& level) {
+        EditContext edit{level, state_.selection, state_.random};
+        bool edited = false;
+        // Column by column: random and ascending phases are drawn in this order, and of several
+        // start fields the last one placed keeps Pelko.
+        for (std::int32_t x = std::min(m.corner0.x, m.corner1.x); x <= std::max(m.corner0.x, m.corner1.x); ++x)
+            for (std::int32_t y = std::min(m.corner0.y, m.corner1.y); y <= std::max(m.corner0.y, m.corner1.y); ++y)
+                edited |= placeElement(edit, x, y);
+        return edited;
+    });
 }
 
 void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
@@ -219,8 +241,8 @@ void LevelEditor::onCancelMode()
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
-    if (state_.history.rollback(state_.level)) host_.invalidate();
-    state_.modified = m.modifiedAtPress;
+    document_.rollbackStep();
+    document_.setModified(m.modifiedAtPress);
 }
 
 void LevelEditor::selectCycle(FieldPos f)
@@ -231,8 +253,8 @@ void LevelEditor::selectCycle(FieldPos f)
         m.selectLast = f;
         m.selectStage = 0;
     }
-    const Cell c = fieldOf(state_.level, f);
-    const Cell a = actorOf(state_.level, f);
+    const Cell c = fieldOf(document_.level(), f);
+    const Cell a = actorOf(document_.level(), f);
     if (m.selectStage == 0) {
         const std::uint32_t k = actorKind(a);
         // Kinds above the three robots name no robot colour: not picked up.

@@ -61,8 +61,8 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
 {
     test::EditorWithGraphics started;
     auto& [dir, host, editor] = started;
-    editor.state().modified = true;
-    const Level level = editor.state().level;
+    editor.document().setModified(true);
+    const Level level = editor.document().level();
     const auto bitmap = dir / "shot.bmp";
     const std::string oldPicture = "the picture saved before";
 
@@ -90,8 +90,8 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
         const auto kept = readFileBytes(bitmap).value_or(Bytes{});
         EXPECT_TRUE(std::equal(kept.begin(), kept.end(), oldPicture.begin(), oldPicture.end()))
             << "the old picture kept";
-        EXPECT_TRUE(editor.state().modified);
-        EXPECT_TRUE(editor.state().level == level);
+        EXPECT_TRUE(editor.document().modified());
+        EXPECT_TRUE(editor.document().level() == level);
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(failures, 0) << "the export allocates; some failure must have been tried";

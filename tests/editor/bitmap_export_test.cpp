@@ -180,7 +180,7 @@ TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
 {
     test::EditorWithGraphics started;
     auto& [dir, host, editor] = started;
-    editor.state().modified = true;
+    editor.document().setModified(true);
     host.title = "kept";
 
     host.fileChoices.push_back(std::nullopt);
@@ -195,9 +195,9 @@ TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
     editor.onCommand(EdCmdSaveBitmap);
     ASSERT_EQ(host.fileDialogs.size(), 3u);
     EXPECT_EQ(host.fileDialogs[2].initialFile, path);
-    EXPECT_TRUE(editor.state().modified);
-    EXPECT_TRUE(editor.state().currentPath.empty());
-    EXPECT_TRUE(editor.state().fileTitle.empty());
+    EXPECT_TRUE(editor.document().modified());
+    EXPECT_TRUE(editor.document().path().empty());
+    EXPECT_TRUE(editor.document().fileTitle().empty());
     EXPECT_EQ(host.title, "kept");
 }
 

@@ -176,7 +176,7 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     host.fileChoices.push_back(test::FileChoice{saved.string(), "Made.zxl"});
     editor.onCommand(EdCmdSaveAs);
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Made.zxl");
-    EXPECT_FALSE(editor.state().modified);
+    EXPECT_FALSE(editor.document().modified());
     ASSERT_TRUE(host.messages.shown.empty());
 
     const Level expected = expectedLevel();

@@ -83,7 +83,8 @@ protected:
     }
 
     const EditorState& state() const { return editor.state(); }
-    void markModified() { editor.state().modified = true; }
+    const LevelDocument& document() const { return editor.document(); }
+    void markModified() { editor.document().setModified(true); }
     std::filesystem::path put(const char* name, const Bytes& bytes)
     {
         writeBytes(dir / name, bytes);
@@ -119,8 +120,8 @@ TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
     RandomState random{};
     seedRandom(random, 1234);
     fillFreshLevel(expected, 40, 40, random);
-    EXPECT_EQ(editor.state().level, expected) << "seeded with the start time, then the fresh level";
-    EXPECT_FALSE(editor.state().modified);
+    EXPECT_EQ(editor.document().level(), expected) << "seeded with the start time, then the fresh level";
+    EXPECT_FALSE(editor.document().modified());
     EXPECT_TRUE(editor.state().saveEnabled);
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
     EXPECT_EQ(editor.state().zoom, 32);
@@ -159,7 +160,7 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
         SCOPED_TRACE(c.caption);
         // Unmodified: no question; New then shows its dialog, Open its file dialog, Exit closes.
         host = test::ScriptedEditorHost{};
-        editor.state().modified = false;
+        editor.document().setModified(false);
         editor.onCommand(c.command);
         EXPECT_TRUE(host.messages.shown.empty());
         EXPECT_EQ(host.dialogsShown.size() + host.fileDialogs.size() + (host.destroyed ? 1u : 0u), 1u);
@@ -167,7 +168,7 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
         // Modified, Cancel: nothing else happens.
         host = test::ScriptedEditorHost{};
         markModified();
-        const Level before = state().level;
+        const Level before = document().level();
         host.messages.answers = {MessageAnswer::Cancel};
         editor.onCommand(c.command);
         ASSERT_EQ(host.messages.shown.size(), 1u);
@@ -178,47 +179,46 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
         EXPECT_TRUE(host.dialogsShown.empty());
         EXPECT_TRUE(host.fileDialogs.empty());
         EXPECT_FALSE(host.destroyed);
-        EXPECT_TRUE(state().modified);
-        EXPECT_EQ(state().level, before);
+        EXPECT_TRUE(document().modified());
+        EXPECT_EQ(document().level(), before);
 
         // Modified, OK: the command goes on.
         host = test::ScriptedEditorHost{};
         editor.onCommand(c.command);
         EXPECT_EQ(host.messages.shown.size(), 1u);
         EXPECT_EQ(host.dialogsShown.size() + host.fileDialogs.size() + (host.destroyed ? 1u : 0u), 1u);
-        editor.state().modified = false;
+        editor.document().setModified(false);
     }
 }
 
 TEST_F(LevelEditorTest, NewCancelledInTheSizeDialogKeepsLevelSizeAndFlag)
 {
     markModified();
-    editor.state().currentPath = "/levels/a.zxl";
-    const Level before = state().level;
+    editor.document().setFile("/levels/a.zxl", "");
+    const Level before = document().level();
     editor.onCommand(EdCmdNew); // no script: the dialog is cancelled
     ASSERT_EQ(host.dialogsShown, std::vector<std::string>{"NEUE_DATEI"});
-    EXPECT_EQ(state().level, before);
-    EXPECT_TRUE(state().modified);
-    EXPECT_EQ(state().currentPath, "/levels/a.zxl");
+    EXPECT_EQ(document().level(), before);
+    EXPECT_TRUE(document().modified());
+    EXPECT_EQ(document().path(), "/levels/a.zxl");
 }
 
 TEST_F(LevelEditorTest, NewMakesAFreshUntitledLevelOfTheChosenSize)
 {
-    editor.state().currentPath = "/levels/a.zxl";
-    editor.state().fileTitle = "a.zxl";
+    editor.document().setFile("/levels/a.zxl", "a.zxl");
     editor.state().scrollX = 9;
     editor.state().scrollY = 4;
     host.dialogScripts.push_back(chooseSize("25", "300"));
     editor.onCommand(EdCmdNew);
 
-    EXPECT_EQ(state().level.width, 25);
-    EXPECT_EQ(state().level.height, 256);
-    EXPECT_EQ(state().level.fields.size(), 25u * 256u);
-    EXPECT_EQ(state().level.actors.size(), 25u * 256u);
-    EXPECT_EQ(test::fieldAt(editor.state().level, 24, 255), 0x2Au);
-    EXPECT_FALSE(state().modified);
-    EXPECT_TRUE(state().currentPath.empty());
-    EXPECT_TRUE(state().fileTitle.empty());
+    EXPECT_EQ(document().level().width, 25);
+    EXPECT_EQ(document().level().height, 256);
+    EXPECT_EQ(document().level().fields.size(), 25u * 256u);
+    EXPECT_EQ(document().level().actors.size(), 25u * 256u);
+    EXPECT_EQ(test::fieldAt(editor.document().level(), 24, 255), 0x2Au);
+    EXPECT_FALSE(document().modified());
+    EXPECT_TRUE(document().path().empty());
+    EXPECT_TRUE(document().fileTitle().empty());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
     EXPECT_EQ(state().scrollX, 0);
     EXPECT_EQ(state().scrollY, 0);
@@ -248,10 +248,10 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
         host.messages.answers = {MessageAnswer::Ok};
         open(path);
 
-        EXPECT_EQ(state().level, level);
-        EXPECT_FALSE(state().modified);
+        EXPECT_EQ(document().level(), level);
+        EXPECT_FALSE(document().modified());
         EXPECT_EQ(state().scrollX, 0);
-        EXPECT_EQ(state().currentPath, path.string());
+        EXPECT_EQ(document().path(), path.string());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
         EXPECT_EQ(state().saveEnabled, c.saveEnabled);
         ASSERT_EQ(host.enabledItems.size(), 1u);
@@ -270,16 +270,16 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
 
 TEST_F(LevelEditorTest, FileDialogStartsAtTheCurrentFileAndCancelChangesNothing)
 {
-    editor.state().currentPath = "/levels/a.zxl";
-    const Level before = state().level;
+    editor.document().setFile("/levels/a.zxl", "");
+    const Level before = document().level();
     host.fileChoices.push_back(std::nullopt);
     const int invalidations = host.invalidations;
     editor.onCommand(EdCmdOpen);
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     EXPECT_FALSE(host.fileDialogs[0].save);
     EXPECT_EQ(host.fileDialogs[0].initialFile, "/levels/a.zxl");
-    EXPECT_EQ(state().level, before);
-    EXPECT_EQ(state().currentPath, "/levels/a.zxl");
+    EXPECT_EQ(document().level(), before);
+    EXPECT_EQ(document().path(), "/levels/a.zxl");
     EXPECT_EQ(host.invalidations, invalidations);
 }
 
@@ -319,13 +319,13 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         EXPECT_EQ(host.messages.shown[0].text, c.message);
         EXPECT_EQ(host.messages.shown[0].caption, "Level Editor for Zarnix");
         EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Information);
-        EXPECT_EQ(state().level.width, 40);
-        EXPECT_EQ(state().level.height, 40);
-        EXPECT_EQ(state().level.fields.size(), 1600u);
-        EXPECT_EQ(test::fieldAt(editor.state().level, 39, 0), 0x22u);
-        EXPECT_FALSE(state().modified);
-        EXPECT_TRUE(state().currentPath.empty());
-        EXPECT_TRUE(state().fileTitle.empty());
+        EXPECT_EQ(document().level().width, 40);
+        EXPECT_EQ(document().level().height, 40);
+        EXPECT_EQ(document().level().fields.size(), 1600u);
+        EXPECT_EQ(test::fieldAt(editor.document().level(), 39, 0), 0x22u);
+        EXPECT_FALSE(document().modified());
+        EXPECT_TRUE(document().path().empty());
+        EXPECT_TRUE(document().fileTitle().empty());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
         EXPECT_EQ(state().scrollX, 0);
         EXPECT_EQ(state().scrollY, 0);
@@ -339,7 +339,7 @@ TEST_F(LevelEditorTest, LevelsLargerThanTheDialogAllowsOpenAsStored)
     Level big = makeEmptyLevel(300, 300);
     test::fieldAt(big, 299, 299) = 0x2A;
     open(put("big.zxl", encodeLevel(big)));
-    EXPECT_EQ(state().level, big);
+    EXPECT_EQ(document().level(), big);
     EXPECT_TRUE(host.messages.shown.empty());
 }
 
@@ -348,9 +348,9 @@ TEST_F(LevelEditorTest, OpenThatCannotOpenKeepsLevelTitleFlagAndFileName)
     const Level level = sampleLevel();
     const auto mine = put("mine.zxl", encodeLevel(level));
     open(mine);
-    test::fieldAt(editor.state().level, 1, 1) = 0x20;
+    test::fieldAt(editor.document().level(), 1, 1) = 0x20;
     markModified();
-    const Level edited = state().level;
+    const Level edited = document().level();
     host.messages.shown.clear();
 
     open(dir / "gone.zxl");
@@ -358,11 +358,11 @@ TEST_F(LevelEditorTest, OpenThatCannotOpenKeepsLevelTitleFlagAndFileName)
     EXPECT_EQ(host.messages.shown[1].text, "Error on opening a file!");
     EXPECT_EQ(host.messages.shown[1].caption, "Error");
     EXPECT_EQ(host.messages.shown[1].icon, MessageIcon::Stop);
-    EXPECT_EQ(state().level, edited);
-    EXPECT_TRUE(state().modified);
+    EXPECT_EQ(document().level(), edited);
+    EXPECT_TRUE(document().modified());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
-    EXPECT_EQ(state().currentPath, mine.string());
-    EXPECT_EQ(state().fileTitle, "mine.zxl");
+    EXPECT_EQ(document().path(), mine.string());
+    EXPECT_EQ(document().fileTitle(), "mine.zxl");
 
     // So Save stores the edits in the file they came from and creates nothing else.
     editor.onCommand(EdCmdSave);
@@ -379,18 +379,18 @@ TEST_F(LevelEditorTest, SaveOnAnUntitledLevelAsksForAName)
     editor.onCommand(EdCmdSave);
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     EXPECT_TRUE(host.fileDialogs[0].save);
-    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, state().level);
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, document().level());
+    EXPECT_FALSE(document().modified());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - new.zxl");
-    EXPECT_EQ(state().currentPath, (dir / "new.zxl").string());
+    EXPECT_EQ(document().path(), (dir / "new.zxl").string());
 
     // With a name, Save writes without a dialog.
-    test::fieldAt(editor.state().level, 5, 5) = 0x20;
+    test::fieldAt(editor.document().level(), 5, 5) = 0x20;
     markModified();
     editor.onCommand(EdCmdSave);
     EXPECT_EQ(host.fileDialogs.size(), 1u);
-    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, state().level);
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, document().level());
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(LevelEditorTest, TheTitleMarksUnsavedChangesFromTheEditThatMadeThemUntilTheyAreSaved)
@@ -417,8 +417,7 @@ TEST_F(LevelEditorTest, SaveAsRefusesNamesOfFourCharactersOrFewer)
     for (const Case& c : {Case{"a.zx", true}, Case{"", true}, Case{"x", true}, Case{"ab.zx", false}}) {
         SCOPED_TRACE(c.path);
         host.messages.shown.clear();
-        editor.state().currentPath = "/somewhere/old.zxl";
-        editor.state().fileTitle = "old.zxl";
+        editor.document().setFile("/somewhere/old.zxl", "old.zxl");
         markModified();
         const std::filesystem::path full = c.refused ? std::filesystem::path(c.path) : dir / c.path;
         host.fileChoices.push_back(FileChoice{c.refused ? c.path : full.string(), c.path});
@@ -428,13 +427,13 @@ TEST_F(LevelEditorTest, SaveAsRefusesNamesOfFourCharactersOrFewer)
             EXPECT_EQ(host.messages.shown[0].text, "Invalid filename!");
             EXPECT_EQ(host.messages.shown[0].caption, "Error");
             EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Warning);
-            EXPECT_TRUE(state().currentPath.empty());
-            EXPECT_TRUE(state().fileTitle.empty());
-            EXPECT_TRUE(state().modified);
+            EXPECT_TRUE(document().path().empty());
+            EXPECT_TRUE(document().fileTitle().empty());
+            EXPECT_TRUE(document().modified());
         } else {
             EXPECT_TRUE(host.messages.shown.empty());
             EXPECT_TRUE(std::filesystem::exists(full));
-            EXPECT_FALSE(state().modified);
+            EXPECT_FALSE(document().modified());
         }
     }
 }
@@ -450,7 +449,7 @@ TEST_F(LevelEditorTest, SaveThatCannotCreateKeepsFlagAndTitle)
     EXPECT_EQ(host.messages.shown[0].text, "Cannot create file!");
     EXPECT_EQ(host.messages.shown[0].caption, "Error");
     EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Stop);
-    EXPECT_TRUE(state().modified);
+    EXPECT_TRUE(document().modified());
     EXPECT_EQ(host.title, "before");
 }
 
@@ -537,7 +536,7 @@ TEST_F(LevelEditorTest, ScrollBarNumbers)
     for (const Case& c : {Case{256, 4, 1024, 0, {0, 255, 256, 0}}, Case{40, 32, 640, 0, {0, 39, 20, 0}},
                           Case{40, 32, 640, 35, {0, 39, 5, 35}}, Case{40, 32, 20, 3, {0, 39, 1, 3}},
                           Case{40, 256, 640, 39, {0, 39, 1, 39}}}) {
-        editor.state().level = makeEmptyLevel(c.levelSide, c.levelSide);
+        editor.document().level() = makeEmptyLevel(c.levelSide, c.levelSide);
         editor.state().zoom = c.zoom;
         editor.state().scrollX = c.scroll;
         editor.state().clientWidth = c.client;
@@ -642,7 +641,7 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
     EXPECT_EQ(s.pixels.at(5, 20 * 32 + 5), 7) << "below the level: background";
 
     // An edit redraws its field at once and has the host show it.
-    Level& level = editor.state().level;
+    Level& level = editor.document().level();
     test::fieldAt(level, 3, 3) = 0x25;
     editor.redrawField(3, 3);
     EXPECT_EQ(host.surfaceChanges, 1);

@@ -133,12 +133,12 @@ TEST_F(ToolWindowsTest, AttributeChoicesAreKeptPerElementAndBombPhasesPerType)
     pick(t, ToolboxElementList, "Key");
     EXPECT_EQ(box(ToolboxFirstList).text, "red");
     EXPECT_EQ(box(ToolboxSecondList).text, "07");
-    EXPECT_FALSE(editor.state().modified) << "choosing is no edit";
+    EXPECT_FALSE(editor.document().modified()) << "choosing is no edit";
 }
 
 TEST_F(ToolWindowsTest, SelectElementToolShowsItsPickInTheToolbox)
 {
-    Level& level = editor.state().level;
+    Level& level = editor.document().level();
     Cell& f = level.fields[static_cast<std::size_t>(cellIndex(level, 3, 2))];
     setItemKind(f, ItemDiamond);
     setItemAttr(f, 4);
@@ -201,7 +201,7 @@ TEST_F(ToolWindowsTest, MouseButtonsListsShowEachButtonsTool)
 
 TEST_F(ToolWindowsTest, ChoosingAToolGivesItToTheButtonAndDropsAPendingPairing)
 {
-    Level& level = editor.state().level;
+    Level& level = editor.document().level();
     for (const std::int32_t x : {2, 5}) setItemKind(level.fields[static_cast<std::size_t>(cellIndex(level, x, 2))], ItemTeleport);
     pick(editor.mouseButtons(), MouseButtonsListLeft, "Select start/destination teleport");
     EXPECT_EQ(editor.state().mouse.toolOf[0], ToolSelectTeleport);

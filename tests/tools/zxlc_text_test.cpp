@@ -334,9 +334,7 @@ Level editorMadeLevel()
     ElementSelection selection;
     RandomState random{};
     seedRandom(random, 99);
-    bool modified = false;
-    NullEditorView view;
-    EditContext edit{level, selection, random, modified, view};
+    EditContext edit{level, selection, random};
     auto fill = [&](std::int32_t element, std::uint32_t first, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                     std::int32_t y1) {
         selection.element = element;
@@ -351,8 +349,8 @@ Level editorMadeLevel()
     fill(ElementTeleport, 0, 10, 10, 12, 10);
     fill(ElementRobot, 1, 11, 10, 11, 10); // takes the middle teleport away
     fill(ElementTeleport, 0, 11, 10, 11, 10);
-    linkTeleport(edit, 10, 10, 12, 10);
-    linkTeleport(edit, 12, 10, 12, 10);
+    linkTeleport(level, 10, 10, 12, 10);
+    linkTeleport(level, 12, 10, 12, 10);
     fill(ElementStart, 0, 2, 2, 3, 3); // Pelko stays on the last of them
     fill(ElementExit, 0, 20, 16, 20, 16);
     level.timeLimitMs = 61000;

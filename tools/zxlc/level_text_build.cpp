@@ -275,9 +275,7 @@ private:
         ElementSelection selection;
         RandomState random{};
         seedRandom(random, t_.seed);
-        bool modified = false;
-        NullEditorView view;
-        EditContext edit{level, selection, random, modified, view};
+        EditContext edit{level, selection, random};
         auto put = [&](std::int32_t element, std::uint32_t first, std::uint32_t second, std::int32_t x,
                        std::int32_t y) {
             selection.element = element;
@@ -325,7 +323,7 @@ private:
                 put(e.element, e.first, second, x, y);
             }
         }
-        for (const LinkLine& l : t_.links) linkTeleport(edit, l.startX, l.startY, l.destX, l.destY);
+        for (const LinkLine& l : t_.links) linkTeleport(level, l.startX, l.startY, l.destX, l.destY);
 
         level.wallDesign = t_.wallDesign;
         level.floorDesign = t_.floorDesign;

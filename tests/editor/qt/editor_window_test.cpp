@@ -291,6 +291,7 @@ protected:
     EditorWindow& window() { return program_->window(); }
     LevelEditor& editor() { return program_->editor(); }
     const EditorState& state() { return editor().state(); }
+    const LevelDocument& document() { return editor().document(); }
     void trigger(std::int32_t id)
     {
         QAction* action = window().menuAction(id);
@@ -299,8 +300,8 @@ protected:
     }
     std::uint32_t fieldCell(std::int32_t x, std::int32_t y) const
     {
-        const EditorState& s = program_->editor().state();
-        return s.level.fields[static_cast<std::size_t>(y * s.level.width + x)];
+        const Level& level = program_->editor().document().level();
+        return level.fields[static_cast<std::size_t>(y * level.width + x)];
     }
     // The centre of a field in client pixels at the current zoom and scroll position.
     QPoint fieldCentre(std::int32_t x, std::int32_t y)
@@ -533,7 +534,7 @@ TEST_F(ProgramTest, RectangleGestureWithTheLeftButtonFillsTheRectangleWithWalls)
             EXPECT_EQ(groundType(fieldCell(x, y)), inside ? GroundWall : GroundFloor) << x << "," << y;
         }
     }
-    EXPECT_TRUE(state().modified);
+    EXPECT_TRUE(document().modified());
     EXPECT_EQ(state().mouse.activeButton, ButtonNone);
     // The rectangle is one step to undo.
     EXPECT_TRUE(window().menuAction(EdCmdUndo)->isEnabled());
@@ -546,7 +547,7 @@ TEST_F(ProgramTest, AnotherWindowComingToTheFrontCancelsTheRectangle)
 {
     QApplication::setActiveWindow(&window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    const Level before = state().level;
+    const Level before = document().level();
     const IndexedImage clean = state().surface.pixels;
     ClientSurfaceWidget& client = window().client();
     QTest::mousePress(&client, Qt::MiddleButton, Qt::NoModifier, fieldCentre(2, 2));
@@ -565,8 +566,8 @@ TEST_F(ProgramTest, AnotherWindowComingToTheFrontCancelsTheRectangle)
     // The release that comes later fills nothing.
     QApplication::setActiveWindow(&window());
     QTest::mouseRelease(&client, Qt::MiddleButton, Qt::NoModifier, fieldCentre(5, 6));
-    EXPECT_EQ(state().level, before);
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(document().level(), before);
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(ProgramTest, TheTitleShowsAStarWhileTheLevelHasUnsavedChanges)
@@ -665,7 +666,7 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
         return dialog.result();
     };
     trigger(EdCmdNew);
-    ASSERT_TRUE(state().currentPath.empty());
+    ASSERT_TRUE(document().path().empty());
     QString next;
     noteFolder(next);
     trigger(EdCmdOpen);
@@ -721,12 +722,12 @@ TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
         return dialog.result();
     };
     trigger(EdCmdLevelSize);
-    EXPECT_EQ(state().level.width, 25);
+    EXPECT_EQ(document().level().width, 25);
     EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).maximum() + window().scrollBar(ScrollBarId::Horizontal).pageStep() - 1, 24);
     trigger(EdCmdTimeLimit);
     trigger(EdCmdAbout);
     EXPECT_EQ(shown, (std::vector<std::string>{"LEVELGROESSE", "TIMELIMIT", "INFO"}));
-    EXPECT_TRUE(state().modified);
+    EXPECT_TRUE(document().modified());
 }
 
 // Notes the progress window as it is shown: the export runs without returning to the event loop.
@@ -763,7 +764,7 @@ TEST_F(ProgramTest, BitmapExportShowsItsProgressWindowAndWritesTheFile)
     EXPECT_EQ(std::filesystem::file_size(target), levelBitmapFileSize(40, 40));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == QStringLiteral("BMPSAVEPROG") && w->isVisible());
-    EXPECT_FALSE(state().modified);
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(ProgramTest, FileNamesShowInTheTitleAsTheFileManagerShowsThem)
@@ -798,7 +799,7 @@ TEST_F(ProgramTest, HelpCommandsShowTheHelpWindowAndClosingTheEditorClosesIt)
     EXPECT_TRUE(window().helpWindow()->isVisible());
 
     // With changes, Cancel in the question keeps the window; OK ends the program.
-    editor().state().modified = true;
+    editor().document().setModified(true);
     answer_ = MessageAnswer::Cancel;
     window().close();
     EXPECT_TRUE(window().isVisible());

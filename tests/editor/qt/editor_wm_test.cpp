@@ -62,6 +62,7 @@ protected:
 
     EditorWindow& window() { return program_->window(); }
     EditorState& state() { return program_->editor().state(); }
+    LevelDocument& document() { return program_->editor().document(); }
     // The screen position of a field's centre, as xdotool wants it.
     std::string at(std::int32_t x, std::int32_t y)
     {
@@ -70,7 +71,7 @@ protected:
             QPoint((x - state().scrollX) * z + z / 2, (y - state().scrollY) * z + z / 2));
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
-    Cell field(std::int32_t x, std::int32_t y) { return state().level.fields[static_cast<std::size_t>(y * state().level.width + x)]; }
+    Cell field(std::int32_t x, std::int32_t y) { return document().level().fields[static_cast<std::size_t>(y * document().level().width + x)]; }
 
     test::TempDir home_;
     std::filesystem::path dataDir_;
@@ -81,7 +82,7 @@ protected:
 TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeavesTheEditorWorking)
 {
     state().selection.element = ElementWall;
-    const Level before = state().level;
+    const Level before = document().level();
     const IndexedImage clean = state().surface.pixels;
 
     // The middle button draws a rectangle (its tool at start) ...
@@ -100,8 +101,8 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     QTest::qWait(300);
 
     EXPECT_EQ(state().mouse.activeButton, ButtonNone);
-    EXPECT_EQ(state().level, before) << "nothing was filled";
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(document().level(), before) << "nothing was filled";
+    EXPECT_FALSE(document().modified());
     EXPECT_EQ(state().surface.pixels, clean) << "the frame was erased";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
@@ -111,7 +112,7 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     EXPECT_TRUE(waitFor([&] { return groundType(field(8, 8)) == GroundWall; }));
     EXPECT_EQ(groundType(field(4, 4)), groundType(before.fields[4 * 40 + 4])) << "the old rectangle stays unfilled";
     ASSERT_TRUE(test::xdotool("key ctrl+z"));
-    EXPECT_TRUE(waitFor([&] { return state().level == before; }));
+    EXPECT_TRUE(waitFor([&] { return document().level() == before; }));
 }
 
 } // namespace
