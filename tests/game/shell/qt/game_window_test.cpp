@@ -125,7 +125,7 @@ TEST_F(ProgramTest, MenuBarHoldsEveryItemOfTheMenuTableInOrderWithItsIdTextAndGr
     std::vector<MenuEntry> wanted;
     for (const MenuItem& item : GameMenu) {
         const bool separator = item.kind == MenuItemKind::Separator;
-        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, !item.greyed});
+        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, item.start != MenuItemStart::Greyed});
     }
     EXPECT_EQ(shown, wanted);
     EXPECT_EQ(program_->window().objectName().toStdString(), "Zarnix");
