@@ -1,7 +1,5 @@
 #include "editor/level_editor.h"
 
-#include <algorithm>
-#include <array>
 #include <new>
 #include <string>
 #include <utility>
@@ -25,11 +23,6 @@ constexpr const char* ErrorCaption = "Error";
 // Shorter chosen paths cannot name a level file.
 constexpr std::size_t ShortestSavePath = 5;
 
-std::int32_t clampScroll(std::int32_t value, std::int32_t count)
-{
-    return std::max(0, std::min(value, count - 1));
-}
-
 } // namespace
 
 // ---- Start and end -------------------------------------------------------------------------------
@@ -39,9 +32,8 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
 {
     seedRandom(state_.random, seedSeconds);
     state_.graphics = LoadGraphicsFile(graphicsPath, GraphicsFileReader::Editor, host_);
-    state_.palette = BuildGamePalette(state_.graphics.fileColours, system);
-    state_.background = nearestStaticIndex(state_.palette, ClassicSystemColours.buttonFace);
-    state_.surface.palette = state_.palette;
+    const Palette palette = BuildGamePalette(state_.graphics.fileColours, system);
+    view_.setPalette(palette, nearestStaticIndex(palette, ClassicSystemColours.buttonFace));
     makeFreshLevel(FreshLevelSize, FreshLevelSize);
     host_.setWindowTitle(EditorTitleUntitled);
     state_.modifiedShown = document_.modified();
@@ -81,7 +73,7 @@ void LevelEditor::onCommand(std::int32_t id)
     const ModifiedMark mark(*this);
     for (const ZoomEntry& z : ZoomCommands) {
         if (z.id == id) {
-            setZoom(id, z.zoom);
+            view_.setZoom(id, z.zoom);
             return;
         }
     }
@@ -99,10 +91,7 @@ void LevelEditor::onCommand(std::int32_t id)
         break;
     case EdCmdGraphics: {
         // Cancel restores the designs tried, which leaves no step.
-        GraphicsDialog dialog(document_.level(), [this] {
-            onPaint();
-            host_.surfaceChanged();
-        });
+        GraphicsDialog dialog(document_.level(), [this] { view_.repaintNow(); });
         beginEdit();
         runPropertyDialog(dialog);
         endEdit("Graphics");
@@ -231,7 +220,7 @@ void LevelEditor::openLevel()
         // over the file that failed to open.
         host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
         // The dialogs covered the view: it is shown whole again.
-        updateScrollBars();
+        view_.updateScrollBars();
         host_.invalidate();
         return;
     case LevelReadStatus::NotALevel:
@@ -364,200 +353,27 @@ void LevelEditor::updateUndoMenu(bool always)
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------
 
-void LevelEditor::setZoom(std::int32_t id, std::int32_t zoom)
-{
-    state_.zoom = zoom;
-    for (const ZoomEntry& z : ZoomCommands) host_.checkMenuItem(z.id, z.id == id);
-    updateScrollBars();
-    host_.invalidate();
-}
-
-ScrollBarSettings LevelEditor::scrollBarSettings(ScrollBarId bar, std::int32_t position) const
-{
-    const bool horizontal = bar == ScrollBarId::Horizontal;
-    const std::int32_t n = horizontal ? document_.level().width : document_.level().height;
-    const std::int32_t v = (horizontal ? state_.clientWidth : state_.clientHeight) / state_.zoom;
-    const std::int32_t s = horizontal ? state_.scrollX : state_.scrollY;
-    const std::int32_t page = std::min(n - 1, s + v - 1) - s + 1;
-    return ScrollBarSettings{0, n - 1, page >= 1 ? page : 1, position};
-}
-
-void LevelEditor::updateScrollBar(ScrollBarId bar, std::int32_t position)
-{
-    host_.setScrollBar(bar, scrollBarSettings(bar, position));
-}
-
-void LevelEditor::updateScrollBars()
-{
-    updateScrollBar(ScrollBarId::Horizontal, state_.scrollX);
-    updateScrollBar(ScrollBarId::Vertical, state_.scrollY);
-}
-
-void LevelEditor::onSize(std::uint16_t clientWidth, std::uint16_t clientHeight)
-{
-    state_.clientWidth = clientWidth;
-    state_.clientHeight = clientHeight;
-    resizeSurface(state_.surface, clientWidth, clientHeight, state_.background);
-    updateScrollBars();
-    host_.invalidate();
-}
-
-void LevelEditor::onPaint()
-{
-    FillRect(state_.surface, 0, 0, state_.surface.width(), state_.surface.height(), state_.background);
-    const FieldRange r = visibleFields(document_.level(), viewPosition(), state_.clientWidth, state_.clientHeight);
-    redrawFields(state_.surface, document_.level(), state_.graphics.sheet, state_.fieldBuffer, viewPosition(), r.x0, r.y0,
-                 r.x1, r.y1);
-}
-
-void LevelEditor::redrawField(std::int32_t x, std::int32_t y)
-{
-    redrawFields(state_.surface, document_.level(), state_.graphics.sheet, state_.fieldBuffer, viewPosition(), x, y, x, y);
-    host_.surfaceChanged();
-}
-
-void LevelEditor::fieldsChanged(std::span<const FieldPos> fields)
-{
-    // A field shows the upper half of the figure standing below it.
-    const ViewPosition view = viewPosition();
-    for (const FieldPos& f : fields) {
-        redrawFields(state_.surface, document_.level(), state_.graphics.sheet, state_.fieldBuffer, view, f.x, f.y, f.x,
-                     f.y);
-        if (f.y > 0)
-            redrawFields(state_.surface, document_.level(), state_.graphics.sheet, state_.fieldBuffer, view, f.x,
-                         f.y - 1, f.x, f.y - 1);
-    }
-    host_.surfaceChanged();
-}
-
-void LevelEditor::levelChanged(LevelChange change)
-{
-    // Another level shows from its top left; a new size keeps the scroll position, even beyond it.
-    if (change == LevelChange::Replaced) {
-        state_.scrollX = 0;
-        state_.scrollY = 0;
-    }
-    if (change != LevelChange::Contents) updateScrollBars();
-    host_.invalidate();
-}
-
-void LevelEditor::scroll(ScrollBarId bar, std::int32_t request, std::uint16_t thumbPosition)
-{
-    const bool horizontal = bar == ScrollBarId::Horizontal;
-    std::int32_t& p = horizontal ? state_.scrollX : state_.scrollY;
-    const std::int32_t n = horizontal ? document_.level().width : document_.level().height;
-    const std::int32_t page =
-        std::max(1, (horizontal ? state_.clientWidth : state_.clientHeight) / state_.zoom);
-    std::int32_t next = p;
-    switch (request) {
-    case SbLineUp: next = p - 1; break;
-    case SbLineDown: next = p + 1; break;
-    case SbPageUp: next = p - page; break;
-    case SbPageDown: next = p + page; break;
-    case SbThumbPosition: next = thumbPosition; break;
-    default: return; // dragging the thumb changes the view only when it is let go
-    }
-    next = clampScroll(next, n);
-    const bool changed = next != p;
-    p = next;
-    updateScrollBar(bar, p);
-    if (changed) host_.invalidate();
-}
-
-void LevelEditor::scrollTo(ScrollBarId bar, std::int32_t value)
-{
-    const bool horizontal = bar == ScrollBarId::Horizontal;
-    std::int32_t& p = horizontal ? state_.scrollX : state_.scrollY;
-    const std::int32_t next = clampScroll(value, horizontal ? document_.level().width : document_.level().height);
-    const bool changed = next != p;
-    p = next;
-    updateScrollBar(bar, p);
-    if (changed) host_.invalidate();
-}
-
-void LevelEditor::zoomAround(std::int32_t steps, std::int16_t px, std::int16_t py)
-{
-    static constexpr std::array<std::int32_t, 7> Factors{4, 8, 16, 32, 64, 128, 256};
-    const auto at = std::find(Factors.begin(), Factors.end(), state_.zoom);
-    const std::int32_t from = at == Factors.end() ? 3 : static_cast<std::int32_t>(at - Factors.begin());
-    const std::int32_t to = std::clamp(from + steps, 0, static_cast<std::int32_t>(Factors.size()) - 1);
-    const std::int32_t zoom = Factors[static_cast<std::size_t>(to)];
-    if (zoom == state_.zoom) return;
-
-    // The field under the pointer stays under it: whole fields, so exactly unless a scroll range
-    // stops it. A pointer outside the client area counts at its nearest edge.
-    const std::int32_t ax = std::clamp<std::int32_t>(px, 0, std::max(0, state_.clientWidth - 1));
-    const std::int32_t ay = std::clamp<std::int32_t>(py, 0, std::max(0, state_.clientHeight - 1));
-    const std::int32_t fieldX = ax / state_.zoom + state_.scrollX;
-    const std::int32_t fieldY = ay / state_.zoom + state_.scrollY;
-    state_.scrollX = clampScroll(fieldX - ax / zoom, document_.level().width);
-    state_.scrollY = clampScroll(fieldY - ay / zoom, document_.level().height);
-    for (const ZoomEntry& z : ZoomCommands)
-        if (z.zoom == zoom) setZoom(z.id, zoom);
-}
-
 void LevelEditor::onMouseWheel(std::int32_t delta, std::int16_t px, std::int16_t py, bool ctrl, bool shift)
 {
     // A gesture's frame and its field under the mouse belong to the view it started in.
     if (state_.mouse.activeButton != ButtonNone) return;
-    // No wheel turns this far at once; the bound keeps the sums below in range.
-    delta = std::clamp(delta, -WheelDelta * 1000, WheelDelta * 1000);
-    if (ctrl) {
-        state_.wheelZoomRest += delta;
-        const std::int32_t steps = state_.wheelZoomRest / WheelDelta;
-        state_.wheelZoomRest %= WheelDelta;
-        if (steps != 0) zoomAround(steps, px, py);
-        return;
-    }
-    state_.wheelScrollRest += delta * WheelScrollLines;
-    const std::int32_t lines = state_.wheelScrollRest / WheelDelta;
-    state_.wheelScrollRest %= WheelDelta;
-    if (lines == 0) return;
-    // Turned away from the user the wheel shows what lies above (or left).
-    if (shift) scrollTo(ScrollBarId::Horizontal, state_.scrollX - lines);
-    else scrollTo(ScrollBarId::Vertical, state_.scrollY - lines);
+    view_.onMouseWheel(delta, px, py, ctrl, shift);
 }
 
 void LevelEditor::onHScroll(std::int32_t request, std::uint16_t thumbPosition)
 {
-    scroll(ScrollBarId::Horizontal, request, thumbPosition);
+    view_.scroll(ScrollBarId::Horizontal, request, thumbPosition);
 }
 
 void LevelEditor::onVScroll(std::int32_t request, std::uint16_t thumbPosition)
 {
-    scroll(ScrollBarId::Vertical, request, thumbPosition);
+    view_.scroll(ScrollBarId::Vertical, request, thumbPosition);
 }
 
 void LevelEditor::onKeyDown(std::int32_t virtualKey)
 {
-    const std::int32_t beforeX = state_.scrollX;
-    const std::int32_t beforeY = state_.scrollY;
-    switch (virtualKey) {
-    case VkEscape: onCancelMode(); break;
-    case VkPrior: onVScroll(SbPageUp); break;
-    case VkNext: onVScroll(SbPageDown); break;
-    case VkEnd: onHScroll(SbPageDown); break;
-    case VkHome: onHScroll(SbPageUp); break;
-    case VkLeft: onHScroll(SbLineUp); break;
-    case VkUp: onVScroll(SbLineUp); break;
-    case VkRight: onHScroll(SbLineDown); break;
-    case VkDown: onVScroll(SbLineDown); break;
-    case VkNumpad2: state_.scrollY += 5; break;
-    case VkNumpad4: state_.scrollX -= 5; break;
-    case VkNumpad6: state_.scrollX += 5; break;
-    case VkNumpad8: state_.scrollY -= 5; break;
-    default: break;
-    }
-    state_.scrollX = clampScroll(state_.scrollX, document_.level().width);
-    state_.scrollY = clampScroll(state_.scrollY, document_.level().height);
-    if (state_.scrollX != beforeX) {
-        updateScrollBar(ScrollBarId::Horizontal, state_.scrollX);
-        host_.invalidate();
-    }
-    if (state_.scrollY != beforeY) {
-        updateScrollBar(ScrollBarId::Vertical, state_.scrollY);
-        host_.invalidate();
-    }
+    if (virtualKey == VkEscape) onCancelMode();
+    view_.onKeyDown(virtualKey);
 }
 
 } // namespace zx

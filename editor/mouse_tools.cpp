@@ -50,21 +50,6 @@ std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
     return fields;
 }
 
-bool LevelEditor::fieldUnderMouse(std::int16_t px, std::int16_t py, FieldPos& field) const
-{
-    if (px < 0 || px >= state_.clientWidth || py < 0 || py >= state_.clientHeight) return false;
-    field = FieldPos{px / state_.zoom + state_.scrollX, py / state_.zoom + state_.scrollY};
-    return true;
-}
-
-void LevelEditor::drawFrame(FieldPos a, FieldPos b)
-{
-    const std::int32_t z = state_.zoom;
-    InvertFrame(state_.surface, (std::min(a.x, b.x) - state_.scrollX) * z, (std::min(a.y, b.y) - state_.scrollY) * z,
-                (std::max(a.x, b.x) - state_.scrollX + 1) * z - 1, (std::max(a.y, b.y) - state_.scrollY + 1) * z - 1);
-    host_.surfaceChanged();
-}
-
 void LevelEditor::dropPendingPairing()
 {
     if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
@@ -86,7 +71,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
     FieldPos f;
-    if (!fieldUnderMouse(px, py, f)) return;
+    if (!view_.fieldAt(px, py, f)) return;
     m.current = f;
     m.currentKnown = true;
     if (!insideLevel(document_.level(), f)) return;
@@ -102,7 +87,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         m.corner0 = f;
         m.corner1 = f;
         m.frameShown = true;
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         break;
     case ToolSelectElement: selectCycle(f); break;
     case ToolDeleteItem:
@@ -148,10 +133,10 @@ void LevelEditor::showDestination()
     // Drawing the same two frames again erases them; the destination is read anew each time.
     const FieldPos s = state_.mouse.shownTeleport;
     if (!insideLevel(document_.level(), s)) return;
-    drawFrame(s, s);
+    view_.drawFrame(s, s);
     const Cell a = actorOf(document_.level(), s);
     const FieldPos d{static_cast<std::int32_t>(teleportDestX(a)), static_cast<std::int32_t>(teleportDestY(a))};
-    drawFrame(d, d);
+    view_.drawFrame(d, d);
 }
 
 void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
@@ -160,7 +145,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone) return;
     FieldPos f;
-    if (!fieldUnderMouse(px, py, f)) return;
+    if (!view_.fieldAt(px, py, f)) return;
     if (f == m.current) return;
     const FieldPos from = m.current;
     const bool fromKnown = m.currentKnown;
@@ -191,9 +176,9 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
         // No rectangle to follow when the press fell outside the level; beyond it the frame
         // stays where it was.
         if (!m.frameShown || !insideLevel(document_.level(), f)) break;
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         m.corner1 = f;
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         break;
     default: break;
     }
@@ -220,7 +205,7 @@ void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int1
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone || button != m.activeButton) return;
     if (m.activeTool == ToolEditRectangle && m.frameShown) {
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         fillRectangle();
         m.frameShown = false;
     }
@@ -236,7 +221,7 @@ void LevelEditor::onCancelMode()
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone) return;
     // Whatever the gesture showed goes from the screen; what it changed goes back.
-    if (m.activeTool == ToolEditRectangle && m.frameShown) drawFrame(m.corner0, m.corner1);
+    if (m.activeTool == ToolEditRectangle && m.frameShown) view_.drawFrame(m.corner0, m.corner1);
     m.frameShown = false;
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);

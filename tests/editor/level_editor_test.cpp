@@ -84,6 +84,7 @@ protected:
     }
 
     const EditorState& state() const { return editor.state(); }
+    const EditorViewState& view() const { return editor.view().state(); }
     const LevelDocument& document() const { return editor.document(); }
     void markModified() { editor.document().setModified(true); }
     std::filesystem::path put(const char* name, const Bytes& bytes)
@@ -125,7 +126,7 @@ TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
     EXPECT_FALSE(editor.document().modified());
     EXPECT_TRUE(editor.state().saveEnabled);
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-    EXPECT_EQ(editor.state().zoom, 32);
+    EXPECT_EQ(editor.view().state().zoom, 32);
 
     editor.onShown();
     ASSERT_EQ(host.toolWindows.size(), 2u);
@@ -207,8 +208,8 @@ TEST_F(LevelEditorTest, NewCancelledInTheSizeDialogKeepsLevelSizeAndFlag)
 TEST_F(LevelEditorTest, NewMakesAFreshUntitledLevelOfTheChosenSize)
 {
     editor.document().setFile("/levels/a.zxl", "a.zxl");
-    editor.state().scrollX = 9;
-    editor.state().scrollY = 4;
+    editor.view().state().scrollX = 9;
+    editor.view().state().scrollY = 4;
     host.dialogScripts.push_back(chooseSize("25", "300"));
     editor.onCommand(EdCmdNew);
 
@@ -221,8 +222,8 @@ TEST_F(LevelEditorTest, NewMakesAFreshUntitledLevelOfTheChosenSize)
     EXPECT_TRUE(document().path().empty());
     EXPECT_TRUE(document().fileTitle().empty());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-    EXPECT_EQ(state().scrollX, 0);
-    EXPECT_EQ(state().scrollY, 0);
+    EXPECT_EQ(view().scrollX, 0);
+    EXPECT_EQ(view().scrollY, 0);
     // The scroll bars show the new size: 640 / 32 = 20 columns, 480 / 32 = 15 rows.
     EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 24, 20, 0}));
     EXPECT_EQ(host.vertical, (ScrollBarSettings{0, 255, 15, 0}));
@@ -244,14 +245,14 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
         host.messages.shown.clear();
         host.enabledItems.clear();
         markModified();
-        editor.state().scrollX = 3;
+        editor.view().state().scrollX = 3;
         const auto path = put("mine.zxl", fileOfKind(c.kind, level));
         host.messages.answers = {MessageAnswer::Ok};
         open(path);
 
         EXPECT_EQ(document().level(), level);
         EXPECT_FALSE(document().modified());
-        EXPECT_EQ(state().scrollX, 0);
+        EXPECT_EQ(view().scrollX, 0);
         EXPECT_EQ(document().path(), path.string());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
         EXPECT_EQ(state().saveEnabled, c.saveEnabled);
@@ -310,8 +311,8 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         SCOPED_TRACE(c.name);
         host.dialogScripts.push_back(chooseSize("30", "20"));
         editor.onCommand(EdCmdNew);
-        editor.state().scrollX = 5;
-        editor.state().scrollY = 2;
+        editor.view().state().scrollX = 5;
+        editor.view().state().scrollY = 2;
         host.messages.shown.clear();
         const bool saveBefore = state().saveEnabled;
 
@@ -328,8 +329,8 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         EXPECT_TRUE(document().path().empty());
         EXPECT_TRUE(document().fileTitle().empty());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-        EXPECT_EQ(state().scrollX, 0);
-        EXPECT_EQ(state().scrollY, 0);
+        EXPECT_EQ(view().scrollX, 0);
+        EXPECT_EQ(view().scrollY, 0);
         EXPECT_EQ(state().saveEnabled, saveBefore);
         EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 39, 20, 0}));
     }
@@ -514,13 +515,13 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
 
 TEST_F(LevelEditorTest, ZoomChecksOneEntryKeepsTheScrollPositionAndResizesThePage)
 {
-    editor.state().scrollX = 10;
-    editor.state().scrollY = 30;
+    editor.view().state().scrollX = 10;
+    editor.view().state().scrollY = 30;
     for (const ZoomEntry& z : ZoomCommands) {
         host.checkedItems.clear();
         editor.onCommand(z.id);
-        EXPECT_EQ(state().zoom, z.zoom);
-        EXPECT_EQ(state().scrollX, 10);
+        EXPECT_EQ(view().zoom, z.zoom);
+        EXPECT_EQ(view().scrollX, 10);
         ASSERT_EQ(host.checkedItems.size(), 7u);
         for (const auto& [id, checked] : host.checkedItems) EXPECT_EQ(checked, id == z.id) << id;
         const std::int32_t v = 640 / z.zoom;
@@ -538,10 +539,10 @@ TEST_F(LevelEditorTest, ScrollBarNumbers)
                           Case{40, 32, 640, 35, {0, 39, 5, 35}}, Case{40, 32, 20, 3, {0, 39, 1, 3}},
                           Case{40, 256, 640, 39, {0, 39, 1, 39}}}) {
         editor.document().level() = makeEmptyLevel(c.levelSide, c.levelSide);
-        editor.state().zoom = c.zoom;
-        editor.state().scrollX = c.scroll;
-        editor.state().clientWidth = c.client;
-        EXPECT_EQ(editor.scrollBarSettings(ScrollBarId::Horizontal, c.scroll), c.want)
+        editor.view().state().zoom = c.zoom;
+        editor.view().state().scrollX = c.scroll;
+        editor.view().state().clientWidth = c.client;
+        EXPECT_EQ(editor.view().scrollBarSettings(ScrollBarId::Horizontal, c.scroll), c.want)
             << c.levelSide << " " << c.zoom << " " << c.client << " " << c.scroll;
     }
 }
@@ -562,12 +563,12 @@ TEST_F(LevelEditorTest, ScrollRequests)
                           Case{true, 30, SbPageDown, 0, 39}, Case{true, 5, SbThumbPosition, 12, 12},
                           Case{true, 5, SbThumbPosition, 65535, 39}, Case{true, 5, SbThumbTrack, 12, 5},
                           Case{false, 5, 8 /* end scroll */, 0, 5}}) {
-        editor.state().scrollX = c.horizontal ? c.from : 0;
-        editor.state().scrollY = c.horizontal ? 0 : c.from;
+        editor.view().state().scrollX = c.horizontal ? c.from : 0;
+        editor.view().state().scrollY = c.horizontal ? 0 : c.from;
         const int invalidations = host.invalidations;
         if (c.horizontal) editor.onHScroll(c.request, c.thumb);
         else editor.onVScroll(c.request, c.thumb);
-        const std::int32_t now = c.horizontal ? state().scrollX : state().scrollY;
+        const std::int32_t now = c.horizontal ? view().scrollX : view().scrollY;
         EXPECT_EQ(now, c.to) << c.request << " from " << c.from;
         EXPECT_EQ(host.invalidations - invalidations, c.to != c.from ? 1 : 0);
         if (c.request <= SbThumbPosition) {
@@ -589,12 +590,12 @@ TEST_F(LevelEditorTest, Keys)
                           Case{VkNumpad6, 37, 0, 39, 0}, Case{VkNumpad6, 10, 0, 15, 0},
                           Case{VkNumpad4, 3, 0, 0, 0}, Case{VkNumpad2, 0, 10, 0, 15},
                           Case{VkNumpad8, 0, 4, 0, 0}, Case{0x41, 7, 7, 7, 7}}) {
-        editor.state().scrollX = c.fromX;
-        editor.state().scrollY = c.fromY;
+        editor.view().state().scrollX = c.fromX;
+        editor.view().state().scrollY = c.fromY;
         const int invalidations = host.invalidations;
         editor.onKeyDown(c.key);
-        EXPECT_EQ(state().scrollX, c.toX) << c.key;
-        EXPECT_EQ(state().scrollY, c.toY) << c.key;
+        EXPECT_EQ(view().scrollX, c.toX) << c.key;
+        EXPECT_EQ(view().scrollY, c.toY) << c.key;
         const bool changed = c.toX != c.fromX || c.toY != c.fromY;
         EXPECT_EQ(host.invalidations > invalidations, changed) << c.key;
     }
@@ -602,10 +603,10 @@ TEST_F(LevelEditorTest, Keys)
 
 TEST_F(LevelEditorTest, SizeUpdatesBothBarsAndRepaints)
 {
-    editor.state().scrollY = 10;
+    editor.view().state().scrollY = 10;
     const int invalidations = host.invalidations;
     editor.onSize(320, 64);
-    EXPECT_EQ(state().clientWidth, 320);
+    EXPECT_EQ(view().clientWidth, 320);
     EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 39, 10, 0}));
     EXPECT_EQ(host.vertical, (ScrollBarSettings{0, 39, 2, 10}));
     EXPECT_EQ(host.invalidations, invalidations + 1);
@@ -626,14 +627,14 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
     editor.onCreate(5, dir / "Zarnix.gfx");
     ASSERT_TRUE(host.messages.shown.empty());
     ASSERT_TRUE(editor.state().graphics.hasSheet());
-    EXPECT_EQ(editor.state().background, 7) << "button face grey of the static colours";
+    EXPECT_EQ(editor.view().state().background, 7) << "button face grey of the static colours";
 
     host.dialogScripts.push_back(chooseSize("20", "20"));
     editor.onCommand(EdCmdNew);
     editor.onSize(1000, 700);
     editor.onCommand(EdCmdZoom1To1);
     editor.onPaint();
-    const ClientSurface& s = editor.state().surface;
+    const ClientSurface& s = editor.view().state().surface;
     ASSERT_EQ(s.width(), 1000);
     ASSERT_EQ(s.height(), 700);
     EXPECT_TRUE(test::showsSheetWindow(s.pixels, 0, 0, sheet::wallTile(0, 256), false)) << "corner wall";
@@ -644,7 +645,7 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
     // An edit redraws its field at once and has the host show it.
     Level& level = editor.document().level();
     test::fieldAt(level, 3, 3) = 0x25;
-    editor.redrawField(3, 3);
+    editor.view().redrawField(3, 3);
     EXPECT_EQ(host.surfaceChanges, 1);
     EXPECT_TRUE(test::showsSheetWindow(s.pixels, 96, 96, sheet::wallTile(5, 256), false));
 

@@ -47,7 +47,7 @@ protected:
         setSecondAttribute(s, element, second);
     }
     Level& level() { return editor.document().level(); }
-    const IndexedImage& screen() const { return editor.state().surface.pixels; }
+    const IndexedImage& screen() const { return editor.view().state().surface.pixels; }
     void putTeleport(std::int32_t x, std::int32_t y)
     {
         Cell& c = test::fieldAt(level(), x, y);
@@ -414,13 +414,13 @@ TEST(MouseToolsDrawing, EveryEditShowsWhatARepaintWould)
     for (const auto& c : edits) {
         SCOPED_TRACE(c.what);
         const Level before = editor.document().level();
-        const IndexedImage untouched = editor.state().surface.pixels;
+        const IndexedImage untouched = editor.view().state().surface.pixels;
         c.edit();
         ASSERT_NE(editor.document().level(), before);
-        const IndexedImage shown = editor.state().surface.pixels;
+        const IndexedImage shown = editor.view().state().surface.pixels;
         EXPECT_NE(shown, untouched);
         editor.onPaint();
-        EXPECT_EQ(editor.state().surface.pixels, shown);
+        EXPECT_EQ(editor.view().state().surface.pixels, shown);
     }
 }
 

@@ -201,7 +201,7 @@ protected:
 
 TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
 {
-    editor.state().scrollX = 35;
+    editor.view().state().scrollX = 35;
     host.dialogScripts.push_back([](EditorDialog& d) {
         EXPECT_EQ(d.templateName(), "LEVELGROESSE");
         d.typeText(SizeWidthId, "30");
@@ -212,7 +212,7 @@ TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
     EXPECT_EQ(editor.document().level().width, 30);
     EXPECT_EQ(editor.document().level().height, 50);
     EXPECT_EQ(editor.document().level().fields.size(), 1500u);
-    EXPECT_EQ(editor.state().scrollX, 35);
+    EXPECT_EQ(editor.view().state().scrollX, 35);
     EXPECT_TRUE(editor.document().modified());
     EXPECT_EQ(host.horizontal.max, 29);
 
@@ -251,17 +251,17 @@ TEST_F(PropertiesCommandTest, GraphicsPreviewRepaintsAndCancelRestoresThePicture
     ASSERT_TRUE(editor.state().graphics.hasSheet());
     editor.onSize(640, 480);
     editor.onPaint();
-    const IndexedImage before = editor.state().surface.pixels;
+    const IndexedImage before = editor.view().state().surface.pixels;
     bool previewShown = false;
     host.dialogScripts.push_back([&](EditorDialog& d) {
         d.click(103);
-        previewShown = editor.state().surface.pixels != before;
+        previewShown = editor.view().state().surface.pixels != before;
         d.click(EdIdCancel);
     });
     editor.onCommand(EdCmdGraphics);
     EXPECT_TRUE(previewShown) << "wall design 3 shown while choosing";
     EXPECT_EQ(editor.document().level().wallDesign, 256);
-    EXPECT_EQ(editor.state().surface.pixels, before);
+    EXPECT_EQ(editor.view().state().surface.pixels, before);
 }
 
 TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)

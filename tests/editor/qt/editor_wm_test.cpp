@@ -62,13 +62,14 @@ protected:
 
     EditorWindow& window() { return program_->window(); }
     EditorState& state() { return program_->editor().state(); }
+    EditorViewState& view() { return program_->editor().view().state(); }
     LevelDocument& document() { return program_->editor().document(); }
     // The screen position of a field's centre, as xdotool wants it.
     std::string at(std::int32_t x, std::int32_t y)
     {
-        const std::int32_t z = state().zoom;
+        const std::int32_t z = view().zoom;
         const QPoint p = window().client().mapToGlobal(
-            QPoint((x - state().scrollX) * z + z / 2, (y - state().scrollY) * z + z / 2));
+            QPoint((x - view().scrollX) * z + z / 2, (y - view().scrollY) * z + z / 2));
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
     Cell field(std::int32_t x, std::int32_t y) { return document().level().fields[static_cast<std::size_t>(y * document().level().width + x)]; }
@@ -83,14 +84,14 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
 {
     state().selection.element = ElementWall;
     const Level before = document().level();
-    const IndexedImage clean = state().surface.pixels;
+    const IndexedImage clean = view().surface.pixels;
 
     // The middle button draws a rectangle (its tool at start) ...
     ASSERT_TRUE(test::xdotool("mousemove --sync " + at(3, 3) + " mousedown 2"));
     ASSERT_TRUE(waitFor([&] { return state().mouse.activeButton == ButtonMiddle; }));
     ASSERT_TRUE(test::xdotool("mousemove --sync " + at(6, 5)));
     ASSERT_TRUE(waitFor([&] { return state().mouse.corner1 == FieldPos{6, 5}; }));
-    ASSERT_NE(state().surface.pixels, clean) << "the frame is shown";
+    ASSERT_NE(view().surface.pixels, clean) << "the frame is shown";
 
     // ... then Alt+E opens a menu, the button is let go over it, and Escape closes it.
     ASSERT_TRUE(test::xdotool("key alt+e"));
@@ -103,7 +104,7 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     EXPECT_EQ(state().mouse.activeButton, ButtonNone);
     EXPECT_EQ(document().level(), before) << "nothing was filled";
     EXPECT_FALSE(document().modified());
-    EXPECT_EQ(state().surface.pixels, clean) << "the frame was erased";
+    EXPECT_EQ(view().surface.pixels, clean) << "the frame was erased";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // The editor works on: a left click places a wall, Ctrl+Z takes it back.
