@@ -11,7 +11,7 @@
 #include "editor/level_editor.h"
 #include "editor/mouse_buttons_dialog.h"
 #include "editor/toolbox_dialog.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -45,7 +45,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
