@@ -22,9 +22,9 @@
 #include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
 #include "common/qt/qt_text.h"
+#include "common/qt/virtual_key_qt.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "editor/qt/editor_keys.h"
 #include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/window_templates.h"
 
@@ -365,7 +365,7 @@ bool EditorWindow::event(QEvent* event)
 
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::int32_t vk = editorVirtualKey(event->key(), event->modifiers());
+    const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
     if (vk == 0 || !live()) {
         QMainWindow::keyPressEvent(event);
         return;

@@ -18,9 +18,9 @@
 #include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
 #include "common/qt/qt_text.h"
+#include "common/qt/virtual_key_qt.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
-#include "game/shell/qt/key_mapping.h"
 #include "game/shell/qt/model_dialog.h"
 
 namespace zx {
