@@ -497,14 +497,14 @@ TEST_F(LevelEditorTest, HelpCommands)
 TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
 {
     std::vector<std::int32_t> ids;
-    for (const EditorMenuItem& item : EditorMenu)
-        if (item.kind == EditorMenuItemKind::Command) ids.push_back(item.id);
+    for (const MenuItem& item : EditorMenu)
+        if (item.kind == MenuItemKind::Command) ids.push_back(item.id);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 
     std::vector<std::string> afterSeparator;
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
-        if (EditorMenu[i - 1].kind == EditorMenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
+        if (EditorMenu[i - 1].kind == MenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
     EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
                                                         "Move &Level Contents ...", "Level &Information ...",
                                                         "&About ..."}));

@@ -38,7 +38,9 @@
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/key_table.h"
 #include "game/shell/menu_commands.h"
+#include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
+#include "game/shell/speed_dialog.h"
 #include "common/io/data_directory.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/qt/model_dialog.h"
@@ -125,7 +127,7 @@ TEST_F(ProgramTest, MenuBarHoldsEveryItemOfTheMenuTableInOrderWithItsIdTextAndGr
     std::vector<MenuEntry> wanted;
     for (const MenuItem& item : GameMenu) {
         const bool separator = item.kind == MenuItemKind::Separator;
-        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, !item.greyed});
+        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, item.start != MenuItemStart::Greyed});
     }
     EXPECT_EQ(shown, wanted);
     EXPECT_EQ(program_->window().objectName().toStdString(), "Zarnix");
