@@ -8,9 +8,7 @@
 #include "common/gfx/sheet_map.h"
 #include "common/level/direction.h"
 #include "common/level/random.h"
-#include "game/sim/clock.h"
-#include "game/sim/level_start.h"
-#include "game/sim/tick.h"
+#include "game/sim/play_session.h"
 #include "game/view/game_play_field.h"
 #include "game/view/game_view.h"
 #include "game/view/status_panel.h"
@@ -81,40 +79,35 @@ struct BenchWindow {
     Sheet sheet = marginedSheet();
     Palette palette = benchPalette();
     ClassicSystemColoursPort colours;
-    GameState g;
-    SimSettings settings;
-    RandomState random;
-    GameClock clock;
+    PlaySession play;
     std::int32_t demoMode = 0;
     std::int32_t perfDisplay = 1;
     GameView view{sheet, palette, colours};
-    GamePlayField playField{g, settings, clock, random, demoMode, perfDisplay};
+    GamePlayField playField{play.game, play.settings, play.clock, play.random, demoMode, perfDisplay};
 
     BenchWindow(std::int32_t clientWidth, std::int32_t clientHeight)
     {
-        newGame(g);
+        GameState& g = play.game;
         g.level = benchLevel();
-        seedRandom(random, 1);
-        NullLevelMusic music;
-        startLevel(g, random, music);
+        seedRandom(play.random, 1);
+        play.startLevel();
         g.keys = {1, 0, 12, 3, 0, 7};
         g.bombs = 2;
         g.repairSets = 1;
-        InputState input;
-        TickContext t{g, input, random, settings};
+        TickContext t = play.context();
         TickOutputPort none;
         TickDrivers drivers{none};
         for (int i = 0; i < 5; ++i) runTick(t, drivers);
 
         NullLayoutPort port;
         view.updateLayout({LayoutMessage::Size, SizeRestored, clientWidth, clientHeight, 0}, port, true, false);
-        view.showGame(g, settings, playField);
+        view.showGame(play.game, play.settings, playField);
         view.paintWindow(true);
     }
 
     void drawFrame()
     {
-        ++g.tickCount;
+        ++play.game.tickCount;
         view.drawPlayField();
         view.drawLivesBox();
         view.drawScoreBox();

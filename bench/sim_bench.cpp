@@ -5,8 +5,7 @@
 
 #include "common/level/direction.h"
 #include "common/level/random.h"
-#include "game/sim/level_start.h"
-#include "game/sim/tick.h"
+#include "game/sim/play_session.h"
 
 namespace zx {
 namespace {
@@ -58,18 +57,14 @@ Level benchLevel(std::int32_t size, std::int32_t robots)
 
 void runTicks(benchmark::State& state, std::int32_t size, std::int32_t robots)
 {
-    GameState g;
-    newGame(g);
-    g.level = benchLevel(size, robots);
-    RandomState random;
-    seedRandom(random, 1);
-    NullLevelMusic music;
-    startLevel(g, random, music);
-    InputState input;
-    SimSettings settings;
+    PlaySession play;
+    play.game.level = benchLevel(size, robots);
+    seedRandom(play.random, 1);
+    play.startLevel();
     TickOutputPort output;
     TickDrivers drivers{output, nullptr, nullptr};
-    TickContext t{g, input, random, settings};
+    TickContext t = play.context();
+    const GameState& g = play.game;
 
     // Past the robots' first waits, so every tick is a tick of busy robots.
     for (int i = 0; i < 64; ++i) runTick(t, drivers);

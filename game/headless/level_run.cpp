@@ -1,45 +1,40 @@
 #include "game/headless/level_run.h"
 
-#include "game/sim/level_start.h"
-
 namespace zx {
 
-HeadlessLevelRun::HeadlessLevelRun(const SimSettings& settings) : settings_(settings) { newGame(game_); }
+HeadlessLevelRun::HeadlessLevelRun(const SimSettings& settings) : session_(settings) {}
 
 void HeadlessLevelRun::start(const std::optional<HeadlessView>& view, std::int32_t perfDisplay,
                              MessageBoxPort& messages)
 {
     perfDisplay_ = perfDisplay;
-    NullLevelMusic music;
-    startLevel(game_, random_, music);
-
+    session_.startLevel();
     ClockPorts ports{quiet_.timer, quiet_.joystick, quiet_.window, messages, quiet_.sound, quiet_.music};
-    startClock(clock_, true, settings_, input_, ports);
+    session_.startClock(ports);
 
     if (!view) return;
     window_ = std::make_unique<HeadlessWindow>(view->graphicsFile, view->viewWidth, view->viewHeight, messages);
-    window_->showGame(game_, settings_, clock_, random_, demoMode_, perfDisplay_);
+    window_->showGame(session_.game, session_.settings, session_.clock, session_.random, demoMode_, perfDisplay_);
 }
 
 TickEnd HeadlessLevelRun::tick()
 {
-    TickContext t{game_, input_, random_, settings_};
     TickDrivers drivers{window_ ? window_->output() : silent_, nullptr, demo_.get()};
-    return onTickMessage(clock_, t, drivers);
+    return session_.tickMessage(drivers);
 }
 
 DrawingInputs HeadlessLevelRun::drawingInputs()
 {
     DrawingInputs d;
-    d.lateness = readLateness(clock_);
-    d.clockStopped = clock_.clockStopped;
-    d.pausedByUser = clock_.pausedByUser;
+    d.lateness = readLateness(session_.clock);
+    d.clockStopped = session_.clock.clockStopped;
+    d.pausedByUser = session_.clock.pausedByUser;
     d.DemoMode = demoMode_;
-    d.MissionenEinAus = settings_.MissionenEinAus;
-    d.ZeitlimitEinAus = settings_.ZeitlimitEinAus;
+    d.MissionenEinAus = session_.settings.MissionenEinAus;
+    d.ZeitlimitEinAus = session_.settings.ZeitlimitEinAus;
     d.PerfDisplay = perfDisplay_;
-    d.DispFrames = settings_.DispFrames;
-    d.randomState = random_.state;
+    d.DispFrames = session_.settings.DispFrames;
+    d.randomState = session_.random.state;
     return d;
 }
 

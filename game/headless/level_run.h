@@ -15,6 +15,7 @@
 #include "game/sim/clock.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/game_state.h"
+#include "game/sim/play_session.h"
 #include "game/sim/sim_settings.h"
 
 namespace zx {
@@ -34,8 +35,8 @@ public:
     HeadlessLevelRun(const HeadlessLevelRun&) = delete;
     HeadlessLevelRun& operator=(const HeadlessLevelRun&) = delete;
 
-    GameState& game() { return game_; }
-    RandomState& random() { return random_; }
+    GameState& game() { return session_.game; }
+    RandomState& random() { return session_.random; }
     DemoInput& demo() { return *demo_; }
 
     // Starts the level and the clock and, with a view, opens the window on the game (a graphics
@@ -52,12 +53,8 @@ public:
     DrawingInputs drawingInputs();
 
 private:
-    GameState game_;
-    SimSettings settings_;
-    InputState input_;
-    RandomState random_;
+    PlaySession session_;
     std::unique_ptr<DemoInput> demo_ = std::make_unique<DemoInput>();
-    GameClock clock_;
     NullClockPorts quiet_;
     // The run is played like a demonstration, so the play field shows the demonstration sign.
     std::int32_t demoMode_ = 1;
