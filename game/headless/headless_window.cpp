@@ -21,8 +21,7 @@ HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, Client
     LayoutEvent size;
     size.clientWidth = client.width;
     size.clientHeight = client.height;
-    NullLayoutPort port;
-    view_.updateLayout(size, port, false, false);
+    view_.layOut(size);
 }
 
 // A client area on a multiple of 4 screen pixels, so its border is 12.
