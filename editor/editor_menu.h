@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/ui/menu_table.h"
+
 namespace zx {
 
 enum EditorCommand : std::int32_t {
@@ -36,53 +38,41 @@ enum EditorCommand : std::int32_t {
     EdCmdAbout = 510,
 };
 
-enum class EditorMenuItemKind { Command, Separator };
-
-struct EditorMenuItem {
-    const char* menu;    // the menu bar entry
-    const char* submenu; // the submenu holding the item, or nullptr
-    EditorMenuItemKind kind;
-    const char* text;    // as shown, with its mnemonic
-    std::int32_t id;     // 0 for separators
-    bool checked;        // at start
-    const char* shortcut = nullptr; // the accelerator key, as "Ctrl+Z", or nullptr
-};
-
-inline constexpr std::array<EditorMenuItem, 33> EditorMenu{{
+inline constexpr std::array<MenuItem, 33> EditorMenu{{
     // The keys every desktop editor has, beside the mnemonics.
-    {"&File", nullptr, EditorMenuItemKind::Command, "&New ...", EdCmdNew, false, "Ctrl+N"},
-    {"&File", nullptr, EditorMenuItemKind::Command, "&Open ...", EdCmdOpen, false, "Ctrl+O"},
-    {"&File", nullptr, EditorMenuItemKind::Command, "&Save", EdCmdSave, false, "Ctrl+S"},
-    {"&File", nullptr, EditorMenuItemKind::Command, "Save &As ...", EdCmdSaveAs, false, "Ctrl+Shift+S"},
-    {"&File", nullptr, EditorMenuItemKind::Separator, "", 0, false},
-    {"&File", nullptr, EditorMenuItemKind::Command, "Save As &Bitmap File ...", EdCmdSaveBitmap, false},
-    {"&File", nullptr, EditorMenuItemKind::Separator, "", 0, false},
-    {"&File", nullptr, EditorMenuItemKind::Command, "&Exit", EdCmdExit, false},
-    {"&Edit", nullptr, EditorMenuItemKind::Command, "&Undo", EdCmdUndo, false, "Ctrl+Z"},
-    {"&Edit", nullptr, EditorMenuItemKind::Command, "&Redo", EdCmdRedo, false, "Ctrl+Y"},
-    {"&Edit", nullptr, EditorMenuItemKind::Separator, "", 0, false},
-    {"&Edit", nullptr, EditorMenuItemKind::Command, "&Toolbox ...", EdCmdToolbox, false},
-    {"&Edit", nullptr, EditorMenuItemKind::Command, "&Mouse Buttons ...", EdCmdMouseButtons, false},
-    {"&Edit", nullptr, EditorMenuItemKind::Separator, "", 0, false},
-    {"&Edit", nullptr, EditorMenuItemKind::Command, "Move &Level Contents ...", EdCmdMoveContents, false},
-    {"&Properties", nullptr, EditorMenuItemKind::Command, "Level &Size ...", EdCmdLevelSize, false},
-    {"&Properties", nullptr, EditorMenuItemKind::Command, "&Graphics ...", EdCmdGraphics, false},
-    {"&Properties", nullptr, EditorMenuItemKind::Command, "&Mission ...", EdCmdMission, false},
-    {"&Properties", nullptr, EditorMenuItemKind::Command, "&Time Limit ...", EdCmdTimeLimit, false},
-    {"&Properties", nullptr, EditorMenuItemKind::Separator, "", 0, false},
-    {"&Properties", nullptr, EditorMenuItemKind::Command, "Level &Information ...", EdCmdLevelInfo, false},
-    {"&View", nullptr, EditorMenuItemKind::Command, "&Normal Viewing (1:1)", EdCmdZoom1To1, true},
-    {"&View", "Zoom &In", EditorMenuItemKind::Command, "&2:1", EdCmdZoom2To1, false},
-    {"&View", "Zoom &In", EditorMenuItemKind::Command, "&4:1", EdCmdZoom4To1, false},
-    {"&View", "Zoom &In", EditorMenuItemKind::Command, "&8:1", EdCmdZoom8To1, false},
-    {"&View", "Zoom &Out", EditorMenuItemKind::Command, "1:&2", EdCmdZoom1To2, false},
-    {"&View", "Zoom &Out", EditorMenuItemKind::Command, "1:&4", EdCmdZoom1To4, false},
-    {"&View", "Zoom &Out", EditorMenuItemKind::Command, "1:&8", EdCmdZoom1To8, false},
-    {"&Help", nullptr, EditorMenuItemKind::Command, "&Contents", EdCmdHelpContents, false},
-    {"&Help", nullptr, EditorMenuItemKind::Command, "&Zarnix Help", EdCmdZarnixHelp, false},
-    {"&Help", nullptr, EditorMenuItemKind::Command, "&Using Help", EdCmdUsingHelp, false},
-    {"&Help", nullptr, EditorMenuItemKind::Separator, "", 0, false},
-    {"&Help", nullptr, EditorMenuItemKind::Command, "&About ...", EdCmdAbout, false},
+    {"&File", nullptr, MenuItemKind::Command, "&New ...", EdCmdNew, MenuItemStart::Plain, "Ctrl+N"},
+    {"&File", nullptr, MenuItemKind::Command, "&Open ...", EdCmdOpen, MenuItemStart::Plain, "Ctrl+O"},
+    {"&File", nullptr, MenuItemKind::Command, "&Save", EdCmdSave, MenuItemStart::Plain, "Ctrl+S"},
+    {"&File", nullptr, MenuItemKind::Command, "Save &As ...", EdCmdSaveAs, MenuItemStart::Plain, "Ctrl+Shift+S"},
+    {"&File", nullptr, MenuItemKind::Separator, "", 0},
+    {"&File", nullptr, MenuItemKind::Command, "Save As &Bitmap File ...", EdCmdSaveBitmap},
+    {"&File", nullptr, MenuItemKind::Separator, "", 0},
+    {"&File", nullptr, MenuItemKind::Command, "&Exit", EdCmdExit},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Undo", EdCmdUndo, MenuItemStart::Plain, "Ctrl+Z"},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Redo", EdCmdRedo, MenuItemStart::Plain, "Ctrl+Y"},
+    {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Toolbox ...", EdCmdToolbox},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Mouse Buttons ...", EdCmdMouseButtons},
+    {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Edit", nullptr, MenuItemKind::Command, "Move &Level Contents ...", EdCmdMoveContents},
+    {"&Properties", nullptr, MenuItemKind::Command, "Level &Size ...", EdCmdLevelSize},
+    {"&Properties", nullptr, MenuItemKind::Command, "&Graphics ...", EdCmdGraphics},
+    {"&Properties", nullptr, MenuItemKind::Command, "&Mission ...", EdCmdMission},
+    {"&Properties", nullptr, MenuItemKind::Command, "&Time Limit ...", EdCmdTimeLimit},
+    {"&Properties", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Properties", nullptr, MenuItemKind::Command, "Level &Information ...", EdCmdLevelInfo},
+    {"&View", nullptr, MenuItemKind::Command, "&Normal Viewing (1:1)", EdCmdZoom1To1, MenuItemStart::Checked},
+    {"&View", "Zoom &In", MenuItemKind::Command, "&2:1", EdCmdZoom2To1},
+    {"&View", "Zoom &In", MenuItemKind::Command, "&4:1", EdCmdZoom4To1},
+    {"&View", "Zoom &In", MenuItemKind::Command, "&8:1", EdCmdZoom8To1},
+    {"&View", "Zoom &Out", MenuItemKind::Command, "1:&2", EdCmdZoom1To2},
+    {"&View", "Zoom &Out", MenuItemKind::Command, "1:&4", EdCmdZoom1To4},
+    {"&View", "Zoom &Out", MenuItemKind::Command, "1:&8", EdCmdZoom1To8},
+    {"&Help", nullptr, MenuItemKind::Command, "&Contents", EdCmdHelpContents},
+    {"&Help", nullptr, MenuItemKind::Command, "&Zarnix Help", EdCmdZarnixHelp},
+    {"&Help", nullptr, MenuItemKind::Command, "&Using Help", EdCmdUsingHelp},
+    {"&Help", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Help", nullptr, MenuItemKind::Command, "&About ...", EdCmdAbout},
 }};
 
 // Screen pixels per field for each zoom command.

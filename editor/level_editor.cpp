@@ -8,6 +8,7 @@
 
 #include "common/gfx/system_colours.h"
 #include "common/level/level_file.h"
+#include "common/ui/virtual_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_properties.h"
@@ -525,19 +526,19 @@ void LevelEditor::onKeyDown(std::int32_t virtualKey)
     const std::int32_t beforeX = state_.scrollX;
     const std::int32_t beforeY = state_.scrollY;
     switch (virtualKey) {
-    case EdVkEscape: onCancelMode(); break;
-    case EdVkPrior: onVScroll(SbPageUp); break;
-    case EdVkNext: onVScroll(SbPageDown); break;
-    case EdVkEnd: onHScroll(SbPageDown); break;
-    case EdVkHome: onHScroll(SbPageUp); break;
-    case EdVkLeft: onHScroll(SbLineUp); break;
-    case EdVkUp: onVScroll(SbLineUp); break;
-    case EdVkRight: onHScroll(SbLineDown); break;
-    case EdVkDown: onVScroll(SbLineDown); break;
-    case EdVkNumpad2: state_.scrollY += 5; break;
-    case EdVkNumpad4: state_.scrollX -= 5; break;
-    case EdVkNumpad6: state_.scrollX += 5; break;
-    case EdVkNumpad8: state_.scrollY -= 5; break;
+    case VkEscape: onCancelMode(); break;
+    case VkPrior: onVScroll(SbPageUp); break;
+    case VkNext: onVScroll(SbPageDown); break;
+    case VkEnd: onHScroll(SbPageDown); break;
+    case VkHome: onHScroll(SbPageUp); break;
+    case VkLeft: onHScroll(SbLineUp); break;
+    case VkUp: onVScroll(SbLineUp); break;
+    case VkRight: onHScroll(SbLineDown); break;
+    case VkDown: onVScroll(SbLineDown); break;
+    case VkNumpad2: state_.scrollY += 5; break;
+    case VkNumpad4: state_.scrollX -= 5; break;
+    case VkNumpad6: state_.scrollX += 5; break;
+    case VkNumpad8: state_.scrollY -= 5; break;
     default: break;
     }
     state_.scrollX = clampScroll(state_.scrollX, state_.level.width);

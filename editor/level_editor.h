@@ -44,23 +44,6 @@ enum ScrollRequest : std::int32_t {
     SbThumbTrack = 5,
 };
 
-// The keys the editor reacts to (their Windows virtual-key codes).
-enum EditorKey : std::int32_t {
-    EdVkEscape = 0x1B,
-    EdVkPrior = 0x21,
-    EdVkNext = 0x22,
-    EdVkEnd = 0x23,
-    EdVkHome = 0x24,
-    EdVkLeft = 0x25,
-    EdVkUp = 0x26,
-    EdVkRight = 0x27,
-    EdVkDown = 0x28,
-    EdVkNumpad2 = 0x62,
-    EdVkNumpad4 = 0x64,
-    EdVkNumpad6 = 0x66,
-    EdVkNumpad8 = 0x68,
-};
-
 struct EditorState {
     Level level;
     RandomState random{};

@@ -8,8 +8,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -22,9 +20,9 @@
 #include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
 #include "common/qt/qt_text.h"
+#include "common/qt/virtual_key_qt.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "editor/qt/editor_keys.h"
 #include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/window_templates.h"
 
@@ -146,7 +144,9 @@ EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentU
             grid->addWidget(sb, 0, 1);
     }
     setCentralWidget(central);
-    buildMenu();
+    menu_ = std::make_unique<TableMenuBar>(*menuBar(), EditorMenu, [this](std::int32_t id) {
+        if (live()) editor_->onCommand(id);
+    });
     progress_ = std::make_unique<ProgressWindow>(*this);
 }
 
@@ -191,48 +191,7 @@ void EditorWindow::setDialogFolders(DialogFolders folders)
 
 QScrollBar& EditorWindow::scrollBar(ScrollBarId bar) const { return *scrollBars_[static_cast<std::size_t>(bar)]; }
 
-QAction* EditorWindow::menuAction(std::int32_t id) const
-{
-    const auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
 EditorModelDialog* EditorWindow::toolWindow(ToolWindow window) const { return toolWindows_[indexOf(window)]; }
-
-void EditorWindow::buildMenu()
-{
-    std::map<std::string, QMenu*> menus;
-    std::map<std::string, QMenu*> submenus;
-    for (const EditorMenuItem& item : EditorMenu) {
-        QMenu*& menu = menus[item.menu];
-        if (!menu) menu = menuBar()->addMenu(QString::fromUtf8(item.menu));
-        QMenu* target = menu;
-        if (item.submenu) {
-            QMenu*& sub = submenus[std::string(item.menu) + "/" + item.submenu];
-            if (!sub) sub = menu->addMenu(QString::fromUtf8(item.submenu));
-            target = sub;
-        }
-        if (item.kind == EditorMenuItemKind::Separator) {
-            target->addSeparator();
-            continue;
-        }
-        QAction* action = target->addAction(QString::fromUtf8(item.text));
-        const std::int32_t id = item.id;
-        action->setData(id);
-        if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
-        if (item.checked) {
-            action->setCheckable(true);
-            action->setChecked(true);
-            checked_[id] = true;
-        }
-        connect(action, &QAction::triggered, this, [this, id, action] {
-            // Qt flips a check mark by itself; the editor alone decides it.
-            if (action->isCheckable()) action->setChecked(checked_[id]);
-            if (live()) editor_->onCommand(id);
-        });
-        actions_[id] = action;
-    }
-}
 
 // ---- Painting -----------------------------------------------------------------------------------
 
@@ -365,7 +324,7 @@ bool EditorWindow::event(QEvent* event)
 
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::int32_t vk = editorVirtualKey(event->key(), event->modifiers());
+    const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
     if (vk == 0 || !live()) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -391,19 +350,9 @@ void EditorWindow::setWindowTitle(std::string_view title)
 
 void EditorWindow::showModified(bool modified) { setWindowModified(modified); }
 
-void EditorWindow::checkMenuItem(std::int32_t id, bool checked)
-{
-    checked_[id] = checked;
-    if (QAction* action = menuAction(id)) {
-        action->setCheckable(true);
-        action->setChecked(checked);
-    }
-}
+void EditorWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(id, checked); }
 
-void EditorWindow::enableMenuItem(std::int32_t id, bool enabled)
-{
-    if (QAction* action = menuAction(id)) action->setEnabled(enabled);
-}
+void EditorWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <QMainWindow>
 
+#include "common/qt/menu_bar_qt.h"
 #include "editor/editor_host.h"
 
 class QAction;
@@ -45,7 +45,7 @@ public:
 
     ClientSurfaceWidget& client() { return *client_; }
     QScrollBar& scrollBar(ScrollBarId bar) const;
-    QAction* menuAction(std::int32_t id) const;
+    QAction* menuAction(std::int32_t id) const { return menu_->action(id); }
     // An open tool window, or nullptr.
     EditorModelDialog* toolWindow(ToolWindow window) const;
     HelpWindow* helpWindow() const { return help_.get(); }
@@ -89,7 +89,6 @@ protected:
 private:
     class ProgressWindow;
 
-    void buildMenu();
     void paintHook();
     void scrollAction(ScrollBarId bar, int action);
     void thumbReleased(ScrollBarId bar);
@@ -100,8 +99,7 @@ private:
     ClientSurfaceWidget* client_ = nullptr;
     std::array<QScrollBar*, 2> scrollBars_{};
     std::array<ScrollBarSettings, 2> scrollSettings_{};
-    std::map<std::int32_t, QAction*> actions_;
-    std::map<std::int32_t, bool> checked_; // the menu's check marks as the editor set them
+    std::unique_ptr<TableMenuBar> menu_;
     std::array<EditorModelDialog*, ToolWindowCount> toolWindows_{};
     std::unique_ptr<EditorDialog> teleportPrompt_;
     std::unique_ptr<ProgressWindow> progress_;

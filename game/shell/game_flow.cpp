@@ -6,7 +6,9 @@
 #include "game/shell/game_shell.h"
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/menu_commands.h"
+#include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
+#include "game/shell/speed_dialog.h"
 #include "game/shell/saved_game.h"
 #include "game/sim/demo_file.h"
 

@@ -13,7 +13,11 @@ namespace zx {
 class GameShell::ClockWindow final : public ClockWindowPort {
 public:
     explicit ClockWindow(GameShell& shell) : shell_(shell) {}
-    void checkMenuItem(std::int32_t id, bool checked) override { shell_.ports_.host.checkMenuItem(id, checked); }
+    void fellBackToKeyboard() override
+    {
+        shell_.ports_.host.checkMenuItem(CmdKeyboard, true);
+        shell_.ports_.host.checkMenuItem(CmdJoystick, false);
+    }
     void invalidate() override { shell_.ports_.host.invalidate(false); }
 
 private:

@@ -4,23 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace zx {
+#include "common/ui/virtual_keys.h"
 
-// Virtual-key codes, as the window system numbers them.
-enum VirtualKey : std::int32_t {
-    VkShift = 0x10,
-    VkEscape = 0x1B,
-    VkSpace = 0x20,
-    VkLeft = 0x25,
-    VkUp = 0x26,
-    VkRight = 0x27,
-    VkDown = 0x28,
-    VkNumpad2 = 0x62,
-    VkNumpad4 = 0x64,
-    VkNumpad6 = 0x66,
-    VkNumpad8 = 0x68,
-    VkF3 = 0x72,
-};
+namespace zx {
 
 enum class KeyAction { Pause, Up, Down, Left, Right, Space, Shift, Escape };
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/ui/menu_table.h"
+
 namespace zx {
 
 enum MenuCommand : std::int32_t {
@@ -30,46 +32,35 @@ enum MenuCommand : std::int32_t {
     CmdAbout = 310,
 };
 
-enum class MenuItemKind { Command, Separator };
-
-struct MenuItem {
-    const char* menu;    // the menu bar entry
-    const char* submenu; // the submenu holding the item, or nullptr
-    MenuItemKind kind;
-    const char* text;    // as shown, with its mnemonic
-    std::int32_t id;     // 0 for separators
-    bool greyed;         // at start
-};
-
 inline constexpr std::array<MenuItem, 28> GameMenu{{
-    {"&Game", nullptr, MenuItemKind::Command, "&New", CmdNew, false},
-    {"&Game", nullptr, MenuItemKind::Command, "&Start at Level ...", CmdStartAtLevel, false},
-    {"&Game", nullptr, MenuItemKind::Command, "&Load Game ...", CmdLoadGame, false},
-    {"&Game", nullptr, MenuItemKind::Command, "Save &Game ...", CmdSaveGame, true},
-    {"&Game", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Game", "&Demo Mode", MenuItemKind::Command, "Level &1", CmdDemoLevel1, false},
-    {"&Game", "&Demo Mode", MenuItemKind::Command, "Level &2", CmdDemoLevel2, false},
-    {"&Game", "&Demo Mode", MenuItemKind::Separator, "", 0, false},
-    {"&Game", "&Demo Mode", MenuItemKind::Command, "&Cancel", CmdCancelDemo, true},
-    {"&Game", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Game", nullptr, MenuItemKind::Command, "&High Scores ...", CmdHighScores, false},
-    {"&Game", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Game", nullptr, MenuItemKind::Command, "&Exit", CmdExit, false},
-    {"&Options", "&Input Device", MenuItemKind::Command, "&Keyboard", CmdKeyboard, false},
-    {"&Options", "&Input Device", MenuItemKind::Command, "&Joystick", CmdJoystick, false},
-    {"&Options", nullptr, MenuItemKind::Command, "M&issions && Time Limit ...", CmdMissions, false},
-    {"&Options", nullptr, MenuItemKind::Command, "&Speed ...", CmdSpeed, false},
-    {"&Options", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Options", nullptr, MenuItemKind::Command, "S&ound Effects", CmdSoundEffects, false},
-    {"&Options", nullptr, MenuItemKind::Command, "&Music ...", CmdMusic, false},
-    {"&Options", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Options", nullptr, MenuItemKind::Command, "&Center Window", CmdCenterWindow, false},
-    {"&Help", nullptr, MenuItemKind::Command, "&Contents", CmdHelpContents, false},
-    {"&Help", nullptr, MenuItemKind::Command, "&Using Help", CmdUsingHelp, false},
-    {"&Help", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Help", nullptr, MenuItemKind::Command, "&Quick Help ...", CmdQuickHelp, false},
-    {"&Help", nullptr, MenuItemKind::Separator, "", 0, false},
-    {"&Help", nullptr, MenuItemKind::Command, "About &Zarnix ...", CmdAbout, false},
+    {"&Game", nullptr, MenuItemKind::Command, "&New", CmdNew},
+    {"&Game", nullptr, MenuItemKind::Command, "&Start at Level ...", CmdStartAtLevel},
+    {"&Game", nullptr, MenuItemKind::Command, "&Load Game ...", CmdLoadGame},
+    {"&Game", nullptr, MenuItemKind::Command, "Save &Game ...", CmdSaveGame, MenuItemStart::Greyed},
+    {"&Game", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Game", "&Demo Mode", MenuItemKind::Command, "Level &1", CmdDemoLevel1},
+    {"&Game", "&Demo Mode", MenuItemKind::Command, "Level &2", CmdDemoLevel2},
+    {"&Game", "&Demo Mode", MenuItemKind::Separator, "", 0},
+    {"&Game", "&Demo Mode", MenuItemKind::Command, "&Cancel", CmdCancelDemo, MenuItemStart::Greyed},
+    {"&Game", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Game", nullptr, MenuItemKind::Command, "&High Scores ...", CmdHighScores},
+    {"&Game", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Game", nullptr, MenuItemKind::Command, "&Exit", CmdExit},
+    {"&Options", "&Input Device", MenuItemKind::Command, "&Keyboard", CmdKeyboard},
+    {"&Options", "&Input Device", MenuItemKind::Command, "&Joystick", CmdJoystick},
+    {"&Options", nullptr, MenuItemKind::Command, "M&issions && Time Limit ...", CmdMissions},
+    {"&Options", nullptr, MenuItemKind::Command, "&Speed ...", CmdSpeed},
+    {"&Options", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Options", nullptr, MenuItemKind::Command, "S&ound Effects", CmdSoundEffects},
+    {"&Options", nullptr, MenuItemKind::Command, "&Music ...", CmdMusic},
+    {"&Options", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Options", nullptr, MenuItemKind::Command, "&Center Window", CmdCenterWindow},
+    {"&Help", nullptr, MenuItemKind::Command, "&Contents", CmdHelpContents},
+    {"&Help", nullptr, MenuItemKind::Command, "&Using Help", CmdUsingHelp},
+    {"&Help", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Help", nullptr, MenuItemKind::Command, "&Quick Help ...", CmdQuickHelp},
+    {"&Help", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Help", nullptr, MenuItemKind::Command, "About &Zarnix ...", CmdAbout},
 }};
 
 } // namespace zx

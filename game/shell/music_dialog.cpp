@@ -1,6 +1,7 @@
+#include "game/shell/music_dialog.h"
+
 #include "common/level/parse_digits.h"
 #include "game/audio/music.h"
-#include "game/shell/option_dialogs.h"
 
 namespace zx {
 

@@ -1,11 +1,11 @@
 #pragma once
-// The game's option dialogs and notices: speed, missions and time limit, music, the big-window
-// warning, the colour hint, the quick help, the about box and the game-over notice. Each works on
-// the settings it was given; those with a Cancel button put back what they changed.
+// The game's option dialogs and notices: missions and time limit, the big-window warning, the
+// colour hint, the quick help, the about box and the game-over notice, and the display controls
+// the speed dialog shares. Each works on the settings it was given; those with a Cancel button put
+// back what they changed.
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "game/shell/dialog_model.h"
 #include "game/shell/game_host.h"
@@ -19,17 +19,6 @@ inline constexpr std::array<const char*, 3> DisplayFrameTexts{
     "display every &second frame (recommended for medium 486)",
     "display every &third frame (recommended for 386, slow 486)",
 };
-
-// ---- Speed (ANIMGESCH) --------------------------------------------------------------------------
-
-inline constexpr std::int32_t SpeedSliderPositions = 8; // 0 "slow" .. 8 "fast"
-
-// The game speed for a slider position, and the position that shows a speed.
-constexpr std::int32_t gameSpeedForPosition(std::int32_t p) { return (SpeedSliderPositions - p) * 6 + 24; }
-constexpr std::int32_t positionForGameSpeed(std::int32_t speed) { return SpeedSliderPositions - (speed - 24) / 6; }
-
-std::string framesPerSecondText(std::int32_t gameSpeed);                 // "%ld Frames/Sec."
-std::string timingText(std::int32_t gameSpeed, std::int32_t gameSpeedUT); // "Timing: %ld ms/%ld ms"
 
 // The display controls the speed dialog and the window warning share: performance info, which
 // frames are drawn, and the big-window warning.
@@ -50,23 +39,6 @@ protected:
     Settings& s_;
 };
 
-class SpeedDialog final : public DisplayOptionsDialog {
-public:
-    enum : std::int32_t {
-        Slider = 101, High = 102, Medium = 103, Low = 104, FramesText = 112, TimingText = 113,
-    };
-    SpeedDialog(Settings& settings, GameHost& host);
-    void init() override;
-
-private:
-    void onCommand(std::int32_t id) override;
-    void onSlide(std::int32_t id) override;
-    void writeTexts();
-
-    GameHost& host_;
-    Settings kept_;
-};
-
 // ---- Missions and time limit (MISSIONZEIT) ------------------------------------------------------
 
 class MissionsDialog final : public DialogModel {
@@ -79,29 +51,6 @@ private:
     void onCommand(std::int32_t id) override;
 
     Settings& s_;
-    GameHost& host_;
-    Settings kept_;
-};
-
-// ---- Music (MUSIK) ------------------------------------------------------------------------------
-
-class MusicDialog final : public DialogModel {
-public:
-    enum : std::int32_t {
-        NoMusic = 101, MidiMusic = 102, CdMusic = 103, MidiGroup = 111, NameLabel = 112, MidiName = 113, Search = 114,
-        CdGroup = 121, StartLabel = 122, StartTrackEdit = 123, StartSpin = 124, EndLabel = 125,
-        EndTrackEdit = 126, EndSpin = 127,
-    };
-    // `cdTrack` is the music's current CD track, which OK sets to the start track.
-    MusicDialog(Settings& settings, std::int32_t& cdTrack, GameHost& host);
-    void init() override;
-
-private:
-    void onCommand(std::int32_t id) override;
-    void enableGroups();
-
-    Settings& s_;
-    std::int32_t& cdTrack_;
     GameHost& host_;
     Settings kept_;
 };

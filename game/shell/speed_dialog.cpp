@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "game/shell/speed_dialog.h"
 
-#include "game/shell/option_dialogs.h"
+#include <algorithm>
 
 namespace zx {
 

@@ -38,8 +38,7 @@ void probeJoystick(GameClock& clock, SimSettings& settings, InputState& input, C
     }
     settings.Joystick = 0;
     clock.joystick.port = nullptr;
-    ports.window.checkMenuItem(MenuKeyboard, true);
-    ports.window.checkMenuItem(MenuJoystick, false);
+    ports.window.fellBackToKeyboard();
     ports.messages.notify(NoJoystickText, "Zarnix", MessageIcon::Information);
 }
 

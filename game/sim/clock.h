@@ -47,15 +47,13 @@ public:
     virtual void postTick() = 0;
 };
 
-inline constexpr std::int32_t MenuKeyboard = 211;
-inline constexpr std::int32_t MenuJoystick = 212;
-
-// What the clock does to the main window: the input device check marks, and a repaint so the
-// pause state shows.
+// What the clock tells the main window: that the joystick chosen did not answer, so the keyboard
+// steers from now on (the window moves its input-device mark), and a repaint so the pause state
+// shows.
 class ClockWindowPort {
 public:
     virtual ~ClockWindowPort() = default;
-    virtual void checkMenuItem(std::int32_t commandId, bool checked) = 0;
+    virtual void fellBackToKeyboard() = 0;
     virtual void invalidate() = 0;
 };
 
@@ -98,7 +96,7 @@ public:
 
 class NullClockWindow final : public ClockWindowPort {
 public:
-    void checkMenuItem(std::int32_t, bool) override {}
+    void fellBackToKeyboard() override {}
     void invalidate() override {}
 };
 

@@ -51,8 +51,6 @@ struct LayoutEvent {
     std::int32_t clientScreenX = 0; // screen x of the client area's top-left corner
 };
 
-inline constexpr std::int32_t CommandCenterWindow = 291;
-
 // What a layout change asks of the window and the game.
 class LayoutPort {
 public:

@@ -7,6 +7,7 @@
 
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
+#include "common/ui/virtual_keys.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_editor.h"
@@ -497,14 +498,14 @@ TEST_F(LevelEditorTest, HelpCommands)
 TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
 {
     std::vector<std::int32_t> ids;
-    for (const EditorMenuItem& item : EditorMenu)
-        if (item.kind == EditorMenuItemKind::Command) ids.push_back(item.id);
+    for (const MenuItem& item : EditorMenu)
+        if (item.kind == MenuItemKind::Command) ids.push_back(item.id);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 
     std::vector<std::string> afterSeparator;
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
-        if (EditorMenu[i - 1].kind == EditorMenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
+        if (EditorMenu[i - 1].kind == MenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
     EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
                                                         "Move &Level Contents ...", "Level &Information ...",
                                                         "&About ..."}));
@@ -583,12 +584,12 @@ TEST_F(LevelEditorTest, Keys)
         std::int32_t fromX, fromY;
         std::int32_t toX, toY;
     };
-    for (const Case& c : {Case{EdVkRight, 38, 0, 39, 0}, Case{EdVkRight, 39, 0, 39, 0}, Case{EdVkLeft, 3, 3, 2, 3},
-                          Case{EdVkUp, 3, 3, 3, 2}, Case{EdVkDown, 3, 3, 3, 4}, Case{EdVkPrior, 3, 20, 3, 5},
-                          Case{EdVkNext, 3, 20, 3, 35}, Case{EdVkHome, 25, 3, 5, 3}, Case{EdVkEnd, 5, 3, 25, 3},
-                          Case{EdVkNumpad6, 37, 0, 39, 0}, Case{EdVkNumpad6, 10, 0, 15, 0},
-                          Case{EdVkNumpad4, 3, 0, 0, 0}, Case{EdVkNumpad2, 0, 10, 0, 15},
-                          Case{EdVkNumpad8, 0, 4, 0, 0}, Case{0x41, 7, 7, 7, 7}}) {
+    for (const Case& c : {Case{VkRight, 38, 0, 39, 0}, Case{VkRight, 39, 0, 39, 0}, Case{VkLeft, 3, 3, 2, 3},
+                          Case{VkUp, 3, 3, 3, 2}, Case{VkDown, 3, 3, 3, 4}, Case{VkPrior, 3, 20, 3, 5},
+                          Case{VkNext, 3, 20, 3, 35}, Case{VkHome, 25, 3, 5, 3}, Case{VkEnd, 5, 3, 25, 3},
+                          Case{VkNumpad6, 37, 0, 39, 0}, Case{VkNumpad6, 10, 0, 15, 0},
+                          Case{VkNumpad4, 3, 0, 0, 0}, Case{VkNumpad2, 0, 10, 0, 15},
+                          Case{VkNumpad8, 0, 4, 0, 0}, Case{0x41, 7, 7, 7, 7}}) {
         editor.state().scrollX = c.fromX;
         editor.state().scrollY = c.fromY;
         const int invalidations = host.invalidations;

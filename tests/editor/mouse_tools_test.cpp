@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/ui/virtual_keys.h"
 #include "editor/edit_operations.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
@@ -282,7 +283,7 @@ TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
     setItemKind(test::fieldAt(level(), 6, 6), ItemDiamond);
     editor.onPaint();
     select(ElementWall);
-    const std::function<void()> byEscape = [&] { editor.onKeyDown(EdVkEscape); };
+    const std::function<void()> byEscape = [&] { editor.onKeyDown(VkEscape); };
     const std::function<void()> byTheWindow = [&] { editor.onCancelMode(); };
     const std::function<void()> drag = [&] {
         press(ButtonLeft, 3, 3);

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -18,9 +17,9 @@
 #include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
 #include "common/qt/qt_text.h"
+#include "common/qt/virtual_key_qt.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
-#include "game/shell/qt/key_mapping.h"
 #include "game/shell/qt/model_dialog.h"
 
 namespace zx {
@@ -40,7 +39,14 @@ GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserF
     client_->installEventFilter(this);
     client_->setPaintHook([this] { paintHook(); });
     setCentralWidget(client_);
-    buildMenu();
+    menu_ = std::make_unique<TableMenuBar>(
+        *menuBar(), GameMenu,
+        [this](std::int32_t id) {
+            if (shell_ && !destroyed_) shell_->onCommand(id);
+        },
+        [this] {
+            if (shell_ && !destroyed_) shell_->onMenuSelect();
+        });
     // Alt alone arms the menu bar without opening a menu: the menu loop has begun all
     // the same, and its keys no longer reach the game.
     menuBar()->installEventFilter(this);
@@ -71,47 +77,6 @@ void GameWindow::detach()
 void GameWindow::setDialogFolders(DialogFolders folders)
 {
     folders_ = std::make_unique<DialogFolders>(std::move(folders));
-}
-
-QAction* GameWindow::menuAction(std::int32_t id) const
-{
-    const auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
-void GameWindow::buildMenu()
-{
-    std::map<std::string, QMenu*> menus;
-    std::map<std::string, QMenu*> submenus;
-    for (const MenuItem& item : GameMenu) {
-        QMenu*& menu = menus[item.menu];
-        if (!menu) {
-            menu = menuBar()->addMenu(QString::fromUtf8(item.menu));
-            connect(menu, &QMenu::aboutToShow, this, [this] {
-                if (shell_ && !destroyed_) shell_->onMenuSelect();
-            });
-        }
-        QMenu* target = menu;
-        if (item.submenu) {
-            QMenu*& sub = submenus[std::string(item.menu) + "/" + item.submenu];
-            if (!sub) sub = menu->addMenu(QString::fromUtf8(item.submenu));
-            target = sub;
-        }
-        if (item.kind == MenuItemKind::Separator) {
-            target->addSeparator();
-            continue;
-        }
-        QAction* action = target->addAction(QString::fromUtf8(item.text));
-        const std::int32_t id = item.id;
-        action->setData(id);
-        action->setEnabled(!item.greyed);
-        connect(action, &QAction::triggered, this, [this, id, action] {
-            // Qt flips a check mark by itself; the shell alone decides it.
-            if (action->isCheckable()) action->setChecked(checked_[id]);
-            if (shell_ && !destroyed_) shell_->onCommand(id);
-        });
-        actions_[id] = action;
-    }
 }
 
 // ---- Painting -----------------------------------------------------------------------------------
@@ -362,19 +327,9 @@ void GameWindow::captureMouse(bool capture)
 
 // ---- Menu and timers ------------------------------------------------------------------------------
 
-void GameWindow::checkMenuItem(std::int32_t id, bool checked)
-{
-    checked_[id] = checked;
-    if (QAction* action = menuAction(id)) {
-        action->setCheckable(true);
-        action->setChecked(checked);
-    }
-}
+void GameWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(id, checked); }
 
-void GameWindow::enableMenuItem(std::int32_t id, bool enabled)
-{
-    if (QAction* action = menuAction(id)) action->setEnabled(enabled);
-}
+void GameWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
 
 void GameWindow::setTimer(std::int32_t id, std::int32_t milliseconds)
 {

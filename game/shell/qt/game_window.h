@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include "common/qt/menu_bar_qt.h"
 #include "game/shell/game_host.h"
 
 class QAction;
@@ -41,7 +42,7 @@ public:
     void deliverTick();
 
     ClientSurfaceWidget& client() { return *client_; }
-    QAction* menuAction(std::int32_t id) const;
+    QAction* menuAction(std::int32_t id) const { return menu_->action(id); }
     std::optional<std::int32_t> quitCode() const { return quitCode_; }
     std::int32_t paints() const { return paints_; }
 
@@ -90,7 +91,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenu();
     void paintHook();
     void applyTrackingLimits();
     void reportClientPosition();
@@ -98,8 +98,7 @@ private:
     GameShell* shell_ = nullptr;
     std::function<const ClientSurface*()> surface_;
     ClientSurfaceWidget* client_ = nullptr;
-    std::map<std::int32_t, QAction*> actions_;
-    std::map<std::int32_t, bool> checked_; // the menu's check marks as the shell set them
+    std::unique_ptr<TableMenuBar> menu_;
     std::map<std::int32_t, std::unique_ptr<QTimer>> timers_;
     bool invalid_ = true;
     bool eraseWanted_ = true;

@@ -372,12 +372,12 @@ TEST_F(ProgramTest, MenuBarHoldsTheMenuTableWithSubmenusSeparatorsChecksAndShort
     EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Edit", "&Properties", "&View", "&Help"}));
     ASSERT_EQ(seen.size(), EditorMenu.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        const EditorMenuItem& item = EditorMenu[i];
+        const MenuItem& item = EditorMenu[i];
         SCOPED_TRACE(item.text);
         EXPECT_EQ(seen[i].menu, item.menu);
         EXPECT_EQ(seen[i].submenu, item.submenu ? item.submenu : "");
-        EXPECT_EQ(seen[i].separator, item.kind == EditorMenuItemKind::Separator);
-        if (item.kind == EditorMenuItemKind::Command) {
+        EXPECT_EQ(seen[i].separator, item.kind == MenuItemKind::Separator);
+        if (item.kind == MenuItemKind::Command) {
             EXPECT_EQ(seen[i].text, item.text);
             EXPECT_EQ(seen[i].id, item.id);
             QAction* action = window().menuAction(item.id);

@@ -5,7 +5,9 @@
 
 #include "game/audio/music.h"
 #include "game/shell/high_score_dialogs.h"
+#include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
+#include "game/shell/speed_dialog.h"
 
 namespace zx {
 namespace {

@@ -58,10 +58,7 @@ public:
 // Keeps one log of what the clock did to the window, the sound and the music, in order.
 class DeviceLog final : public ClockWindowPort, public SoundDevicePort, public MusicPausePort {
 public:
-    void checkMenuItem(std::int32_t id, bool checked) override
-    {
-        log.push_back((checked ? "check " : "uncheck ") + std::to_string(id));
-    }
+    void fellBackToKeyboard() override { log.push_back("fell back to the keyboard"); }
     void invalidate() override { log.push_back("invalidate"); }
     void openSoundDevice() override { log.push_back("open sound"); }
     void closeSoundDevice() override { log.push_back("close sound"); }
@@ -251,7 +248,7 @@ TEST_F(Clock, JoystickProbeChoosesTheFirstThatAnswersOrFallsBackToTheKeyboard)
                                            "connected!\nControl Pelko with the keyboard!");
             EXPECT_EQ(shown.shown[0].caption, "Zarnix");
             EXPECT_EQ(shown.shown[0].icon, MessageIcon::Information);
-            EXPECT_EQ(log.log, (std::vector<std::string>{"check 211", "uncheck 212", "open sound"}));
+            EXPECT_EQ(log.log, (std::vector<std::string>{"fell back to the keyboard", "open sound"}));
         }
     }
 }

@@ -38,10 +38,11 @@
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/key_table.h"
 #include "game/shell/menu_commands.h"
+#include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
+#include "game/shell/speed_dialog.h"
 #include "common/io/data_directory.h"
 #include "game/shell/qt/game_program.h"
-#include "game/shell/qt/key_mapping.h"
 #include "game/shell/qt/model_dialog.h"
 #include "game/shell/qt/tick_timer_thread.h"
 #include "game/shell/qt/up_down_control.h"
@@ -126,7 +127,7 @@ TEST_F(ProgramTest, MenuBarHoldsEveryItemOfTheMenuTableInOrderWithItsIdTextAndGr
     std::vector<MenuEntry> wanted;
     for (const MenuItem& item : GameMenu) {
         const bool separator = item.kind == MenuItemKind::Separator;
-        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, !item.greyed});
+        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, item.start != MenuItemStart::Greyed});
     }
     EXPECT_EQ(shown, wanted);
     EXPECT_EQ(program_->window().objectName().toStdString(), "Zarnix");
@@ -306,28 +307,6 @@ TEST_F(ProgramTest, PaletteMessagesPutBackTheGameColoursAndRepaintTheClientArea)
         const QImage shot = w.client().grab().toImage();
         EXPECT_EQ(shot.pixel(surface.width() / 2, surface.height() / 2), qRgb(colour.red, colour.green, colour.blue));
     }
-}
-
-TEST(KeyMapping, QtKeysBecomeTheVirtualKeysOfTheKeyTable)
-{
-    struct Case {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        std::int32_t vk;
-    };
-    const Case cases[] = {
-        {Qt::Key_Left, Qt::NoModifier, VkLeft},         {Qt::Key_Up, Qt::NoModifier, VkUp},
-        {Qt::Key_Right, Qt::NoModifier, VkRight},       {Qt::Key_Down, Qt::NoModifier, VkDown},
-        {Qt::Key_Left, Qt::KeypadModifier, VkLeft},     // keypad with Num Lock off
-        {Qt::Key_8, Qt::KeypadModifier, VkNumpad8},     {Qt::Key_2, Qt::KeypadModifier, VkNumpad2},
-        {Qt::Key_4, Qt::KeypadModifier, VkNumpad4},     {Qt::Key_6, Qt::KeypadModifier, VkNumpad6},
-        {Qt::Key_8, Qt::NoModifier, '8'},               {Qt::Key_P, Qt::NoModifier, 'P'},
-        {Qt::Key_P, Qt::ShiftModifier, 'P'},            {Qt::Key_D, Qt::NoModifier, 'D'},
-        {Qt::Key_X, Qt::NoModifier, 'X'},               {Qt::Key_F3, Qt::NoModifier, VkF3},
-        {Qt::Key_Space, Qt::NoModifier, VkSpace},       {Qt::Key_Shift, Qt::ShiftModifier, VkShift},
-        {Qt::Key_Escape, Qt::NoModifier, VkEscape},     {Qt::Key_Insert, Qt::NoModifier, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(virtualKeyFor(c.key, c.modifiers), c.vk) << "Qt key " << c.key;
 }
 
 TEST_F(QtTest, TimerThreadCallsBackEveryPeriodAndNeverAfterStop)
