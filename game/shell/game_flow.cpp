@@ -80,8 +80,7 @@ void GameShell::onCommand(std::int32_t id)
     case CmdMissions: {
         MissionsDialog missions(settings_, host);
         host.runDialog(missions);
-        sim_ = settings_.sim(); // the panel shows the new choice at once
-        if (state_.GameRunning) {
+        if (state_.GameRunning) { // the panel shows the new choice at once
             TickOutputPort& panel = ports_.view.tickOutput();
             panel.drawMissionBox();
             panel.drawTimeBox();
@@ -116,7 +115,6 @@ void GameShell::onCommand(std::int32_t id)
     }
     default: break;
     }
-    sim_ = settings_.sim();
 }
 
 void GameShell::startCommand(std::int32_t id)

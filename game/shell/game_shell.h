@@ -106,7 +106,7 @@ public:
     const Settings& settings() const { return settings_; }
     const HighScoreTable& highScores() const { return scores_; }
     const GameState& game() const { return g_; }
-    const SimSettings& simSettings() const { return sim_; }
+    const SimSettings& simSettings() const { return settings_; }
     // The game's generator: the play field's dissolve draws from it too.
     RandomState& random() { return random_; }
     const InputState& input() const { return input_; }
@@ -166,7 +166,6 @@ private:
     std::int32_t clientScreenY_ = 0;
     Settings settings_;
     HighScoreTable scores_;
-    SimSettings sim_; // the rules' copy of the settings, refreshed before every use
 
     GameState g_;
     InputState input_;
