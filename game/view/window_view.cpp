@@ -1,4 +1,4 @@
-#include "game/view/game_window.h"
+#include "game/view/window_view.h"
 
 #include "game/view/status_panel.h"
 
