@@ -47,7 +47,7 @@ inline Level benchLevel()
     seedRandom(layout, 7);
     for (std::int32_t y = 0; y < Size; ++y)
         for (std::int32_t x = 0; x < Size; ++x) {
-            Cell& c = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& c = fieldCell(level, x, y);
             const bool border = x == 0 || y == 0 || x == Size - 1 || y == Size - 1;
             const std::int32_t r = nextRandom(layout) % 100;
             setGroundType(c, border || r < 8 ? GroundWall : GroundFloor);
@@ -59,14 +59,14 @@ inline Level benchLevel()
             }
             if (x % 3 == 0 && y % 3 == 0) {
                 c = Cell{GroundFloor} << 4;
-                Cell& actor = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+                Cell& actor = actorCell(level, x, y);
                 setActorKind(actor, ActorPinkRobot + static_cast<std::uint32_t>((x + y) % 3));
                 setActorDir(actor, static_cast<std::uint32_t>((x / 3) % 4));
             }
         }
-    Cell& start = level.fields[static_cast<std::size_t>(cellIndex(level, 20, 20))];
+    Cell& start = fieldCell(level, 20, 20);
     start = (Cell{GroundFloor} << 4) | makeItem(ItemStart, 0, DirDown);
-    Cell& startActor = level.actors[static_cast<std::size_t>(cellIndex(level, 20, 20))];
+    Cell& startActor = actorCell(level, 20, 20);
     startActor = 0;
     setActorKind(startActor, ActorPlayerStart);
     level.mission = makeMission(MissionCollectDiamonds, 3, 10);

@@ -20,7 +20,7 @@ Level benchLevel(std::int32_t size, std::int32_t robots)
     seedRandom(layout, 99);
     for (std::int32_t y = 0; y < size; ++y) {
         for (std::int32_t x = 0; x < size; ++x) {
-            Cell& c = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& c = fieldCell(level, x, y);
             const bool border = x == 0 || y == 0 || x == size - 1 || y == size - 1;
             const std::int32_t r = nextRandom(layout) % 100;
             setGroundType(c, border || r < 6 ? GroundWall : GroundFloor);
@@ -39,17 +39,17 @@ Level benchLevel(std::int32_t size, std::int32_t robots)
         for (std::int32_t gx = 0; gx < perRow && placed < robots; ++gx, ++placed) {
             const std::int32_t x = 1 + gx * spacing;
             const std::int32_t y = 1 + gy * spacing;
-            Cell& field = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& field = fieldCell(level, x, y);
             field = Cell{GroundFloor} << 4;
-            Cell& actor = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& actor = actorCell(level, x, y);
             setActorKind(actor, ActorPinkRobot + static_cast<std::uint32_t>(placed % 3));
             setActorDir(actor, static_cast<std::uint32_t>(placed % 4));
         }
     }
     const std::int32_t mid = size / 2 + 1;
-    Cell& start = level.fields[static_cast<std::size_t>(cellIndex(level, mid, mid))];
+    Cell& start = fieldCell(level, mid, mid);
     start = (Cell{GroundFloor} << 4) | makeItem(ItemStart, 0, DirDown);
-    Cell& startActor = level.actors[static_cast<std::size_t>(cellIndex(level, mid, mid))];
+    Cell& startActor = actorCell(level, mid, mid);
     startActor = 0;
     setActorKind(startActor, ActorPlayerStart);
     return level;

@@ -1,7 +1,7 @@
 #include "editor/edit_operations.h"
 
 #include "common/level/walls.h"
-#include "editor/level_access.h"
+#include "editor/neighbours.h"
 #include "editor/teleport_links.h"
 
 namespace zx {
@@ -17,21 +17,21 @@ constexpr Cell RestartPointAttr = Cell{1} << 20;
 
 bool isWall(const Level& level, std::int32_t x, std::int32_t y)
 {
-    return holdsField(level, x, y) && groundType(level.fields[indexOf(level, x, y)]) == GroundWall;
+    return holdsCell(level, x, y) && groundType(fieldCell(level, x, y)) == GroundWall;
 }
 
 // Clears the marks the field has given its neighbours; it may no longer be what they point at.
 void clearFacingMarks(Level& level, std::int32_t x, std::int32_t y)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsField(level, x + n.dx, y + n.dy))
+        if (holdsCell(level, x + n.dx, y + n.dy))
             setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, EdgeMarkNone);
 }
 
 void markNeighbours(Level& level, std::int32_t x, std::int32_t y, EdgeMark mark)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsField(level, x + n.dx, y + n.dy))
+        if (holdsCell(level, x + n.dx, y + n.dy))
             setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, mark);
 }
 
@@ -41,7 +41,7 @@ void redrawAround(EditContext& edit, std::int32_t x, std::int32_t y)
 {
     edit.view.redrawField(x, y);
     for (const Neighbour& n : Neighbours)
-        if (holdsField(edit.level, x + n.dx, y + n.dy)) edit.view.redrawField(x + n.dx, y + n.dy);
+        if (holdsCell(edit.level, x + n.dx, y + n.dy)) edit.view.redrawField(x + n.dx, y + n.dy);
 }
 
 // A level has at most one start field with Pelko: every start field becomes a restart point.
@@ -50,7 +50,7 @@ void demoteStartFields(EditContext& edit)
     Level& level = edit.level;
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
-            if (!holdsField(level, x, y)) return;
+            if (!holdsCell(level, x, y)) return;
             Cell& field = fieldCell(level, x, y);
             if (itemKind(field) != ItemStart) continue;
             actorCell(level, x, y) = 0;
@@ -139,7 +139,7 @@ void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint
 void placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
 {
     Level& level = edit.level;
-    if (!holdsField(level, x, y)) return;
+    if (!holdsCell(level, x, y)) return;
     edit.modified = true;
 
     const std::int32_t e = currentElement(edit.selection);
@@ -164,7 +164,7 @@ void placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
 
 void reshapeWall(Level& level, std::int32_t x, std::int32_t y)
 {
-    if (!holdsField(level, x, y)) return;
+    if (!holdsCell(level, x, y)) return;
     std::uint32_t mask = 0;
     if (isWall(level, x + 1, y)) mask |= WallRight;
     if (isWall(level, x - 1, y)) mask |= WallLeft;
@@ -177,7 +177,7 @@ void reshapeWall(Level& level, std::int32_t x, std::int32_t y)
 void deleteItem(EditContext& edit, std::int32_t x, std::int32_t y)
 {
     Level& level = edit.level;
-    if (!holdsField(level, x, y)) return;
+    if (!holdsCell(level, x, y)) return;
     edit.modified = true;
     clearFacingMarks(level, x, y);
     Cell& actor = actorCell(level, x, y);
@@ -189,7 +189,7 @@ void deleteItem(EditContext& edit, std::int32_t x, std::int32_t y)
 void deleteRobot(EditContext& edit, std::int32_t x, std::int32_t y)
 {
     Level& level = edit.level;
-    if (!holdsField(level, x, y)) return;
+    if (!holdsCell(level, x, y)) return;
     edit.modified = true;
     Cell& actor = actorCell(level, x, y);
     if (actorKind(actor) >= ActorPinkRobot) actor &= ActorHighBits;

@@ -14,15 +14,6 @@ namespace zx {
 
 namespace {
 
-bool insideLevel(const Level& level, FieldPos f)
-{
-    return inBounds(level, f.x, f.y) &&
-           static_cast<std::size_t>(cellIndex(level, f.x, f.y)) < std::min(level.fields.size(), level.actors.size());
-}
-
-const Cell& fieldOf(const Level& level, FieldPos f) { return level.fields[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
-const Cell& actorOf(const Level& level, FieldPos f) { return level.actors[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
-
 } // namespace
 
 std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
@@ -89,7 +80,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     if (!fieldUnderMouse(px, py, f)) return;
     m.current = f;
     m.currentKnown = true;
-    if (!insideLevel(state_.level, f)) return;
+    if (!holdsCell(state_.level, f.x, f.y)) return;
 
     EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
     switch (m.activeTool) {
@@ -104,7 +95,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     case ToolDeleteItem: deleteItem(edit, f.x, f.y); break;
     case ToolDeleteRobot: deleteRobot(edit, f.x, f.y); break;
     case ToolSelectTeleport: {
-        const bool isTeleport = itemKind(fieldOf(state_.level, f)) == ItemTeleport;
+        const bool isTeleport = itemKind(fieldCell(state_.level, f.x, f.y)) == ItemTeleport;
         if (m.pendingButton != ButtonNone && state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]) {
             // The source may have gone since it was chosen; linkTeleport links only teleports.
             if (isTeleport) linkTeleport(edit, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
@@ -117,7 +108,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         break;
     }
     case ToolDisplayDestination:
-        if (isStartTeleport(fieldOf(state_.level, f))) {
+        if (isStartTeleport(fieldCell(state_.level, f.x, f.y))) {
             m.shownTeleport = f;
             showDestination();
         } else {
@@ -133,9 +124,9 @@ void LevelEditor::showDestination()
 {
     // Drawing the same two frames again erases them; the destination is read anew each time.
     const FieldPos s = state_.mouse.shownTeleport;
-    if (!insideLevel(state_.level, s)) return;
+    if (!holdsCell(state_.level, s.x, s.y)) return;
     drawFrame(s, s);
-    const Cell a = actorOf(state_.level, s);
+    const Cell a = actorCell(state_.level, s.x, s.y);
     const FieldPos d{static_cast<std::int32_t>(teleportDestX(a)), static_cast<std::int32_t>(teleportDestY(a))};
     drawFrame(d, d);
 }
@@ -162,7 +153,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
         EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
         const std::vector<FieldPos> line = fromKnown ? fieldsAlong(from, f) : std::vector<FieldPos>{f};
         for (const FieldPos& g : line) {
-            if (!insideLevel(state_.level, g)) continue;
+            if (!holdsCell(state_.level, g.x, g.y)) continue;
             if (m.activeTool == ToolEditSingleField) placeElement(edit, g.x, g.y);
             else if (m.activeTool == ToolDeleteItem) deleteItem(edit, g.x, g.y);
             else deleteRobot(edit, g.x, g.y);
@@ -172,7 +163,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     case ToolEditRectangle:
         // No rectangle to follow when the press fell outside the level; beyond it the frame
         // stays where it was.
-        if (!m.frameShown || !insideLevel(state_.level, f)) break;
+        if (!m.frameShown || !holdsCell(state_.level, f.x, f.y)) break;
         drawFrame(m.corner0, m.corner1);
         m.corner1 = f;
         drawFrame(m.corner0, m.corner1);
@@ -231,8 +222,8 @@ void LevelEditor::selectCycle(FieldPos f)
         m.selectLast = f;
         m.selectStage = 0;
     }
-    const Cell c = fieldOf(state_.level, f);
-    const Cell a = actorOf(state_.level, f);
+    const Cell c = fieldCell(state_.level, f.x, f.y);
+    const Cell a = actorCell(state_.level, f.x, f.y);
     if (m.selectStage == 0) {
         const std::uint32_t k = actorKind(a);
         // Kinds above the three robots name no robot colour: not picked up.

@@ -300,7 +300,7 @@ protected:
     std::uint32_t fieldCell(std::int32_t x, std::int32_t y) const
     {
         const EditorState& s = program_->editor().state();
-        return s.level.fields[static_cast<std::size_t>(y * s.level.width + x)];
+        return zx::fieldCell(s.level, x, y);
     }
     // The centre of a field in client pixels at the current zoom and scroll position.
     QPoint fieldCentre(std::int32_t x, std::int32_t y)

@@ -65,7 +65,7 @@ protected:
             QPoint((x - state().scrollX) * z + z / 2, (y - state().scrollY) * z + z / 2));
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
-    Cell field(std::int32_t x, std::int32_t y) { return state().level.fields[static_cast<std::size_t>(y * state().level.width + x)]; }
+    Cell field(std::int32_t x, std::int32_t y) { return fieldCell(state().level, x, y); }
 
     test::TempDir home_;
     std::unique_ptr<EditorProgram> program_;
