@@ -1,7 +1,7 @@
 #include "editor/edit_operations.h"
 
 #include "common/level/walls.h"
-#include "editor/level_access.h"
+#include "editor/neighbours.h"
 #include "editor/teleport_links.h"
 
 namespace zx {
@@ -17,21 +17,21 @@ constexpr Cell RestartPointAttr = Cell{1} << 20;
 
 bool isWall(const Level& level, std::int32_t x, std::int32_t y)
 {
-    return holdsField(level, x, y) && groundType(level.fields[indexOf(level, x, y)]) == GroundWall;
+    return holdsCell(level, x, y) && groundType(fieldCell(level, x, y)) == GroundWall;
 }
 
 // Clears the marks the field has given its neighbours; it may no longer be what they point at.
 void clearFacingMarks(Level& level, std::int32_t x, std::int32_t y)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsField(level, x + n.dx, y + n.dy))
+        if (holdsCell(level, x + n.dx, y + n.dy))
             setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, EdgeMarkNone);
 }
 
 void markNeighbours(Level& level, std::int32_t x, std::int32_t y, EdgeMark mark)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsField(level, x + n.dx, y + n.dy))
+        if (holdsCell(level, x + n.dx, y + n.dy))
             setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, mark);
 }
 
@@ -40,7 +40,7 @@ void demoteStartFields(Level& level)
 {
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
-            if (!holdsField(level, x, y)) return;
+            if (!holdsCell(level, x, y)) return;
             Cell& field = fieldCell(level, x, y);
             if (itemKind(field) != ItemStart) continue;
             actorCell(level, x, y) = 0;
@@ -128,7 +128,7 @@ void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint
 bool placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
 {
     Level& level = edit.level;
-    if (!holdsField(level, x, y)) return false;
+    if (!holdsCell(level, x, y)) return false;
 
     const std::int32_t e = currentElement(edit.selection);
     const std::uint32_t a1 = firstAttribute(edit.selection, e);
@@ -152,7 +152,7 @@ bool placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
 
 void reshapeWall(Level& level, std::int32_t x, std::int32_t y)
 {
-    if (!holdsField(level, x, y)) return;
+    if (!holdsCell(level, x, y)) return;
     std::uint32_t mask = 0;
     if (isWall(level, x + 1, y)) mask |= WallRight;
     if (isWall(level, x - 1, y)) mask |= WallLeft;
@@ -164,7 +164,7 @@ void reshapeWall(Level& level, std::int32_t x, std::int32_t y)
 
 bool deleteItem(Level& level, std::int32_t x, std::int32_t y)
 {
-    if (!holdsField(level, x, y)) return false;
+    if (!holdsCell(level, x, y)) return false;
     clearFacingMarks(level, x, y);
     Cell& actor = actorCell(level, x, y);
     if (actorKind(actor) == ActorPlayerStart) actor = 0;
@@ -174,7 +174,7 @@ bool deleteItem(Level& level, std::int32_t x, std::int32_t y)
 
 bool deleteRobot(Level& level, std::int32_t x, std::int32_t y)
 {
-    if (!holdsField(level, x, y)) return false;
+    if (!holdsCell(level, x, y)) return false;
     Cell& actor = actorCell(level, x, y);
     if (actorKind(actor) >= ActorPinkRobot) actor &= ActorHighBits;
     return true;

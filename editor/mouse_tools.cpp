@@ -12,19 +12,6 @@
 
 namespace zx {
 
-namespace {
-
-bool insideLevel(const Level& level, FieldPos f)
-{
-    return inBounds(level, f.x, f.y) &&
-           static_cast<std::size_t>(cellIndex(level, f.x, f.y)) < std::min(level.fields.size(), level.actors.size());
-}
-
-const Cell& fieldOf(const Level& level, FieldPos f) { return level.fields[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
-const Cell& actorOf(const Level& level, FieldPos f) { return level.actors[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
-
-} // namespace
-
 std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
 {
     const std::int64_t dx = std::abs(static_cast<std::int64_t>(to.x) - from.x);
@@ -74,7 +61,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     if (!view_.fieldAt(px, py, f)) return;
     m.current = f;
     m.currentKnown = true;
-    if (!insideLevel(document_.level(), f)) return;
+    if (!holdsCell(document_.level(), f.x, f.y)) return;
 
     switch (m.activeTool) {
     case ToolEditSingleField:
@@ -97,7 +84,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); });
         break;
     case ToolSelectTeleport: {
-        const bool isTeleport = itemKind(fieldOf(document_.level(), f)) == ItemTeleport;
+        const bool isTeleport = itemKind(fieldCell(document_.level(), f.x, f.y)) == ItemTeleport;
         if (m.pendingButton != ButtonNone && state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]) {
             // The source may have gone since it was chosen; linkTeleport links only teleports.
             // Choosing a teleport as the destination is an edit even when the link is refused.
@@ -116,7 +103,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         break;
     }
     case ToolDisplayDestination:
-        if (isStartTeleport(fieldOf(document_.level(), f))) {
+        if (isStartTeleport(fieldCell(document_.level(), f.x, f.y))) {
             m.shownTeleport = f;
             showDestination();
         } else {
@@ -132,9 +119,9 @@ void LevelEditor::showDestination()
 {
     // Drawing the same two frames again erases them; the destination is read anew each time.
     const FieldPos s = state_.mouse.shownTeleport;
-    if (!insideLevel(document_.level(), s)) return;
+    if (!holdsCell(document_.level(), s.x, s.y)) return;
     view_.drawFrame(s, s);
-    const Cell a = actorOf(document_.level(), s);
+    const Cell a = actorCell(document_.level(), s.x, s.y);
     const FieldPos d{static_cast<std::int32_t>(teleportDestX(a)), static_cast<std::int32_t>(teleportDestY(a))};
     view_.drawFrame(d, d);
 }
@@ -163,7 +150,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
             EditContext edit{level, state_.selection, state_.random};
             bool edited = false;
             for (const FieldPos& g : line) {
-                if (!insideLevel(level, g)) continue;
+                if (!holdsCell(level, g.x, g.y)) continue;
                 if (m.activeTool == ToolEditSingleField) edited |= placeElement(edit, g.x, g.y);
                 else if (m.activeTool == ToolDeleteItem) edited |= deleteItem(level, g.x, g.y);
                 else edited |= deleteRobot(level, g.x, g.y);
@@ -175,7 +162,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     case ToolEditRectangle:
         // No rectangle to follow when the press fell outside the level; beyond it the frame
         // stays where it was.
-        if (!m.frameShown || !insideLevel(document_.level(), f)) break;
+        if (!m.frameShown || !holdsCell(document_.level(), f.x, f.y)) break;
         view_.drawFrame(m.corner0, m.corner1);
         m.corner1 = f;
         view_.drawFrame(m.corner0, m.corner1);
@@ -238,8 +225,8 @@ void LevelEditor::selectCycle(FieldPos f)
         m.selectLast = f;
         m.selectStage = 0;
     }
-    const Cell c = fieldOf(document_.level(), f);
-    const Cell a = actorOf(document_.level(), f);
+    const Cell c = fieldCell(document_.level(), f.x, f.y);
+    const Cell a = actorCell(document_.level(), f.x, f.y);
     if (m.selectStage == 0) {
         const std::uint32_t k = actorKind(a);
         // Kinds above the three robots name no robot colour: not picked up.

@@ -1,10 +1,6 @@
 #include "editor/teleport_links.h"
 
-#include "editor/level_access.h"
-
 namespace zx {
-
-using namespace editor_detail;
 
 namespace {
 
@@ -36,8 +32,8 @@ void recheckTeleportLinks(Level& level)
             const Cell actor = actorCell(level, x, y);
             const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
             const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
-            if (inBounds(level, dx, dy) && isTeleport(fieldCell(level, dx, dy)))
-                fieldCell(level, dx, dy) |= DestinationBit;
+            if (Cell* destination = fieldCellIfHeld(level, dx, dy); destination && isTeleport(*destination))
+                *destination |= DestinationBit;
             else
                 field &= ~StartBit;
         }
@@ -47,7 +43,7 @@ void recheckTeleportLinks(Level& level)
 bool linkTeleport(Level& level, std::int32_t startX, std::int32_t startY, std::int32_t destX, std::int32_t destY)
 {
     // A coordinate that does not fit its 8 bits would be stored cut short and name another field.
-    const bool linkable = holdsField(level, startX, startY) && holdsField(level, destX, destY) &&
+    const bool linkable = holdsCell(level, startX, startY) && holdsCell(level, destX, destY) &&
                           destX <= MaxStoredCoordinate && destY <= MaxStoredCoordinate &&
                           isTeleport(fieldCell(level, startX, startY)) &&
                           isTeleport(fieldCell(level, destX, destY));

@@ -15,7 +15,7 @@
 #include "editor/bitmap_export.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
 
@@ -72,7 +72,7 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
         { std::ofstream(bitmap, std::ios::binary | std::ios::trunc) << oldPicture; }
         host.messages.shown.clear();
         host.progress = {};
-        host.fileChoices.assign(1, test::FileChoice{bitmap.string(), "shot.bmp"});
+        host.fileChoices.assign(1, FileChoice{bitmap.string(), "shot.bmp"});
         allocationFailed = false;
         allocationsBeforeFailure = n;
         editor.onCommand(EdCmdSaveBitmap);

@@ -12,7 +12,7 @@
 #include "editor/fresh_level.h"
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
@@ -20,7 +20,6 @@
 namespace zx {
 namespace {
 
-using test::FileChoice;
 
 constexpr const char* LoseChanges = "The level has been changed!\nWith this command you will lose any changes!";
 
@@ -99,7 +98,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -108,7 +107,7 @@ protected:
 TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
 {
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(1234, dir / "Zarnix.gfx");
 
@@ -161,14 +160,14 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
     for (const Case& c : {Case{EdCmdNew, "New File"}, Case{EdCmdOpen, "Open File"}, Case{EdCmdExit, "Exit"}}) {
         SCOPED_TRACE(c.caption);
         // Unmodified: no question; New then shows its dialog, Open its file dialog, Exit closes.
-        host = test::ScriptedEditorHost{};
+        host = ScriptedEditorHost{};
         editor.document().setModified(false);
         editor.onCommand(c.command);
         EXPECT_TRUE(host.messages.shown.empty());
         EXPECT_EQ(host.dialogsShown.size() + host.fileDialogs.size() + (host.destroyed ? 1u : 0u), 1u);
 
         // Modified, Cancel: nothing else happens.
-        host = test::ScriptedEditorHost{};
+        host = ScriptedEditorHost{};
         markModified();
         const Level before = document().level();
         host.messages.answers = {MessageAnswer::Cancel};
@@ -185,7 +184,7 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
         EXPECT_EQ(document().level(), before);
 
         // Modified, OK: the command goes on.
-        host = test::ScriptedEditorHost{};
+        host = ScriptedEditorHost{};
         editor.onCommand(c.command);
         EXPECT_EQ(host.messages.shown.size(), 1u);
         EXPECT_EQ(host.dialogsShown.size() + host.fileDialogs.size() + (host.destroyed ? 1u : 0u), 1u);
@@ -622,7 +621,7 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
 {
     test::TempDir dir;
     writeBytes(dir / "Zarnix.gfx", test::testGraphicsFile());
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(5, dir / "Zarnix.gfx");
     ASSERT_TRUE(host.messages.shown.empty());

@@ -9,7 +9,7 @@
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
 #include "editor/teleport_links.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,7 +56,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 

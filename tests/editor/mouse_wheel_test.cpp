@@ -7,7 +7,7 @@
 
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -34,7 +34,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 

@@ -6,7 +6,7 @@
 #include "editor/property_dialogs.h"
 #include "editor/size_dialog.h"
 #include "editor/teleport_links.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
@@ -195,7 +195,7 @@ protected:
         host.messages.shown.clear();
     }
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 

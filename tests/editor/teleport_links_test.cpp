@@ -152,19 +152,19 @@ void expectLinksConsistent(const Level& level)
     std::set<std::pair<std::uint32_t, std::uint32_t>> destinations;
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const Cell f = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
-            const Cell a = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            const Cell f = fieldCell(level, x, y);
+            const Cell a = actorCell(level, x, y);
             if (itemKind(f) != ItemTeleport || (f & StartBit) == 0) continue;
             const auto dx = static_cast<std::int32_t>(teleportDestX(a));
             const auto dy = static_cast<std::int32_t>(teleportDestY(a));
             ASSERT_TRUE(inBounds(level, dx, dy)) << x << ", " << y;
-            ASSERT_EQ(itemKind(level.fields[static_cast<std::size_t>(cellIndex(level, dx, dy))]), ItemTeleport);
+            ASSERT_EQ(itemKind(fieldCell(level, dx, dy)), ItemTeleport);
             destinations.emplace(dx, dy);
         }
     }
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const Cell f = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            const Cell f = fieldCell(level, x, y);
             if (itemKind(f) != ItemTeleport) continue;
             EXPECT_EQ((f & DestinationBit) != 0, destinations.count({x, y}) == 1) << x << ", " << y;
         }

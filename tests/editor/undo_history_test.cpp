@@ -14,7 +14,7 @@
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
 #include "editor/undo_history.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,7 +83,7 @@ public: // the cases' edits act on the fixture
     const UndoHistory& history() { return editor.document().history(); }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -240,7 +240,7 @@ TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewKeepsIt)
     click(3, 3);
     ASSERT_TRUE(history().canUndo());
     std::ofstream(dir / "bad.zxl") << "not a level";
-    host.fileChoices.push_back(test::FileChoice{(dir / "bad.zxl").string(), "bad.zxl"});
+    host.fileChoices.push_back(FileChoice{(dir / "bad.zxl").string(), "bad.zxl"});
     editor.onCommand(EdCmdOpen); // replaced by a fresh level: forgotten too
     EXPECT_FALSE(history().canUndo());
 }

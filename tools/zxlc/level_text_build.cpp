@@ -330,8 +330,8 @@ private:
         level.timeLimitMs = t_.timeLimitMs;
         level.mission = t_.mission;
         for (const CellLine& c : t_.cells) {
-            level.fields[index(c.x, c.y)] = c.field;
-            level.actors[index(c.x, c.y)] = c.actor;
+            fieldCell(level, c.x, c.y) = c.field;
+            actorCell(level, c.x, c.y) = c.actor;
         }
         if (checks_) check();
     }
@@ -362,7 +362,7 @@ private:
         std::optional<Field> pelko;
         for (std::int32_t x = 0; x < width_; ++x) {
             for (std::int32_t y = 0; y < height_; ++y) {
-                if (actorKind(level.actors[index(x, y)]) != ActorPlayerStart) continue;
+                if (actorKind(actorCell(level, x, y)) != ActorPlayerStart) continue;
                 if (pelko)
                     error(sourceOf(x, y), "Pelko starts on " + fieldName(pelko->first, pelko->second) +
                                               " already; a level has one start field with Pelko");

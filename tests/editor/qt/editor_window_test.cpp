@@ -301,8 +301,7 @@ protected:
     }
     std::uint32_t fieldCell(std::int32_t x, std::int32_t y) const
     {
-        const Level& level = program_->editor().document().level();
-        return level.fields[static_cast<std::size_t>(y * level.width + x)];
+        return zx::fieldCell(program_->editor().document().level(), x, y);
     }
     // The centre of a field in client pixels at the current zoom and scroll position.
     QPoint fieldCentre(std::int32_t x, std::int32_t y)

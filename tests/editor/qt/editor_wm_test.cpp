@@ -27,17 +27,12 @@ namespace {
 const auto* const session = ::testing::AddGlobalTestEnvironment(new test::WindowManagerSession("editor_wm_test"));
 using test::waitFor;
 
-class EditorUnderWindowManager : public ::testing::Test {
+class EditorUnderWindowManager : public test::UnderWindowManager {
 protected:
     void SetUp() override
     {
-        if (const std::string why = test::WindowManagerSession::unavailable(); !why.empty())
-            GTEST_SKIP() << "no window manager to test under: " << why;
-        const char* data = std::getenv("ZARNIX_DATA_DIR");
-        ASSERT_NE(data, nullptr);
-        dataDir_ = data;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dataDir_);
+        test::UnderWindowManager::SetUp();
+        if (!settingUp()) return;
         UserFolderEnvironment folders;
         folders.xdgDataHome = home_.path().string();
         program_ = std::make_unique<EditorProgram>(dataDir_, folders);
@@ -57,7 +52,7 @@ protected:
     void TearDown() override
     {
         program_.reset();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        test::UnderWindowManager::TearDown();
     }
 
     EditorWindow& window() { return program_->window(); }
@@ -72,11 +67,9 @@ protected:
             QPoint((x - view().scrollX) * z + z / 2, (y - view().scrollY) * z + z / 2));
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
-    Cell field(std::int32_t x, std::int32_t y) { return document().level().fields[static_cast<std::size_t>(y * document().level().width + x)]; }
+    Cell field(std::int32_t x, std::int32_t y) { return fieldCell(document().level(), x, y); }
 
     test::TempDir home_;
-    std::filesystem::path dataDir_;
-    std::filesystem::path previous_;
     std::unique_ptr<EditorProgram> program_;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "game/audio/sdl/sdl_session.h"
+#include "game/sdl/sdl_session.h"
 #include "game/sim/joystick.h"
 
 struct _SDL_Joystick;

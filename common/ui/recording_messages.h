@@ -1,10 +1,11 @@
 #pragma once
+// A message box without a screen, for headless hosts and tests.
 
 #include <vector>
 
 #include "common/ui/message_box.h"
 
-namespace zx::test {
+namespace zx {
 
 // Keeps every message box shown and answers with queued answers (default: Ok / Yes).
 class RecordingMessages final : public MessageBoxPort {
@@ -26,4 +27,4 @@ public:
     std::vector<MessageAnswer> answers;
 };
 
-} // namespace zx::test
+} // namespace zx

@@ -1,6 +1,7 @@
 #pragma once
-// An editor host for tests: records what the editor asks of the window system and answers with
-// queued answers (message boxes), scripts (dialogs) and queued choices (file dialogs).
+// The editor's host without a screen, for tests and tools: records what the editor asks of the
+// window system and answers with queued answers (message boxes), scripts (dialogs) and queued
+// choices (file dialogs).
 
 #include <functional>
 #include <optional>
@@ -8,13 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/recording_messages.h"
 #include "editor/editor_host.h"
 #include "editor/level_editor.h"
-#include "tests/support/recording_messages.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/test_sheet.h"
 
-namespace zx::test {
+namespace zx {
 
 struct FileChoice {
     std::string path;
@@ -30,32 +29,9 @@ public:
     }
 
     // Each dialog runs the next script (which acts on the model); without one, it is cancelled.
-    std::int32_t runDialog(EditorDialog& dialog) override
-    {
-        dialog.init();
-        dialogsShown.push_back(dialog.templateName());
-        if (dialogScripts.empty()) {
-            dialog.click(EdIdCancel);
-        } else {
-            auto script = std::move(dialogScripts.front());
-            dialogScripts.erase(dialogScripts.begin());
-            script(dialog);
-        }
-        return dialog.result();
-    }
-
+    std::int32_t runDialog(EditorDialog& dialog) override;
     // Each file dialog takes the next queued choice; std::nullopt (or none queued) cancels.
-    bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override
-    {
-        fileDialogs.push_back({spec.save, file});
-        if (fileChoices.empty()) return false;
-        std::optional<FileChoice> choice = std::move(fileChoices.front());
-        fileChoices.erase(fileChoices.begin());
-        if (!choice) return false;
-        file = choice->path;
-        fileTitle = choice->title;
-        return true;
-    }
+    bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
 
     void setWindowTitle(std::string_view t) override { title = t; }
     void showModified(bool modified) override { modifiedMarks.push_back(modified); }
@@ -69,11 +45,7 @@ public:
     void invalidate() override { ++invalidations; }
     void surfaceChanged() override { ++surfaceChanges; }
     void openToolWindow(ToolWindow window, ScreenPoint position) override { toolWindows.emplace_back(window, position); }
-    void closeToolWindow(ToolWindow window) override
-    {
-        closedWindows.push_back(window);
-        if (editor) editor->onToolWindowClosed(window, ScreenPoint{40, 50});
-    }
+    void closeToolWindow(ToolWindow window) override;
     void refreshToolbox() override { ++toolboxRefreshes; }
     void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
     BitmapProgressPort& bitmapProgress() override { return progress; }
@@ -128,17 +100,4 @@ public:
     std::optional<std::int32_t> quitCode;
 };
 
-// An editor started with the test sheet as its graphics file, in a folder of its own.
-struct EditorWithGraphics {
-    EditorWithGraphics()
-    {
-        writeTestGraphicsFile(dir / "Zarnix.gfx");
-        editor.onCreate(1, dir / "Zarnix.gfx");
-    }
-
-    TempDir dir;
-    ScriptedEditorHost host;
-    LevelEditor editor{host};
-};
-
-} // namespace zx::test
+} // namespace zx

@@ -1,4 +1,4 @@
-#include "tools/zxsim/state_json.h"
+#include "game/headless/state_json.h"
 
 #include <string_view>
 #include <vector>

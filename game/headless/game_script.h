@@ -17,7 +17,7 @@
 #include "common/gfx/system_colours.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/game_view_adapter.h"
-#include "game/shell/scripted_host.h"
+#include "game/headless/scripted_host.h"
 #include "game/shell/shell_view_port.h"
 
 namespace zx {

@@ -1,4 +1,4 @@
-#include "game/audio/sdl/joystick_sdl.h"
+#include "game/input/sdl/joystick_sdl.h"
 
 #include <algorithm>
 

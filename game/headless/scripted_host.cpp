@@ -1,4 +1,4 @@
-#include "game/shell/scripted_host.h"
+#include "game/headless/scripted_host.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "game/audio/sdl/joystick_sdl.h"
+#include "game/input/sdl/joystick_sdl.h"
 
 namespace zx {
 namespace {

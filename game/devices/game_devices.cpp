@@ -1,4 +1,4 @@
-#include "game/audio/sdl/audio_devices.h"
+#include "game/devices/game_devices.h"
 
 #include <cstdlib>
 
@@ -7,7 +7,7 @@
 
 namespace zx {
 
-AudioDevices::AudioDevices(std::filesystem::path dataDirectory)
+GameDevices::GameDevices(std::filesystem::path dataDirectory)
     : dataDirectory_(std::move(dataDirectory)),
       waveOut_(sdl_),
       joystick_(sdl_),
@@ -21,7 +21,7 @@ AudioDevices::AudioDevices(std::filesystem::path dataDirectory)
 {
 }
 
-void AudioDevices::onMusicEnd(MusicEndNotice::Post post, MusicEndNotice::Deliver deliver)
+void GameDevices::onMusicEnd(MusicEndNotice::Post post, MusicEndNotice::Deliver deliver)
 {
     musicEnd_.setPost(std::move(post));
     musicEnd_.setDeliver(std::move(deliver));

@@ -1,6 +1,4 @@
-#include "tools/zxsim/headless_window.h"
-
-#include <cstdlib>
+#include "game/headless/headless_window.h"
 
 #include "game/view/window_layout.h"
 
@@ -15,25 +13,23 @@ GraphicsFile readGraphics(const std::filesystem::path& path, MessageBoxPort& mes
 
 } // namespace
 
-std::filesystem::path graphicsFileFor(const std::optional<std::string>& gfxOption)
-{
-    if (gfxOption) return *gfxOption;
-    const char* dataDir = std::getenv("ZARNIX_DATA_DIR");
-    const std::filesystem::path dir = dataDir != nullptr && *dataDir != '\0' ? dataDir : ZXSIM_DATA_DIR;
-    return dir / GraphicsFileName;
-}
-
-HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, std::int32_t viewWidth,
-                               std::int32_t viewHeight, MessageBoxPort& messages)
+HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, ClientArea client, MessageBoxPort& messages)
     : file_(readGraphics(graphicsFile, messages)),
       palette_(BuildGamePalette(file_.fileColours, StandardSystemPalette{})),
       view_(file_.sheet, palette_, colours_)
 {
-    // A window whose client area is on a multiple of 4 screen pixels, so its border is 12.
     LayoutEvent size;
-    size.clientWidth = clientWidthForView(viewWidth);
-    size.clientHeight = clientHeightForView(viewHeight);
+    size.clientWidth = client.width;
+    size.clientHeight = client.height;
     view_.layOut(size);
+}
+
+// A client area on a multiple of 4 screen pixels, so its border is 12.
+HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, std::int32_t viewWidth,
+                               std::int32_t viewHeight, MessageBoxPort& messages)
+    : HeadlessWindow(graphicsFile, ClientArea{clientWidthForView(viewWidth), clientHeightForView(viewHeight)},
+                     messages)
+{
 }
 
 void HeadlessWindow::showGame(const GameState& g, const SimSettings& settings, GameClock& clock,

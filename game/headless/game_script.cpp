@@ -1,4 +1,4 @@
-#include "game/shell/game_script.h"
+#include "game/headless/game_script.h"
 
 #include <algorithm>
 #include <array>

@@ -11,19 +11,19 @@
 #include "game/audio/fluidsynth/music_fluidsynth.h"
 #include "game/audio/music_end_notice.h"
 #include "game/audio/music_router.h"
-#include "game/audio/sdl/joystick_sdl.h"
+#include "game/input/sdl/joystick_sdl.h"
 #include "game/audio/sdl/pcm_stream_sdl.h"
-#include "game/audio/sdl/sdl_session.h"
+#include "game/sdl/sdl_session.h"
 #include "game/audio/sdl/wave_out_sdl.h"
 
 namespace zx {
 
-class AudioDevices {
+class GameDevices {
 public:
     // Ripped tracks are looked for in "cd" there unless ZARNIX_CD_DIR names another folder.
-    explicit AudioDevices(std::filesystem::path dataDirectory);
-    AudioDevices(const AudioDevices&) = delete;
-    AudioDevices& operator=(const AudioDevices&) = delete;
+    explicit GameDevices(std::filesystem::path dataDirectory);
+    GameDevices(const GameDevices&) = delete;
+    GameDevices& operator=(const GameDevices&) = delete;
 
     WaveOut& waveOut() { return waveOut_; }
     MusicDevice& music() { return music_; }

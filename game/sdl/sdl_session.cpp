@@ -1,4 +1,4 @@
-#include "game/audio/sdl/sdl_session.h"
+#include "game/sdl/sdl_session.h"
 
 #include <SDL.h>
 

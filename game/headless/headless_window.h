@@ -1,5 +1,5 @@
 #pragma once
-// The game window without a screen: zxsim draws into it exactly as the game draws into its
+// The game window without a screen: a headless run draws into it exactly as the game draws into its
 // window (the play field on every DispFrames-th tick, the panel boxes a tick flags), so that the
 // teleport's dissolve takes the same random numbers as in the game.
 
@@ -16,15 +16,18 @@
 
 namespace zx {
 
-// The graphics file a run draws with: --gfx, else "Zarnix.gfx" in the data directory
-// ($ZARNIX_DATA_DIR, else the build's own).
-std::filesystem::path graphicsFileFor(const std::optional<std::string>& gfxOption);
+struct ClientArea {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
 
 class HeadlessWindow {
 public:
     // Reads the graphics file (a missing or unusable one is reported through `messages`, as the
-    // game does, and the window then draws nothing from it) and lays the window out for a view of
-    // the given number of fields, as the game's window does at that size.
+    // game does, and the window then draws nothing from it) and lays the window out for a client
+    // area of this many pixels, as the game's window does at that size.
+    HeadlessWindow(const std::filesystem::path& graphicsFile, ClientArea client, MessageBoxPort& messages);
+    // The same for a window that shows a view of the given number of fields.
     HeadlessWindow(const std::filesystem::path& graphicsFile, std::int32_t viewWidth, std::int32_t viewHeight,
                    MessageBoxPort& messages);
     HeadlessWindow(const HeadlessWindow&) = delete;
