@@ -77,8 +77,8 @@ void EditorDialog::selectText(std::int32_t id, std::string_view text)
 
 void EditorDialog::onCommand(std::int32_t id)
 {
-    if (id == EdIdOk) end(1);
-    else if (id == EdIdCancel) end(0);
+    if (id == IdOk) end(1);
+    else if (id == IdCancel) end(0);
 }
 
 } // namespace zx

@@ -8,13 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/dialog_ids.h"
 #include "common/ui/dialog_rect.h"
 
 namespace zx {
-
-inline constexpr std::int32_t EdIdOk = 1;
-inline constexpr std::int32_t EdIdCancel = 2;
-inline constexpr std::int32_t EdNoId = -1; // labels nobody addresses
 
 enum class EdControlKind { Static, Button, Edit, UpDown, ProgressBar, RadioButton, CheckBox, ComboBox };
 

@@ -17,7 +17,7 @@ MouseButtonsDialog::MouseButtonsDialog(const MouseToolState& mouse,
     : EditorDialog(MouseButtonsTemplate, MouseButtonsTitle), mouse_(mouse), toolChosen_(std::move(toolChosen))
 {
     for (std::size_t b = 0; b < ListOfButton.size(); ++b) {
-        add(EdNoId, EdControlKind::Static, MouseButtonsCaptions[b]);
+        add(NoId, EdControlKind::Static, MouseButtonsCaptions[b]);
         add(ListOfButton[b], EdControlKind::ComboBox);
     }
 }

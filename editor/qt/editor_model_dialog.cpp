@@ -100,8 +100,8 @@ void EditorModelDialog::build()
         }
         case EdControlKind::Button: {
             auto* button = new QPushButton(qtText(c.text), this);
-            button->setDefault(id == EdIdOk);
-            button->setAutoDefault(id == EdIdOk);
+            button->setDefault(id == IdOk);
+            button->setAutoDefault(id == IdOk);
             connect(button, &QPushButton::clicked, this, [this, id] {
                 model_.click(id);
                 afterAction();
@@ -171,7 +171,7 @@ void EditorModelDialog::build()
             break;
         }
         }
-        if (id != EdNoId) {
+        if (id != NoId) {
             widget->setObjectName(QString::number(id));
             widgets_[id] = widget;
         }
@@ -280,7 +280,7 @@ void EditorModelDialog::reject()
         return;
     }
     // A dialog without Cancel closes the way its OK button does.
-    model_.click(model_.control(EdIdCancel) ? EdIdCancel : EdIdOk);
+    model_.click(model_.control(IdCancel) ? IdCancel : IdOk);
     if (!model_.ended()) return;
     afterAction();
 }

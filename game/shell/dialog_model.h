@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/dialog_ids.h"
 #include "common/ui/dialog_rect.h"
 
 namespace zx {
-
-inline constexpr std::int32_t IdOk = 1;
-inline constexpr std::int32_t IdCancel = 2;
-inline constexpr std::int32_t IdHelp = 9;
-inline constexpr std::int32_t NoId = -1; // static texts and frames nobody addresses
 
 enum class ControlKind { Frame, Static, Button, DefaultButton, CheckBox, RadioButton, Edit, TrackBar, UpDown };
 enum class TextAlign { Left, Centre, Right };

@@ -35,7 +35,7 @@ public:
         dialog.init();
         dialogsShown.push_back(dialog.templateName());
         if (dialogScripts.empty()) {
-            dialog.click(EdIdCancel);
+            dialog.click(IdCancel);
         } else {
             auto script = std::move(dialogScripts.front());
             dialogScripts.erase(dialogScripts.begin());

@@ -55,7 +55,7 @@ TEST(SizeDialog, OkReadsFourCharactersOfDigitsWithinTheRange)
         d.init();
         d.typeText(SizeWidthId, c.typed);
         d.typeText(SizeHeightId, "33");
-        d.click(EdIdOk);
+        d.click(IdOk);
         ASSERT_TRUE(d.ended());
         EXPECT_EQ(d.result(), 1);
         EXPECT_EQ(d.chosenWidth(), c.read) << '"' << c.typed << '"';
@@ -68,7 +68,7 @@ TEST(SizeDialog, CancelEndsWithZero)
     SizeDialog d(SizeDialogKind::NewFile, 50, 60);
     d.init();
     d.typeText(SizeWidthId, "100");
-    d.click(EdIdCancel);
+    d.click(IdCancel);
     ASSERT_TRUE(d.ended());
     EXPECT_EQ(d.result(), 0);
 }
