@@ -15,14 +15,14 @@ TEST(SizeDialog, TemplatesTitlesAndUpDowns)
     EXPECT_EQ(resize.title(), "Level Size");
 
     for (auto [upDown, edit] : {std::pair{SizeWidthUpDownId, SizeWidthId}, std::pair{SizeHeightUpDownId, SizeHeightId}}) {
-        const EdControl* c = resize.control(upDown);
+        const DialogControl* c = resize.control(upDown);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->kind, EdControlKind::UpDown);
+        EXPECT_EQ(c->kind, ControlKind::UpDown);
         EXPECT_EQ(c->buddy, edit);
         EXPECT_EQ(c->rangeMin, 20);
         EXPECT_EQ(c->rangeMax, 256);
         ASSERT_NE(resize.control(edit), nullptr);
-        EXPECT_EQ(resize.control(edit)->kind, EdControlKind::Edit);
+        EXPECT_EQ(resize.control(edit)->kind, ControlKind::Edit);
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(DialogTest, EveryControlIsAWidgetNamedByItsIdInsideTheDialogWithoutOverla
         EXPECT_EQ(dialog.height(), dialogUnitsToPixelsY(size.height, base));
 
         std::vector<QRect> placed;
-        for (const EdControl& control : model->controls()) {
+        for (const DialogControl& control : model->controls()) {
             EXPECT_FALSE(control.rect.empty()) << control.id << " " << control.text;
             if (control.id != NoId) {
                 QWidget* w = dialog.controlWidget(control.id);
