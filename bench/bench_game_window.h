@@ -106,8 +106,7 @@ struct BenchWindow {
         TickDrivers drivers{none};
         for (int i = 0; i < 5; ++i) runTick(t, drivers);
 
-        NullLayoutPort port;
-        view.updateLayout({LayoutMessage::Size, SizeRestored, clientWidth, clientHeight, 0}, port, true, false);
+        view.layOut({true, WindowSize::Restored, clientWidth, clientHeight});
         view.showGame(g, settings, playField);
         view.paintWindow(true);
     }

@@ -150,7 +150,7 @@ void GameShell::startCommand(std::int32_t id)
         state_.DemoMode = false;
         if (!host.fileDialog(LoadGameFileDialog, state_.SavedGamePath, &state_.SavedGameFileName)) return;
         if (!loadSavedGame()) return;
-        state_.GameRunning = true;
+        setGameRunning(true);
         host.enableMenuItem(CmdSaveGame, true);
         repaint(true);
         startClockNow();
@@ -174,7 +174,7 @@ void GameShell::startLevelCommand()
     newGame(g_);
     if (!loadLevel(true, true)) return;
     startLevel(g_, random_, levelMusic());
-    state_.GameRunning = true;
+    setGameRunning(true);
     if (state_.DemoMode) {
         host.enableMenuItem(CmdSaveGame, false);
         host.enableMenuItem(CmdCancelDemo, true);
@@ -287,12 +287,21 @@ void GameShell::EndGame(bool clearLevelNames, bool clearSavedGameNames)
         state_.SavedGamePath.clear();
         state_.SavedGameFileName.clear();
     }
-    state_.GameRunning = false;
+    setGameRunning(false);
     ports_.host.setWindowTitle(TitleScreenTitle);
     ports_.host.enableMenuItem(CmdSaveGame, false);
     ports_.host.enableMenuItem(CmdCancelDemo, false);
     if (!state_.AttractTimerSet) setAttractTimer(AttractAgainDelayMs);
     killDemoLimitTimer();
+}
+
+void GameShell::setGameRunning(bool running)
+{
+    state_.GameRunning = running;
+    if (running)
+        ports_.view.showGame({g_, sim_, clock_, random_, state_.DemoMode, settings_.PerfDisplay});
+    else
+        ports_.view.showStartScreen();
 }
 
 void GameShell::handleTickEnd(TickEnd end)

@@ -212,7 +212,6 @@ void ScriptedGame::startProgram()
     shell_ = std::make_unique<GameShell>(
         ShellPorts{host_, view_, wave_, music_, timer_, joystick_, systemPalette_}, std::move(config));
     host_.attach(*shell_);
-    if (gameView_) gameView_->attach(*shell_);
     shell_->startUp();
 }
 

@@ -340,15 +340,15 @@ void GameShell::onWindowTimer(std::int32_t id)
 
 // ---- Size, paint, palette, music, mouse ---------------------------------------------------------
 
-void GameShell::updateLayout(const ShellLayoutEvent& event)
+void GameShell::updateLayout(const LayoutEvent& event)
 {
     stopClockNow(true);
-    const ViewFields view = ports_.view.updateLayout(event);
+    const ViewFields view = ports_.view.layOut(event);
     if (event.isSize && event.windowSize == WindowSize::Minimized) return;
     if (event.isSize) ports_.host.enableMenuItem(CmdCenterWindow, event.windowSize != WindowSize::Maximized);
     if (state_.WindowReady) ports_.host.invalidate(true);
     ports_.host.updateWindow();
-    if (event.isSize && settings_.SizeMessage != 0 && state_.WindowReady && (view.width > 12 || view.height > 11)) {
+    if (event.isSize && settings_.SizeMessage != 0 && state_.WindowReady && isBigView(view)) {
         WindowWarningDialog warning(settings_);
         ports_.host.runDialog(warning);
         sim_ = settings_.sim();
@@ -371,10 +371,15 @@ void GameShell::onPaint(bool erase) { ports_.view.paintWindow(erase); }
 
 void GameShell::onPaletteChanged(bool causedByMainWindow)
 {
-    if (!causedByMainWindow) ports_.view.realizeGamePalette();
+    if (!causedByMainWindow) realizeGamePalette();
 }
 
-void GameShell::onQueryNewPalette() { ports_.view.realizeGamePalette(); }
+void GameShell::onQueryNewPalette() { realizeGamePalette(); }
+
+void GameShell::realizeGamePalette()
+{
+    if (ports_.view.realizeGamePalette()) ports_.host.invalidate(true);
+}
 
 TrackingLimits GameShell::onGetMinMaxInfo(TrackingLimits proposed)
 {

@@ -107,8 +107,6 @@ public:
     const HighScoreTable& highScores() const { return scores_; }
     const GameState& game() const { return g_; }
     const SimSettings& simSettings() const { return sim_; }
-    // The game's generator: the play field's dissolve draws from it too.
-    RandomState& random() { return random_; }
     const InputState& input() const { return input_; }
     const BackgroundMusic& music() const { return music_; }
     const SoundEffects& sounds() const { return sounds_; }
@@ -129,7 +127,8 @@ private:
     void setAttractTimer(std::int32_t delayMs);
     void killAttractTimer();
     void killDemoLimitTimer();
-    void updateLayout(const ShellLayoutEvent& event);
+    void updateLayout(const LayoutEvent& event);
+    void realizeGamePalette();
 
     // Clock
     bool startClockNow();
@@ -144,6 +143,8 @@ private:
     void musicDialog();
     void centreMainWindow();
     void EndGame(bool clearLevelNames, bool clearSavedGameNames);
+    // GameRunning, and the window shows the game or the start screen to match.
+    void setGameRunning(bool running);
     void repaint(bool erase);
     bool loadLevel(bool reportOpenFailure, bool recordFirst);
     bool loadSavedGame();

@@ -14,42 +14,34 @@
 
 namespace zx {
 
-class GameShell;
-
 class GameViewAdapter final : public ShellViewPort {
 public:
     GameViewAdapter(GameHost& host, const SystemColoursPort& colours);
     ~GameViewAdapter() override;
 
-    // The shell whose game the view shows; before the shell starts up.
-    void attach(GameShell& shell) { shell_ = &shell; }
-
     // The view, once the graphics are loaded; nullptr before.
     GameView* view() { return view_.get(); }
 
     void setGraphics(const GraphicsFile& graphics, const Palette& palette) override;
-    ViewFields updateLayout(const ShellLayoutEvent& event) override;
+    ViewFields layOut(const LayoutEvent& event) override;
     void paintWindow(bool erase) override;
-    void realizeGamePalette() override;
+    bool realizeGamePalette() override;
+    void showGame(const ShownGame& game) override;
+    void showStartScreen() override;
     void startMouseMove(std::int32_t x, std::int32_t y) override;
     void startButtonDown(std::int32_t x, std::int32_t y) override;
     void startButtonUp(std::int32_t x, std::int32_t y) override;
     TickOutputPort& tickOutput() override;
 
 private:
-    class Ports;
+    class Buttons;
 
-    // The view shows the game exactly while one runs.
-    void follow();
-
-    GameHost& host_;
+    std::unique_ptr<Buttons> buttons_;
     const SystemColoursPort& colours_;
-    GameShell* shell_ = nullptr;
-    std::unique_ptr<Ports> ports_;
     std::unique_ptr<GameView> view_;
-    std::unique_ptr<GamePlayField> playField_;
-    std::int32_t demoMode_ = 0; // the shell's DemoMode, as the play field reads it
-    TickOutputPort nothing_;    // before the graphics are loaded
+    std::optional<GamePlayField> playField_; // while a game is shown
+    std::int32_t demoMode_ = 0;              // the play field's demonstration sign
+    TickOutputPort nothing_;                 // before the graphics are loaded
 };
 
 } // namespace zx

@@ -23,11 +23,6 @@ void GameView::showStartScreen()
     playField_ = nullptr;
 }
 
-void GameView::updateLayout(const LayoutEvent& event, LayoutPort& port, bool windowReady, bool sizeMessage)
-{
-    UpdateLayout(window_, event, port, windowReady, sizeMessage);
-}
-
 void GameView::paintWindow(bool erase)
 {
     if (game_ != nullptr) {

@@ -22,7 +22,8 @@ public:
     void showStartScreen();
     bool showsGame() const { return game_ != nullptr; }
 
-    void updateLayout(const LayoutEvent& event, LayoutPort& port, bool windowReady, bool sizeMessage);
+    // A size or a move; returns the fields the play field shows.
+    ViewFields layOut(const LayoutEvent& event) { return layOutWindow(window_, event); }
     void paintWindow(bool erase);
 
     // The start screen's mouse; ignored while a game is shown (the window passes it on then).

@@ -18,29 +18,23 @@ void resizeClientArea(ClientSurface& surface, std::int32_t width, std::int32_t h
 
 } // namespace
 
-void UpdateLayout(WindowView& w, const LayoutEvent& event, LayoutPort& port, bool windowReady, bool sizeMessage)
+ViewFields layOutWindow(WindowView& w, const LayoutEvent& event)
 {
-    port.stopClockWithPauseNotice();
     // The border is taken even from a minimising message, as the window's position goes with it.
     w.layout.m = frameBorder(event.clientScreenX);
-    const bool size = event.message == LayoutMessage::Size;
-    if (size && event.sizeKind == SizeMinimized) return;
-
-    std::int32_t width = w.layout.clientWidth;
-    std::int32_t height = w.layout.clientHeight;
-    if (size) {
-        port.greyCenterWindow(event.sizeKind == SizeMaximized);
-        width = event.clientWidth;
-        height = event.clientHeight;
-        resizeClientArea(w.surface, width, height);
+    if (!(event.isSize && event.windowSize == WindowSize::Minimized)) {
+        std::int32_t width = w.layout.clientWidth;
+        std::int32_t height = w.layout.clientHeight;
+        if (event.isSize) {
+            width = event.clientWidth;
+            height = event.clientHeight;
+            resizeClientArea(w.surface, width, height);
+        }
+        w.layout = computeLayout(width, height, w.layout.m);
+        CreateBackBuffer(w.backBuffer, w.layout.backBuffer);
+        w.hasBackBuffer = true;
     }
-    w.layout = computeLayout(width, height, w.layout.m);
-    CreateBackBuffer(w.backBuffer, w.layout.backBuffer);
-    w.hasBackBuffer = true;
-
-    if (windowReady) port.invalidateClient(true);
-    port.updateWindow();
-    if (size && sizeMessage && windowReady && isBigView(w.layout)) port.showBigWindowWarning();
+    return {w.layout.viewWidth, w.layout.viewHeight};
 }
 
 void DrawWindowFrames(WindowView& w, std::uint8_t black)
@@ -97,11 +91,10 @@ void PaintWindow(WindowView& w, const SystemColours& colours, bool erase, const 
     DrawNoticeLine(v);
 }
 
-bool RealizeGamePalette(WindowView& w, LayoutPort& port)
+bool RealizeGamePalette(WindowView& w)
 {
     if (w.surface.palette == w.palette) return false;
     w.surface.palette = w.palette;
-    port.invalidateClient(true);
     return true;
 }
 

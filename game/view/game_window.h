@@ -38,49 +38,11 @@ struct WindowView {
 
 // ---- Layout -------------------------------------------------------------------------------------
 
-enum class LayoutMessage { Size, Move };
-
-// wParam of WM_SIZE.
-enum SizeKind : std::int32_t { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };
-
-struct LayoutEvent {
-    LayoutMessage message = LayoutMessage::Size;
-    std::int32_t sizeKind = SizeRestored; // WM_SIZE only
-    std::int32_t clientWidth = 0;         // WM_SIZE only; WM_MOVE keeps the last size
-    std::int32_t clientHeight = 0;
-    std::int32_t clientScreenX = 0; // screen x of the client area's top-left corner
-};
-
-// What a layout change asks of the window and the game.
-class LayoutPort {
-public:
-    virtual ~LayoutPort() = default;
-    // Stops the game clock with the pause notice; nothing when no game runs.
-    virtual void stopClockWithPauseNotice() = 0;
-    // Greys (maximised window) or enables the Center Window command.
-    virtual void greyCenterWindow(bool grey) = 0;
-    virtual void invalidateClient(bool erase) = 0;
-    // Paints now what is invalid (UpdateWindow).
-    virtual void updateWindow() = 0;
-    // The big-window warning dialog WINSIZED, modal.
-    virtual void showBigWindowWarning() = 0;
-};
-
-class NullLayoutPort final : public LayoutPort {
-public:
-    void stopClockWithPauseNotice() override {}
-    void greyCenterWindow(bool) override {}
-    void invalidateClient(bool) override {}
-    void updateWindow() override {}
-    void showBigWindowWarning() override {}
-};
-
-// WM_SIZE and WM_MOVE. `windowReady` is the shell's WindowReady, `sizeMessage` the setting
-// SizeMessage (whether the big-window warning is wanted).
-void UpdateLayout(WindowView& w, const LayoutEvent& event, LayoutPort& port, bool windowReady, bool sizeMessage);
-
-// The view beyond which the window counts as big: the start-up window shows 12 × 11 fields.
-constexpr bool isBigView(const WindowLayout& l) { return l.viewWidth > 12 || l.viewHeight > 11; }
+// A size or a move, as far as the window's pictures go: the border, the panels, the key slots, the
+// client surface and the back buffer. A minimised window changes nothing but the border. Returns
+// the fields the play field shows. Pausing, the menu, the repaint and the big-window warning that
+// go with it are the shell's.
+ViewFields layOutWindow(WindowView& w, const LayoutEvent& event);
 
 // ---- Painting -----------------------------------------------------------------------------------
 
@@ -108,7 +70,7 @@ void DrawWindowFrames(WindowView& w, std::uint8_t black);
 void DrawPanelBoxFrames(WindowView& w);
 
 // WM_QUERYNEWPALETTE and WM_PALETTECHANGED from another window: the game palette is realised
-// again; a client area that was shown in other colours is repainted. Returns whether it was.
-bool RealizeGamePalette(WindowView& w, LayoutPort& port);
+// again. Returns whether the client area was shown in other colours and wants repainting.
+bool RealizeGamePalette(WindowView& w);
 
 } // namespace zx

@@ -44,6 +44,28 @@ struct WindowLayout {
     friend bool operator==(const WindowLayout&, const WindowLayout&) = default;
 };
 
+// The main window's state as a size message reports it.
+enum class WindowSize { Restored, Minimized, Maximized };
+
+// A size (WM_SIZE) or a move (WM_MOVE) of the main window.
+struct LayoutEvent {
+    bool isSize = true;                           // else a move, which keeps the last size
+    WindowSize windowSize = WindowSize::Restored; // a size only
+    std::int32_t clientWidth = 0;                 // a size only
+    std::int32_t clientHeight = 0;
+    std::int32_t clientScreenX = 0; // the client area's top-left corner on the screen
+    std::int32_t clientScreenY = 0;
+};
+
+// Fields of the level the play field shows across and down.
+struct ViewFields {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// The view beyond which the window counts as big: the start-up window shows 12 × 11 fields.
+constexpr bool isBigView(ViewFields view) { return view.width > 12 || view.height > 11; }
+
 // The border that puts the play field's left edge (X + m) on a multiple of 4 screen pixels, X
 // being the screen x of the client area's top-left corner.
 constexpr std::int32_t frameBorder(std::int32_t clientScreenX)

@@ -184,8 +184,7 @@ TEST_F(ZxsimPictures, StartScreenShotIsTheWindowPaintedWithoutAGame)
         const Palette palette = BuildGamePalette(file.fileColours, StandardSystemPalette{});
         ClassicSystemColoursPort colours;
         GameView view(file.sheet, palette, colours);
-        NullLayoutPort port;
-        view.updateLayout({LayoutMessage::Size, SizeRestored, width, height, 0}, port, false, false);
+        view.layOut({true, WindowSize::Restored, width, height});
         view.paintWindow(true);
         EXPECT_EQ(readAll(dir / "start.png"), encodePng(toRgb(view.surface())));
     }

@@ -33,8 +33,7 @@ HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, std::i
     LayoutEvent size;
     size.clientWidth = clientWidthForView(viewWidth);
     size.clientHeight = clientHeightForView(viewHeight);
-    NullLayoutPort port;
-    view_.updateLayout(size, port, false, false);
+    view_.layOut(size);
 }
 
 void HeadlessWindow::showGame(const GameState& g, const SimSettings& settings, GameClock& clock,

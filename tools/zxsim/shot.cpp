@@ -117,8 +117,7 @@ int runShot(const std::vector<std::string>& args)
     LayoutEvent size;
     size.clientWidth = width;
     size.clientHeight = height;
-    NullLayoutPort port;
-    view.updateLayout(size, port, false, false);
+    view.layOut(size);
     view.paintWindow(true);
 
     if (!writePng(*out, toRgb(view.surface()))) {

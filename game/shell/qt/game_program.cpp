@@ -53,7 +53,6 @@ GameProgram::GameProgram(ProgramOptions options)
         window_.setWindowIcon(icon);
         QApplication::setWindowIcon(icon);
     }
-    view_.attach(*shell_);
     window_.attach(*shell_, [this]() -> const ClientSurface* {
         GameView* view = view_.view();
         return view ? &view->surface() : nullptr;

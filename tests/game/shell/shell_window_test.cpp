@@ -49,6 +49,8 @@ TEST_F(ShellWindow, StartUpRunsInItsOrder)
         "end KURZANLEITUNG -> 0",
         "timer set 10999 35000",
     }));
+    // Creating the window sizes and moves it before it is ready: nothing is repainted for that.
+    EXPECT_GT(indexOf("invalidate erase"), indexOf("window show"));
     EXPECT_TRUE(shell().state().WindowReady);
     EXPECT_EQ(shell().state().ProgramDirectory, dir.path().string());
     EXPECT_EQ(shell().settings().Music, 0);
@@ -108,6 +110,7 @@ TEST_F(ShellWindow, MakingTheWindowBiggerWarnsUnlessTurnedOff)
         {"size 576 464", "1", true},  // 12 × 12 fields
         {"size 608 432", "1", true},  // 13 × 11
         {"size 576 432", "1", false}, // 12 × 11
+        {"size 442 332", "1", false}, // 8 × 8
         {"size 576 464", "0", false},
         {"size 576 464 minimized", "1", false},
     };
@@ -117,6 +120,13 @@ TEST_F(ShellWindow, MakingTheWindowBiggerWarnsUnlessTurnedOff)
         EXPECT_EQ(has("dialog WINSIZED \"WARNING\""), c.warns) << c.size << " " << c.sizeMessage;
         EXPECT_EQ(shell().settings().SizeMessage, c.warns ? 0 : std::stoi(c.sizeMessage)); // turned off there
     }
+
+    // Left on, the warning comes with every big size, but never with a move.
+    writeSettings(std::string(NoSettings) + "SizeMessage=1\n");
+    run("size 608 432\nmove 301 200\nsize 608 464\n");
+    EXPECT_EQ(count("dialog WINSIZED \"WARNING\""), 2u);
+    EXPECT_TRUE(inOrder({"> size 608 432", "dialog WINSIZED \"WARNING\"", "> move 301 200", "> size 608 464",
+                         "dialog WINSIZED \"WARNING\""}));
 }
 
 TEST_F(ShellWindow, SizesPauseTheGameAndGreyCenterWindowWhenMaximised)
@@ -130,6 +140,10 @@ TEST_F(ShellWindow, SizesPauseTheGameAndGreyCenterWindowWhenMaximised)
     EXPECT_EQ(shell().clock().clockStopped, 1);
     EXPECT_EQ(count("menu 291 enabled"), 1u); // only the start-up size enabled it
     run("size 576 432\n", true);
+    EXPECT_EQ(count("menu 291 enabled"), 2u);
+    // A move pauses and repaints but leaves the menu alone.
+    run("key P\nmove 301 200\n", true);
+    EXPECT_TRUE(inOrder({"> move 301 200", "clock stop", "invalidate erase", "update"}, indexOf("> move 301 200")));
     EXPECT_EQ(count("menu 291 enabled"), 2u);
 }
 

@@ -28,11 +28,7 @@ public:
 // key of colour 4 on the field to his right.
 class GameViewTest : public ::testing::Test {
 protected:
-    GameViewTest() : h(makeLevel())
-    {
-        NullLayoutPort port;
-        view.updateLayout({LayoutMessage::Size, SizeRestored, 576, 432, 0}, port, true, false);
-    }
+    GameViewTest() : h(makeLevel()) { view.layOut({true, WindowSize::Restored, 576, 432}); }
 
     static Level makeLevel()
     {

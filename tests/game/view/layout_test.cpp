@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "game/view/game_window.h"
 #include "game/view/window_layout.h"
@@ -137,111 +136,73 @@ TEST(ClientSizeForView, GivesTheStartUpWindowForTwelveByEleven)
         }
 }
 
-// ---- UpdateLayout ---------------------------------------------------------------------------------
+// ---- Laying out the window ---------------------------------------------------------------------
 
-class RecordingLayoutPort final : public LayoutPort {
-public:
-    std::vector<std::string> calls;
-    void stopClockWithPauseNotice() override { calls.push_back("stopClock"); }
-    void greyCenterWindow(bool grey) override { calls.push_back(grey ? "grey291" : "enable291"); }
-    void invalidateClient(bool erase) override { calls.push_back(erase ? "invalidate+erase" : "invalidate"); }
-    void updateWindow() override { calls.push_back("update"); }
-    void showBigWindowWarning() override { calls.push_back("WINSIZED"); }
-};
-
-LayoutEvent sizeEvent(std::int32_t w, std::int32_t h, std::int32_t kind = SizeRestored, std::int32_t screenX = 100)
+LayoutEvent sizeEvent(std::int32_t w, std::int32_t h, WindowSize kind = WindowSize::Restored,
+                      std::int32_t screenX = 100)
 {
-    return {LayoutMessage::Size, kind, w, h, screenX};
+    return {true, kind, w, h, screenX};
 }
 
-LayoutEvent moveEvent(std::int32_t screenX) { return {LayoutMessage::Move, SizeRestored, 0, 0, screenX}; }
+LayoutEvent moveEvent(std::int32_t screenX) { return {false, WindowSize::Restored, 0, 0, screenX}; }
 
-class UpdateLayoutTest : public ::testing::Test {
+class LayOutWindowTest : public ::testing::Test {
 protected:
     WindowView w{test::testSheet(), test::testSheetColours()};
-    RecordingLayoutPort port;
 };
 
-TEST_F(UpdateLayoutTest, SizeRecomputesEverythingInOrder)
+TEST_F(LayOutWindowTest, SizeRecomputesEverythingAndReturnsTheView)
 {
-    UpdateLayout(w, sizeEvent(576, 432), port, true, true);
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"stopClock", "enable291", "invalidate+erase", "update"}));
-    EXPECT_EQ(w.layout, computeLayout(576, 432, 12));
-    EXPECT_TRUE(w.hasBackBuffer);
-    EXPECT_EQ(w.backBuffer.width(), 556);
-    EXPECT_EQ(w.backBuffer.height(), 384);
-    EXPECT_EQ(w.surface.width(), 576);
-    EXPECT_EQ(w.surface.height(), 432);
+    for (const WindowSize kind : {WindowSize::Restored, WindowSize::Maximized}) {
+        const ViewFields view = layOutWindow(w, sizeEvent(576, 432, kind));
+        EXPECT_EQ(view.width, 12);
+        EXPECT_EQ(view.height, 11);
+        EXPECT_EQ(w.layout, computeLayout(576, 432, 12));
+        EXPECT_TRUE(w.hasBackBuffer);
+        EXPECT_EQ(w.backBuffer.width(), 556);
+        EXPECT_EQ(w.backBuffer.height(), 384);
+        EXPECT_EQ(w.surface.width(), 576);
+        EXPECT_EQ(w.surface.height(), 432);
+    }
 }
 
-TEST_F(UpdateLayoutTest, MaximisedGreysCenterWindow)
+TEST_F(LayOutWindowTest, MinimisingTakesOnlyTheBorder)
 {
-    UpdateLayout(w, sizeEvent(774, 568, SizeMaximized), port, true, false);
-    EXPECT_EQ(port.calls[1], "grey291");
-}
-
-TEST_F(UpdateLayoutTest, BeforeTheWindowIsReadyNothingIsInvalidatedOrWarned)
-{
-    UpdateLayout(w, sizeEvent(774, 568), port, false, true);
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"stopClock", "enable291", "update"}));
-    EXPECT_TRUE(w.hasBackBuffer);
-}
-
-TEST_F(UpdateLayoutTest, MinimisingStopsTheClockAndKeepsTheLayout)
-{
-    UpdateLayout(w, sizeEvent(576, 432), port, true, true);
+    layOutWindow(w, sizeEvent(576, 432));
     const WindowLayout before = w.layout;
-    port.calls.clear();
-    UpdateLayout(w, sizeEvent(0, 0, SizeMinimized, -32000), port, true, true);
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"stopClock"}));
+    const ViewFields view = layOutWindow(w, sizeEvent(0, 0, WindowSize::Minimized, -32000));
+    EXPECT_EQ(view.width, 12);
+    EXPECT_EQ(view.height, 11);
+    EXPECT_EQ(w.layout.m, 12); // -32000 is on the grid
     EXPECT_EQ(w.layout, before);
     EXPECT_EQ(w.surface.width(), 576);
 
-    port.calls.clear();
-    UpdateLayout(w, sizeEvent(576, 432, SizeRestored, 101), port, true, true);
+    layOutWindow(w, sizeEvent(0, 0, WindowSize::Minimized, -32001));
+    EXPECT_EQ(w.layout.m, 13);
+    EXPECT_EQ(w.layout.viewWidth, before.viewWidth);
+    EXPECT_EQ(w.layout.rx, before.rx) << "the panels wait for the window to come back";
+
+    layOutWindow(w, sizeEvent(576, 432, WindowSize::Restored, 101));
     EXPECT_EQ(w.layout, computeLayout(576, 432, 15));
 }
 
-TEST_F(UpdateLayoutTest, MovingKeepsTheSizeAndFollowsTheFourPixelGrid)
+TEST_F(LayOutWindowTest, MovingKeepsTheSizeAndFollowsTheFourPixelGrid)
 {
-    UpdateLayout(w, sizeEvent(576, 432, SizeRestored, 100), port, true, true);
-    port.calls.clear();
+    layOutWindow(w, sizeEvent(576, 432, WindowSize::Restored, 100));
     w.backBuffer.fill(7);
-    UpdateLayout(w, moveEvent(101), port, true, true);
-    // A move neither touches the menu nor warns, even with a big view.
-    EXPECT_EQ(port.calls, (std::vector<std::string>{"stopClock", "invalidate+erase", "update"}));
+    layOutWindow(w, moveEvent(101));
     EXPECT_EQ(w.layout, computeLayout(576, 432, 15));
     EXPECT_EQ(w.backBuffer.width(), w.layout.backBuffer.width);
     EXPECT_EQ(w.backBuffer.height(), w.layout.backBuffer.height);
     EXPECT_NE(w.backBuffer.at(0, 0), 7) << "the back buffer is made anew";
 }
 
-TEST_F(UpdateLayoutTest, BigWindowWarning)
+TEST_F(LayOutWindowTest, ResizingKeepsWhatTheWindowShowedWhereTheSizesOverlap)
 {
-    struct Case {
-        std::int32_t width;
-        std::int32_t height;
-        bool sizeMessage;
-        bool warns;
-    };
-    for (const Case c : {Case{576, 432, true, false},    // 12 × 11
-                         Case{576, 464, true, true},     // 12 × 12
-                         Case{608, 432, true, true},     // 13 × 11
-                         Case{774, 568, false, false},   // SizeMessage off
-                         Case{442, 332, true, false}}) { // 8 × 8
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        port.calls.clear();
-        UpdateLayout(w, sizeEvent(c.width, c.height), port, true, c.sizeMessage);
-        EXPECT_EQ(!port.calls.empty() && port.calls.back() == "WINSIZED", c.warns);
-    }
-}
-
-TEST_F(UpdateLayoutTest, ResizingKeepsWhatTheWindowShowedWhereTheSizesOverlap)
-{
-    UpdateLayout(w, sizeEvent(576, 432), port, true, true);
+    layOutWindow(w, sizeEvent(576, 432));
     w.surface.pixels.at(500, 400) = 33;
     w.surface.pixels.at(100, 100) = 44;
-    UpdateLayout(w, sizeEvent(442, 332), port, true, true);
+    layOutWindow(w, sizeEvent(442, 332));
     EXPECT_EQ(w.surface.width(), 442);
     EXPECT_EQ(w.surface.pixels.at(100, 100), 44);
 }

@@ -25,8 +25,7 @@ inline Palette testGamePalette()
 inline WindowView makeWindow(std::int32_t clientWidth, std::int32_t clientHeight)
 {
     WindowView w(testSheet(), testGamePalette());
-    NullLayoutPort port;
-    UpdateLayout(w, {LayoutMessage::Size, SizeRestored, clientWidth, clientHeight, 0}, port, false, false);
+    layOutWindow(w, {true, WindowSize::Restored, clientWidth, clientHeight});
     w.surface.pixels.fill(Untouched);
     return w;
 }

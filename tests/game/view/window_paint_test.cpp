@@ -242,23 +242,14 @@ TEST(PaintWindow, BeforeAnyLayoutOnlyTheSurfaceIsErased)
     EXPECT_FALSE(w.hasBackBuffer);
 }
 
-TEST(RealizeGamePalette, RepaintsOnlyWhenTheColoursChanged)
+TEST(RealizeGamePalette, AsksForARepaintOnlyWhenTheColoursChanged)
 {
-    class CountingPort final : public LayoutPort {
-    public:
-        void stopClockWithPauseNotice() override {}
-        void greyCenterWindow(bool) override {}
-        void invalidateClient(bool erase) override { invalidations += erase ? 1 : 100; }
-        void updateWindow() override {}
-        void showBigWindowWarning() override {}
-        int invalidations = 0;
-    } port;
     WindowView w = test::makeWindow(576, 432);
-    EXPECT_FALSE(RealizeGamePalette(w, port));
+    EXPECT_FALSE(RealizeGamePalette(w));
     w.surface.palette[20] = {1, 2, 3, 0}; // another program's colours
-    EXPECT_TRUE(RealizeGamePalette(w, port));
+    EXPECT_TRUE(RealizeGamePalette(w));
     EXPECT_EQ(w.surface.palette, w.palette);
-    EXPECT_EQ(port.invalidations, 1);
+    EXPECT_FALSE(RealizeGamePalette(w));
 }
 
 } // namespace
