@@ -8,9 +8,7 @@
 #include "common/gfx/sheet_map.h"
 #include "common/level/direction.h"
 #include "common/level/random.h"
-#include "game/sim/clock.h"
-#include "game/sim/level_start.h"
-#include "game/sim/tick.h"
+#include "game/sim/play_session.h"
 #include "game/view/game_play_field.h"
 #include "game/view/game_view.h"
 #include "game/view/status_panel.h"
@@ -49,7 +47,7 @@ inline Level benchLevel()
     seedRandom(layout, 7);
     for (std::int32_t y = 0; y < Size; ++y)
         for (std::int32_t x = 0; x < Size; ++x) {
-            Cell& c = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& c = fieldCell(level, x, y);
             const bool border = x == 0 || y == 0 || x == Size - 1 || y == Size - 1;
             const std::int32_t r = nextRandom(layout) % 100;
             setGroundType(c, border || r < 8 ? GroundWall : GroundFloor);
@@ -61,14 +59,14 @@ inline Level benchLevel()
             }
             if (x % 3 == 0 && y % 3 == 0) {
                 c = Cell{GroundFloor} << 4;
-                Cell& actor = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+                Cell& actor = actorCell(level, x, y);
                 setActorKind(actor, ActorPinkRobot + static_cast<std::uint32_t>((x + y) % 3));
                 setActorDir(actor, static_cast<std::uint32_t>((x / 3) % 4));
             }
         }
-    Cell& start = level.fields[static_cast<std::size_t>(cellIndex(level, 20, 20))];
+    Cell& start = fieldCell(level, 20, 20);
     start = (Cell{GroundFloor} << 4) | makeItem(ItemStart, 0, DirDown);
-    Cell& startActor = level.actors[static_cast<std::size_t>(cellIndex(level, 20, 20))];
+    Cell& startActor = actorCell(level, 20, 20);
     startActor = 0;
     setActorKind(startActor, ActorPlayerStart);
     level.mission = makeMission(MissionCollectDiamonds, 3, 10);
@@ -81,39 +79,34 @@ struct BenchWindow {
     Sheet sheet = marginedSheet();
     Palette palette = benchPalette();
     ClassicSystemColoursPort colours;
-    GameState g;
-    SimSettings settings;
-    RandomState random;
-    GameClock clock;
+    PlaySession play;
     std::int32_t demoMode = 0;
     std::int32_t perfDisplay = 1;
     GameView view{sheet, palette, colours};
-    GamePlayField playField{g, settings, clock, random, demoMode, perfDisplay};
+    GamePlayField playField{play.game, play.settings, play.clock, play.random, demoMode, perfDisplay};
 
     BenchWindow(std::int32_t clientWidth, std::int32_t clientHeight)
     {
-        newGame(g);
+        GameState& g = play.game;
         g.level = benchLevel();
-        seedRandom(random, 1);
-        NullLevelMusic music;
-        startLevel(g, random, music);
+        seedRandom(play.random, 1);
+        play.startLevel();
         g.keys = {1, 0, 12, 3, 0, 7};
         g.bombs = 2;
         g.repairSets = 1;
-        InputState input;
-        TickContext t{g, input, random, settings};
+        TickContext t = play.context();
         TickOutputPort none;
         TickDrivers drivers{none};
         for (int i = 0; i < 5; ++i) runTick(t, drivers);
 
         view.layOut({true, WindowSize::Restored, clientWidth, clientHeight});
-        view.showGame(g, settings, playField);
+        view.showGame(play.game, play.settings, playField);
         view.paintWindow(true);
     }
 
     void drawFrame()
     {
-        ++g.tickCount;
+        ++play.game.tickCount;
         view.drawPlayField();
         view.drawLivesBox();
         view.drawScoreBox();

@@ -5,8 +5,7 @@
 
 #include "common/level/direction.h"
 #include "common/level/random.h"
-#include "game/sim/level_start.h"
-#include "game/sim/tick.h"
+#include "game/sim/play_session.h"
 
 namespace zx {
 namespace {
@@ -21,7 +20,7 @@ Level benchLevel(std::int32_t size, std::int32_t robots)
     seedRandom(layout, 99);
     for (std::int32_t y = 0; y < size; ++y) {
         for (std::int32_t x = 0; x < size; ++x) {
-            Cell& c = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& c = fieldCell(level, x, y);
             const bool border = x == 0 || y == 0 || x == size - 1 || y == size - 1;
             const std::int32_t r = nextRandom(layout) % 100;
             setGroundType(c, border || r < 6 ? GroundWall : GroundFloor);
@@ -40,17 +39,17 @@ Level benchLevel(std::int32_t size, std::int32_t robots)
         for (std::int32_t gx = 0; gx < perRow && placed < robots; ++gx, ++placed) {
             const std::int32_t x = 1 + gx * spacing;
             const std::int32_t y = 1 + gy * spacing;
-            Cell& field = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& field = fieldCell(level, x, y);
             field = Cell{GroundFloor} << 4;
-            Cell& actor = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& actor = actorCell(level, x, y);
             setActorKind(actor, ActorPinkRobot + static_cast<std::uint32_t>(placed % 3));
             setActorDir(actor, static_cast<std::uint32_t>(placed % 4));
         }
     }
     const std::int32_t mid = size / 2 + 1;
-    Cell& start = level.fields[static_cast<std::size_t>(cellIndex(level, mid, mid))];
+    Cell& start = fieldCell(level, mid, mid);
     start = (Cell{GroundFloor} << 4) | makeItem(ItemStart, 0, DirDown);
-    Cell& startActor = level.actors[static_cast<std::size_t>(cellIndex(level, mid, mid))];
+    Cell& startActor = actorCell(level, mid, mid);
     startActor = 0;
     setActorKind(startActor, ActorPlayerStart);
     return level;
@@ -58,18 +57,14 @@ Level benchLevel(std::int32_t size, std::int32_t robots)
 
 void runTicks(benchmark::State& state, std::int32_t size, std::int32_t robots)
 {
-    GameState g;
-    newGame(g);
-    g.level = benchLevel(size, robots);
-    RandomState random;
-    seedRandom(random, 1);
-    NullLevelMusic music;
-    startLevel(g, random, music);
-    InputState input;
-    SimSettings settings;
+    PlaySession play;
+    play.game.level = benchLevel(size, robots);
+    seedRandom(play.random, 1);
+    play.startLevel();
     TickOutputPort output;
     TickDrivers drivers{output, nullptr, nullptr};
-    TickContext t{g, input, random, settings};
+    TickContext t = play.context();
+    const GameState& g = play.game;
 
     // Past the robots' first waits, so every tick is a tick of busy robots.
     for (int i = 0; i < 64; ++i) runTick(t, drivers);

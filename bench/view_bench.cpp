@@ -27,7 +27,7 @@ GameState benchGame()
     g.level = makeEmptyLevel(40, 40);
     for (std::int32_t y = 0; y < 40; ++y) {
         for (std::int32_t x = 0; x < 40; ++x) {
-            Cell& c = g.level.fields[static_cast<std::size_t>(cellIndex(g.level, x, y))];
+            Cell& c = fieldCell(g.level, x, y);
             const std::int32_t n = (x * 7 + y * 11) % 23;
             if (n == 0) continue; // a hole
             setGroundType(c, n == 1 ? GroundWall : GroundFloor);
@@ -51,7 +51,7 @@ GameState benchGame()
         r.heading = r.targetHeading = (i * 4) % 16 + (i % 5 == 0 ? 1 : 0);
         r.step = i % 8;
         g.robots.push_back(r);
-        g.level.actors[static_cast<std::size_t>(cellIndex(g.level, r.x, r.y))] = RobotHere | static_cast<Cell>(i);
+        actorCell(g.level, r.x, r.y) = RobotHere | static_cast<Cell>(i);
     }
     g.robotCount = static_cast<std::int32_t>(g.robots.size());
     g.tickCount = 1234;

@@ -28,7 +28,7 @@ void BM_PanelBoxes(benchmark::State& state)
 {
     BenchWindow w(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
     for (auto _ : state) {
-        DrawStatusPanel(w.view.window().surfaces(), w.g, w.settings);
+        DrawStatusPanel(w.view.window().surfaces(), w.play.game, w.play.settings);
         benchmark::DoNotOptimize(w.view.surface().pixels.pixels().data());
     }
 }

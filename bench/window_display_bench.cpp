@@ -28,14 +28,13 @@ void reportShareOfPeriod(benchmark::State& state, const SimSettings& settings)
 // boxes it draws into the client surface.
 struct TickingWindow {
     BenchWindow w{LargestClientWidth, LargestClientHeight};
-    InputState input;
-    TickContext context{w.g, input, w.random, w.settings};
+    TickContext context = w.play.context();
     TickDrivers drivers{w.view};
 
     void tick()
     {
         // A player who has lost his lives ends the game; the benchmark keeps one going.
-        if (w.g.lives <= 1) w.g.lives = 5;
+        if (w.play.game.lives <= 1) w.play.game.lives = 5;
         runTick(context, drivers);
     }
 };
@@ -47,7 +46,7 @@ void BM_TickWithDrawing(benchmark::State& state)
         t.tick();
         benchmark::DoNotOptimize(t.w.view.surface().pixels.pixels().data());
     }
-    reportShareOfPeriod(state, t.w.settings);
+    reportShareOfPeriod(state, t.w.play.settings);
 }
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +59,7 @@ void BM_DisplayConversion(benchmark::State& state)
         const QImage& shown = image.convert(w.view.surface());
         benchmark::DoNotOptimize(shown.constBits());
     }
-    reportShareOfPeriod(state, w.settings);
+    reportShareOfPeriod(state, w.play.settings);
 }
 BENCHMARK(BM_DisplayConversion)->Unit(benchmark::kMicrosecond);
 
@@ -74,7 +73,7 @@ void BM_DisplayConversionWhole(benchmark::State& state)
         const QImage& shown = image.convert(w.view.surface());
         benchmark::DoNotOptimize(shown.constBits());
     }
-    reportShareOfPeriod(state, w.settings);
+    reportShareOfPeriod(state, w.play.settings);
 }
 BENCHMARK(BM_DisplayConversionWhole)->Unit(benchmark::kMicrosecond);
 
@@ -88,7 +87,7 @@ void BM_TickDrawAndDisplay(benchmark::State& state)
         const QImage& shown = image.convert(t.w.view.surface());
         benchmark::DoNotOptimize(shown.constBits());
     }
-    reportShareOfPeriod(state, t.w.settings);
+    reportShareOfPeriod(state, t.w.play.settings);
 }
 BENCHMARK(BM_TickDrawAndDisplay)->Unit(benchmark::kMicrosecond);
 

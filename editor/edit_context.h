@@ -1,10 +1,9 @@
 #pragma once
-// What the edit operations work on: the current level, the Toolbox selection, the editor's random
-// generator, its modified flag and the view that shows the changed fields.
+// What placing an element works with: the level, the Toolbox selection and the editor's random
+// generator (random floor patterns and phases).
 
 #include "common/level/level.h"
 #include "common/level/random.h"
-#include "editor/editor_view_port.h"
 #include "editor/element_selection.h"
 
 namespace zx {
@@ -13,8 +12,6 @@ struct EditContext {
     Level& level;
     ElementSelection& selection;
     RandomState& random;
-    bool& modified;
-    EditorViewPort& view;
 };
 
 } // namespace zx

@@ -1,7 +1,7 @@
 #include "editor/edit_operations.h"
 
 #include "common/level/walls.h"
-#include "editor/level_access.h"
+#include "editor/neighbours.h"
 #include "editor/teleport_links.h"
 
 namespace zx {
@@ -17,45 +17,34 @@ constexpr Cell RestartPointAttr = Cell{1} << 20;
 
 bool isWall(const Level& level, std::int32_t x, std::int32_t y)
 {
-    return holdsField(level, x, y) && groundType(level.fields[indexOf(level, x, y)]) == GroundWall;
+    return holdsCell(level, x, y) && groundType(fieldCell(level, x, y)) == GroundWall;
 }
 
 // Clears the marks the field has given its neighbours; it may no longer be what they point at.
 void clearFacingMarks(Level& level, std::int32_t x, std::int32_t y)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsField(level, x + n.dx, y + n.dy))
+        if (holdsCell(level, x + n.dx, y + n.dy))
             setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, EdgeMarkNone);
 }
 
 void markNeighbours(Level& level, std::int32_t x, std::int32_t y, EdgeMark mark)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsField(level, x + n.dx, y + n.dy))
+        if (holdsCell(level, x + n.dx, y + n.dy))
             setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, mark);
 }
 
-// The field first, then its neighbours: a figure reaches into the field above, and edge marks
-// are drawn on the neighbours.
-void redrawAround(EditContext& edit, std::int32_t x, std::int32_t y)
-{
-    edit.view.redrawField(x, y);
-    for (const Neighbour& n : Neighbours)
-        if (holdsField(edit.level, x + n.dx, y + n.dy)) edit.view.redrawField(x + n.dx, y + n.dy);
-}
-
 // A level has at most one start field with Pelko: every start field becomes a restart point.
-void demoteStartFields(EditContext& edit)
+void demoteStartFields(Level& level)
 {
-    Level& level = edit.level;
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
-            if (!holdsField(level, x, y)) return;
+            if (!holdsCell(level, x, y)) return;
             Cell& field = fieldCell(level, x, y);
             if (itemKind(field) != ItemStart) continue;
             actorCell(level, x, y) = 0;
             field = (field & GroundAndKindBits) | RestartPointAttr;
-            redrawAround(edit, x, y);
         }
     }
 }
@@ -104,7 +93,7 @@ void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint
         return;
     }
     case ElementStart:
-        if (a1 == 0) demoteStartFields(edit);
+        if (a1 == 0) demoteStartFields(level);
         field = (field & GroundBits) | makeItem(ItemStart, a1, a2);
         markNeighbours(level, x, y, EdgeMarkStartOrExit);
         actor = a1 == 0 ? a2 * 16 + ActorPlayerStart : 0;
@@ -136,11 +125,10 @@ void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint
 
 } // namespace
 
-void placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
+bool placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
 {
     Level& level = edit.level;
-    if (!holdsField(level, x, y)) return;
-    edit.modified = true;
+    if (!holdsCell(level, x, y)) return false;
 
     const std::int32_t e = currentElement(edit.selection);
     const std::uint32_t a1 = firstAttribute(edit.selection, e);
@@ -158,13 +146,13 @@ void placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
         for (const Neighbour& n : Neighbours)
             if (isWall(level, x + n.dx, y + n.dy)) reshapeWall(level, x + n.dx, y + n.dy);
     }
-    redrawAround(edit, x, y);
-    if (wasTeleport) recheckTeleportLinks(level, &edit.view);
+    if (wasTeleport) recheckTeleportLinks(level);
+    return true;
 }
 
 void reshapeWall(Level& level, std::int32_t x, std::int32_t y)
 {
-    if (!holdsField(level, x, y)) return;
+    if (!holdsCell(level, x, y)) return;
     std::uint32_t mask = 0;
     if (isWall(level, x + 1, y)) mask |= WallRight;
     if (isWall(level, x - 1, y)) mask |= WallLeft;
@@ -174,26 +162,22 @@ void reshapeWall(Level& level, std::int32_t x, std::int32_t y)
     field = (field & EdgeMarksMask) | (Cell{GroundWall} << 4) | WallPatternForMask[mask];
 }
 
-void deleteItem(EditContext& edit, std::int32_t x, std::int32_t y)
+bool deleteItem(Level& level, std::int32_t x, std::int32_t y)
 {
-    Level& level = edit.level;
-    if (!holdsField(level, x, y)) return;
-    edit.modified = true;
+    if (!holdsCell(level, x, y)) return false;
     clearFacingMarks(level, x, y);
     Cell& actor = actorCell(level, x, y);
     if (actorKind(actor) == ActorPlayerStart) actor = 0;
     fieldCell(level, x, y) &= GroundBits;
-    redrawAround(edit, x, y);
+    return true;
 }
 
-void deleteRobot(EditContext& edit, std::int32_t x, std::int32_t y)
+bool deleteRobot(Level& level, std::int32_t x, std::int32_t y)
 {
-    Level& level = edit.level;
-    if (!holdsField(level, x, y)) return;
-    edit.modified = true;
+    if (!holdsCell(level, x, y)) return false;
     Cell& actor = actorCell(level, x, y);
     if (actorKind(actor) >= ActorPinkRobot) actor &= ActorHighBits;
-    redrawAround(edit, x, y);
+    return true;
 }
 
 } // namespace zx

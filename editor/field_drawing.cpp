@@ -19,13 +19,6 @@ constexpr std::array<std::int32_t, 18> PingPong10{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 
 constexpr std::array<std::int32_t, 10> PingPong6{0, 1, 2, 3, 4, 5, 4, 3, 2, 1};
 constexpr std::array<std::int32_t, 16> PingPong9{0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1};
 
-bool holdsCell(const Level& level, std::int32_t x, std::int32_t y)
-{
-    if (!inBounds(level, x, y)) return false;
-    const auto i = static_cast<std::size_t>(cellIndex(level, x, y));
-    return i < level.fields.size() && i < level.actors.size();
-}
-
 bool insideSheet(const Sheet& sheetImage, const SheetRect& r)
 {
     return r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && std::int64_t{r.x} + r.w <= sheetImage.width() &&
@@ -95,9 +88,8 @@ FieldSteps composeField(const Level& level, const Sheet& sheetImage, std::int32_
         f.fill();
         return f;
     }
-    const std::size_t i = static_cast<std::size_t>(cellIndex(level, x, y));
-    const Cell c = level.fields[i];
-    const Cell a = level.actors[i];
+    const Cell c = fieldCell(level, x, y);
+    const Cell a = actorCell(level, x, y);
 
     switch (groundType(c)) {
     case GroundEmpty: f.ground(sheetImage, SheetRect{sheet::VoidTexture.x, sheet::VoidTexture.y, 32, 32}); break;
@@ -129,7 +121,7 @@ FieldSteps composeField(const Level& level, const Sheet& sheetImage, std::int32_
         f.transparent(SheetRect{64 + 160 * d, 64 * k - 32, 32, 32}, 0, 0);
     }
     if (holdsCell(level, x, y + 1)) {
-        const Cell below = level.actors[static_cast<std::size_t>(cellIndex(level, x, y + 1))];
+        const Cell below = actorCell(level, x, y + 1);
         const auto kb = static_cast<std::int32_t>(actorKind(below));
         if (kb >= 1 && kb <= 4) {
             const auto d = static_cast<std::int32_t>(actorDir(below));

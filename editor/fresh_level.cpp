@@ -42,7 +42,7 @@ void fillFreshLevel(Level& level, std::int32_t width, std::int32_t height, Rando
             else if (top || bottom) c = WallLeftRight;
             else if (left || right) c = WallUpDown;
             else c = FloorBase + static_cast<Cell>(nextRandom(random) % FloorPatterns);
-            level.fields[static_cast<std::size_t>(cellIndex(level, x, y))] = c;
+            fieldCell(level, x, y) = c;
         }
     }
     level.wallDesign = designRow(1);

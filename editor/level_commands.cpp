@@ -21,6 +21,12 @@ std::size_t levelBytes(const Level& level)
 
 } // namespace
 
+bool sameShape(const Level& a, const Level& b)
+{
+    return a.width == b.width && a.height == b.height && a.fields.size() == b.fields.size() &&
+           a.actors.size() == b.actors.size() && a.fields.size() == a.actors.size();
+}
+
 LevelProperties propertiesOf(const Level& level)
 {
     return LevelProperties{level.wallDesign, level.floorDesign, level.timeLimitMs, level.mission};
@@ -64,17 +70,12 @@ std::size_t ReplaceLevel::bytes() const { return sizeof(*this) + levelBytes(befo
 std::unique_ptr<LevelCommand> recordLevelChange(const Level& before, const Level& after)
 {
     if (before == after) return nullptr;
-    const bool sameShape = before.width == after.width && before.height == after.height &&
-                           before.fields.size() == after.fields.size() &&
-                           before.actors.size() == after.actors.size() &&
-                           before.fields.size() == before.actors.size();
-    if (sameShape) {
+    if (sameShape(before, after)) {
         std::vector<ChangeFields::FieldChange> changes;
-        for (std::size_t i = 0; i < before.fields.size(); ++i) {
-            if (before.fields[i] == after.fields[i] && before.actors[i] == after.actors[i]) continue;
+        forEachChangedCell(before, after, [&](std::size_t i) {
             changes.push_back({static_cast<std::uint32_t>(i), before.fields[i], before.actors[i], after.fields[i],
                                after.actors[i]});
-        }
+        });
         // A list of fields pays off while it is smaller than both levels whole.
         if (changes.size() * sizeof(ChangeFields::FieldChange) < 2 * (before.fields.size() + before.actors.size()) * sizeof(Cell)) {
             changes.shrink_to_fit();

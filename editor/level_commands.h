@@ -68,6 +68,18 @@ private:
     Level after_;
 };
 
+// Whether two levels compare cell for cell: the same size, and layers of one length.
+bool sameShape(const Level& a, const Level& b);
+
+// Calls changed(index) for each cell whose field or actor differs, in the order of the cells;
+// the levels have the same shape.
+template <typename Changed>
+void forEachChangedCell(const Level& before, const Level& after, Changed&& changed)
+{
+    for (std::size_t i = 0; i < before.fields.size(); ++i)
+        if (before.fields[i] != after.fields[i] || before.actors[i] != after.actors[i]) changed(i);
+}
+
 // The command that takes `after` back to `before`, or nothing when they are equal.
 std::unique_ptr<LevelCommand> recordLevelChange(const Level& before, const Level& after);
 

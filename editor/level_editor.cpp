@@ -1,7 +1,5 @@
 #include "editor/level_editor.h"
 
-#include <algorithm>
-#include <array>
 #include <new>
 #include <string>
 #include <utility>
@@ -25,11 +23,6 @@ constexpr const char* ErrorCaption = "Error";
 // Shorter chosen paths cannot name a level file.
 constexpr std::size_t ShortestSavePath = 5;
 
-std::int32_t clampScroll(std::int32_t value, std::int32_t count)
-{
-    return std::max(0, std::min(value, count - 1));
-}
-
 } // namespace
 
 // ---- Start and end -------------------------------------------------------------------------------
@@ -39,21 +32,20 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
 {
     seedRandom(state_.random, seedSeconds);
     state_.graphics = LoadGraphicsFile(graphicsPath, GraphicsFileReader::Editor, host_);
-    state_.palette = BuildGamePalette(state_.graphics.fileColours, system);
-    state_.background = nearestStaticIndex(state_.palette, ClassicSystemColours.buttonFace);
-    state_.surface.palette = state_.palette;
+    const Palette palette = BuildGamePalette(state_.graphics.fileColours, system);
+    view_.setPalette(palette, nearestStaticIndex(palette, ClassicSystemColours.buttonFace));
     makeFreshLevel(FreshLevelSize, FreshLevelSize);
     host_.setWindowTitle(EditorTitleUntitled);
-    state_.modifiedShown = state_.modified;
-    host_.showModified(state_.modified);
+    state_.modifiedShown = document_.modified();
+    host_.showModified(document_.modified());
     updateUndoMenu(true);
 }
 
 void LevelEditor::showModified()
 {
-    if (state_.modified == state_.modifiedShown) return;
-    state_.modifiedShown = state_.modified;
-    host_.showModified(state_.modified);
+    if (document_.modified() == state_.modifiedShown) return;
+    state_.modifiedShown = document_.modified();
+    host_.showModified(document_.modified());
 }
 
 void LevelEditor::onShown()
@@ -81,7 +73,7 @@ void LevelEditor::onCommand(std::int32_t id)
     const ModifiedMark mark(*this);
     for (const ZoomEntry& z : ZoomCommands) {
         if (z.id == id) {
-            setZoom(id, z.zoom);
+            view_.setZoom(id, z.zoom);
             return;
         }
     }
@@ -99,31 +91,28 @@ void LevelEditor::onCommand(std::int32_t id)
         break;
     case EdCmdGraphics: {
         // Cancel restores the designs tried, which leaves no step.
-        GraphicsDialog dialog(state_.level, [this] {
-            onPaint();
-            host_.surfaceChanged();
-        });
+        GraphicsDialog dialog(document_.level(), [this] { view_.repaintNow(); });
         beginEdit();
         runPropertyDialog(dialog);
         endEdit("Graphics");
         break;
     }
     case EdCmdMission: {
-        MissionDialog dialog(state_.level);
+        MissionDialog dialog(document_.level());
         beginEdit();
         runPropertyDialog(dialog);
         endEdit("Mission");
         break;
     }
     case EdCmdTimeLimit: {
-        TimeLimitDialog dialog(state_.level);
+        TimeLimitDialog dialog(document_.level());
         beginEdit();
         runPropertyDialog(dialog);
         endEdit("Time Limit");
         break;
     }
     case EdCmdLevelInfo: {
-        LevelInfoDialog dialog(state_.level);
+        LevelInfoDialog dialog(document_.level());
         host_.runDialog(dialog);
         break;
     }
@@ -146,52 +135,45 @@ void LevelEditor::onCommand(std::int32_t id)
 
 bool LevelEditor::confirmLosingChanges(const char* caption)
 {
-    if (!state_.modified) return true;
+    if (!document_.modified()) return true;
     return host_.messageBox(LoseChangesText, caption, MessageIcon::Question, MessageButtons::OkCancel) ==
            MessageAnswer::Ok;
 }
 
 void LevelEditor::makeFreshLevel(std::int32_t width, std::int32_t height)
 {
-    fillFreshLevel(state_.level, width, height, state_.random);
-    state_.modified = false;
+    fillFreshLevel(document_.level(), width, height, state_.random);
+    document_.setModified(false);
 }
 
 void LevelEditor::newLevel()
 {
     if (!confirmLosingChanges("New File")) return;
-    SizeDialog dialog(SizeDialogKind::NewFile, state_.level.width, state_.level.height);
+    SizeDialog dialog(SizeDialogKind::NewFile, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
-    state_.modified = true;
     dropPendingPairing(); // its source belongs to the level that goes
 
-    state_.currentPath.clear();
-    state_.fileTitle.clear();
+    document_.clearFile();
     host_.setWindowTitle(EditorTitleUntitled);
-    state_.scrollX = 0;
-    state_.scrollY = 0;
     // The size and the layers change together, before the scroll bars read the size.
     makeFreshLevel(dialog.chosenWidth(), dialog.chosenHeight());
     clearHistory();
-    updateScrollBars();
-    host_.invalidate();
+    document_.changed(LevelChange::Replaced);
 }
 
 void LevelEditor::runPropertyDialog(EditorDialog& dialog)
 {
-    if (host_.runDialog(dialog) == 1) state_.modified = true;
+    if (host_.runDialog(dialog) == 1) document_.setModified(true);
 }
 
 void LevelEditor::changeLevelSize()
 {
-    SizeDialog dialog(SizeDialogKind::LevelSize, state_.level.width, state_.level.height);
+    SizeDialog dialog(SizeDialogKind::LevelSize, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
-    state_.modified = true;
+    document_.setModified(true);
     dropPendingPairing();
-    // The scroll position stays, even beyond the new size.
-    resizeLevel(state_.level, dialog.chosenWidth(), dialog.chosenHeight());
-    updateScrollBars();
-    host_.invalidate();
+    resizeLevel(document_.level(), dialog.chosenWidth(), dialog.chosenHeight());
+    document_.changed(LevelChange::Size);
 }
 
 void LevelEditor::moveContents()
@@ -199,10 +181,10 @@ void LevelEditor::moveContents()
     MoveContentsDialog dialog(state_.move);
     if (host_.runDialog(dialog) != 1 || state_.move.distance < 1) return;
     dropPendingPairing();
-    moveLevelContents(state_.level, state_.move.distance, state_.move.direction);
-    state_.modified = true;
-    recheckTeleportLinks(state_.level, nullptr);
-    host_.invalidate();
+    moveLevelContents(document_.level(), state_.move.distance, state_.move.direction);
+    document_.setModified(true);
+    recheckTeleportLinks(document_.level());
+    document_.changed(LevelChange::Contents);
 }
 
 void LevelEditor::saveBitmap()
@@ -217,7 +199,7 @@ void LevelEditor::saveBitmap()
         std::string unusedTitle;
         if (!host_.fileDialog(SaveBitmapFileDialog, path, unusedTitle)) return;
         state_.bitmapPath = path;
-        exportLevelBitmap(state_.level, state_.graphics, path, host_.bitmapProgress(), host_);
+        exportLevelBitmap(document_.level(), state_.graphics, path, host_.bitmapProgress(), host_);
     } catch (const std::bad_alloc&) {
         host_.notify(NotEnoughMemoryForBitmap, ErrorCaption, MessageIcon::Stop);
     }
@@ -226,22 +208,21 @@ void LevelEditor::saveBitmap()
 void LevelEditor::openLevel()
 {
     if (!confirmLosingChanges("Open File")) return;
-    std::string path = state_.currentPath;
-    std::string title = state_.fileTitle;
+    std::string path = document_.path();
+    std::string title = document_.fileTitle();
     if (!host_.fileDialog(OpenLevelFileDialog, path, title)) return;
     dropPendingPairing();
-    std::string previousPath = std::exchange(state_.currentPath, path);
-    std::string previousTitle = std::exchange(state_.fileTitle, title);
 
-    LevelReadOutcome read = readLevelFile(state_.currentPath);
+    LevelReadOutcome read = readLevelFile(path);
     switch (read.status) {
     case LevelReadStatus::CannotOpen:
-        host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
         // The kept level still belongs to the previous file: a later Save must go there, never
         // over the file that failed to open.
-        state_.currentPath = std::move(previousPath);
-        state_.fileTitle = std::move(previousTitle);
-        break;
+        host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
+        // The dialogs covered the view: it is shown whole again.
+        view_.updateScrollBars();
+        host_.invalidate();
+        return;
     case LevelReadStatus::NotALevel:
         host_.notify("This is no level file for Zarnix!", EditorCaption, MessageIcon::Information);
         break;
@@ -249,12 +230,11 @@ void LevelEditor::openLevel()
         host_.notify("This file contains incorrect data!", EditorCaption, MessageIcon::Information);
         break;
     case LevelReadStatus::Ok:
-        state_.level = std::move(read.level);
+        document_.level() = std::move(read.level);
+        document_.setFile(std::move(path), std::move(title));
         clearHistory();
-        state_.scrollX = 0;
-        state_.scrollY = 0;
-        host_.setWindowTitle(EditorTitlePrefix + state_.fileTitle);
-        state_.modified = false;
+        host_.setWindowTitle(EditorTitlePrefix + document_.fileTitle());
+        document_.setModified(false);
         state_.saveEnabled = read.kind == LevelFileKind::U;
         if (!state_.saveEnabled) {
             host_.notify("This is no self designed level. You should save this level under a new filename "
@@ -265,36 +245,30 @@ void LevelEditor::openLevel()
         break;
     }
 
-    if (read.status == LevelReadStatus::NotALevel || read.status == LevelReadStatus::WrongData) {
-        state_.currentPath.clear();
-        state_.fileTitle.clear();
+    if (read.status != LevelReadStatus::Ok) {
+        document_.clearFile();
         host_.setWindowTitle(EditorTitleUntitled);
-        state_.scrollX = 0;
-        state_.scrollY = 0;
         makeFreshLevel(FreshLevelSize, FreshLevelSize);
         clearHistory();
     }
-    updateScrollBars();
-    host_.invalidate();
+    document_.changed(LevelChange::Replaced);
 }
 
 void LevelEditor::saveLevel()
 {
-    if (state_.currentPath.empty()) saveLevelAs();
+    if (document_.path().empty()) saveLevelAs();
     else writeLevel();
 }
 
 void LevelEditor::saveLevelAs()
 {
-    std::string path = state_.currentPath;
-    std::string title = state_.fileTitle;
+    std::string path = document_.path();
+    std::string title = document_.fileTitle();
     if (!host_.fileDialog(SaveLevelFileDialog, path, title)) return;
-    state_.currentPath = std::move(path);
-    state_.fileTitle = std::move(title);
-    if (state_.currentPath.size() < ShortestSavePath) {
+    document_.setFile(std::move(path), std::move(title));
+    if (document_.path().size() < ShortestSavePath) {
         host_.notify("Invalid filename!", ErrorCaption, MessageIcon::Warning);
-        state_.currentPath.clear();
-        state_.fileTitle.clear();
+        document_.clearFile();
         return;
     }
     writeLevel();
@@ -302,9 +276,9 @@ void LevelEditor::saveLevelAs()
 
 void LevelEditor::writeLevel()
 {
-    if (!writeLevelForEditor(state_.currentPath, state_.level, host_)) return;
-    host_.setWindowTitle(EditorTitlePrefix + state_.fileTitle);
-    state_.modified = false;
+    if (!writeLevelForEditor(document_.path(), document_.level(), host_)) return;
+    host_.setWindowTitle(EditorTitlePrefix + document_.fileTitle());
+    document_.setModified(false);
 }
 
 // The menu entry that opens a tool window carries a check mark while it is open.
@@ -346,16 +320,16 @@ void LevelEditor::onToolWindowMoved(ToolWindow window, ScreenPoint position)
 
 // ---- Undo and Redo ---------------------------------------------------------------------------------
 
-void LevelEditor::beginEdit() { state_.history.begin(state_.level); }
+void LevelEditor::beginEdit() { document_.beginStep(); }
 
 void LevelEditor::endEdit(std::string_view what)
 {
-    if (state_.history.commit(state_.level, what)) updateUndoMenu();
+    if (document_.endStep(what)) updateUndoMenu();
 }
 
 void LevelEditor::clearHistory()
 {
-    state_.history.clear();
+    document_.clearHistory();
     updateUndoMenu();
 }
 
@@ -363,17 +337,14 @@ void LevelEditor::undoOrRedo(bool undo)
 {
     // While a mouse gesture runs its change is not complete, and its frame is on the screen.
     if (state_.mouse.activeButton != ButtonNone) return;
-    if (!(undo ? state_.history.undo(state_.level) : state_.history.redo(state_.level))) return;
-    state_.modified = true; // taking an edit back is an edit of the saved level
-    updateScrollBars();     // the size may have changed; the scroll position stays, as for Level Size
-    host_.invalidate();
+    if (!(undo ? document_.undo() : document_.redo())) return;
     updateUndoMenu();
 }
 
 void LevelEditor::updateUndoMenu(bool always)
 {
-    const bool undo = state_.history.canUndo();
-    const bool redo = state_.history.canRedo();
+    const bool undo = document_.history().canUndo();
+    const bool redo = document_.history().canRedo();
     if (always || undo != state_.undoEnabled) host_.enableMenuItem(EdCmdUndo, undo);
     if (always || redo != state_.redoEnabled) host_.enableMenuItem(EdCmdRedo, redo);
     state_.undoEnabled = undo;
@@ -382,175 +353,27 @@ void LevelEditor::updateUndoMenu(bool always)
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------
 
-void LevelEditor::setZoom(std::int32_t id, std::int32_t zoom)
-{
-    state_.zoom = zoom;
-    for (const ZoomEntry& z : ZoomCommands) host_.checkMenuItem(z.id, z.id == id);
-    updateScrollBars();
-    host_.invalidate();
-}
-
-ScrollBarSettings LevelEditor::scrollBarSettings(ScrollBarId bar, std::int32_t position) const
-{
-    const bool horizontal = bar == ScrollBarId::Horizontal;
-    const std::int32_t n = horizontal ? state_.level.width : state_.level.height;
-    const std::int32_t v = (horizontal ? state_.clientWidth : state_.clientHeight) / state_.zoom;
-    const std::int32_t s = horizontal ? state_.scrollX : state_.scrollY;
-    const std::int32_t page = std::min(n - 1, s + v - 1) - s + 1;
-    return ScrollBarSettings{0, n - 1, page >= 1 ? page : 1, position};
-}
-
-void LevelEditor::updateScrollBar(ScrollBarId bar, std::int32_t position)
-{
-    host_.setScrollBar(bar, scrollBarSettings(bar, position));
-}
-
-void LevelEditor::updateScrollBars()
-{
-    updateScrollBar(ScrollBarId::Horizontal, state_.scrollX);
-    updateScrollBar(ScrollBarId::Vertical, state_.scrollY);
-}
-
-void LevelEditor::onSize(std::uint16_t clientWidth, std::uint16_t clientHeight)
-{
-    state_.clientWidth = clientWidth;
-    state_.clientHeight = clientHeight;
-    resizeSurface(state_.surface, clientWidth, clientHeight, state_.background);
-    updateScrollBars();
-    host_.invalidate();
-}
-
-void LevelEditor::onPaint()
-{
-    FillRect(state_.surface, 0, 0, state_.surface.width(), state_.surface.height(), state_.background);
-    const FieldRange r = visibleFields(state_.level, viewPosition(), state_.clientWidth, state_.clientHeight);
-    redrawFields(state_.surface, state_.level, state_.graphics.sheet, state_.fieldBuffer, viewPosition(), r.x0, r.y0,
-                 r.x1, r.y1);
-}
-
-void LevelEditor::redrawField(std::int32_t x, std::int32_t y)
-{
-    redrawFields(state_.surface, state_.level, state_.graphics.sheet, state_.fieldBuffer, viewPosition(), x, y, x, y);
-    host_.surfaceChanged();
-}
-
-void LevelEditor::scroll(ScrollBarId bar, std::int32_t request, std::uint16_t thumbPosition)
-{
-    const bool horizontal = bar == ScrollBarId::Horizontal;
-    std::int32_t& p = horizontal ? state_.scrollX : state_.scrollY;
-    const std::int32_t n = horizontal ? state_.level.width : state_.level.height;
-    const std::int32_t page =
-        std::max(1, (horizontal ? state_.clientWidth : state_.clientHeight) / state_.zoom);
-    std::int32_t next = p;
-    switch (request) {
-    case SbLineUp: next = p - 1; break;
-    case SbLineDown: next = p + 1; break;
-    case SbPageUp: next = p - page; break;
-    case SbPageDown: next = p + page; break;
-    case SbThumbPosition: next = thumbPosition; break;
-    default: return; // dragging the thumb changes the view only when it is let go
-    }
-    next = clampScroll(next, n);
-    const bool changed = next != p;
-    p = next;
-    updateScrollBar(bar, p);
-    if (changed) host_.invalidate();
-}
-
-void LevelEditor::scrollTo(ScrollBarId bar, std::int32_t value)
-{
-    const bool horizontal = bar == ScrollBarId::Horizontal;
-    std::int32_t& p = horizontal ? state_.scrollX : state_.scrollY;
-    const std::int32_t next = clampScroll(value, horizontal ? state_.level.width : state_.level.height);
-    const bool changed = next != p;
-    p = next;
-    updateScrollBar(bar, p);
-    if (changed) host_.invalidate();
-}
-
-void LevelEditor::zoomAround(std::int32_t steps, std::int16_t px, std::int16_t py)
-{
-    static constexpr std::array<std::int32_t, 7> Factors{4, 8, 16, 32, 64, 128, 256};
-    const auto at = std::find(Factors.begin(), Factors.end(), state_.zoom);
-    const std::int32_t from = at == Factors.end() ? 3 : static_cast<std::int32_t>(at - Factors.begin());
-    const std::int32_t to = std::clamp(from + steps, 0, static_cast<std::int32_t>(Factors.size()) - 1);
-    const std::int32_t zoom = Factors[static_cast<std::size_t>(to)];
-    if (zoom == state_.zoom) return;
-
-    // The field under the pointer stays under it: whole fields, so exactly unless a scroll range
-    // stops it. A pointer outside the client area counts at its nearest edge.
-    const std::int32_t ax = std::clamp<std::int32_t>(px, 0, std::max(0, state_.clientWidth - 1));
-    const std::int32_t ay = std::clamp<std::int32_t>(py, 0, std::max(0, state_.clientHeight - 1));
-    const std::int32_t fieldX = ax / state_.zoom + state_.scrollX;
-    const std::int32_t fieldY = ay / state_.zoom + state_.scrollY;
-    state_.scrollX = clampScroll(fieldX - ax / zoom, state_.level.width);
-    state_.scrollY = clampScroll(fieldY - ay / zoom, state_.level.height);
-    for (const ZoomEntry& z : ZoomCommands)
-        if (z.zoom == zoom) setZoom(z.id, zoom);
-}
-
 void LevelEditor::onMouseWheel(std::int32_t delta, std::int16_t px, std::int16_t py, bool ctrl, bool shift)
 {
     // A gesture's frame and its field under the mouse belong to the view it started in.
     if (state_.mouse.activeButton != ButtonNone) return;
-    // No wheel turns this far at once; the bound keeps the sums below in range.
-    delta = std::clamp(delta, -WheelDelta * 1000, WheelDelta * 1000);
-    if (ctrl) {
-        state_.wheelZoomRest += delta;
-        const std::int32_t steps = state_.wheelZoomRest / WheelDelta;
-        state_.wheelZoomRest %= WheelDelta;
-        if (steps != 0) zoomAround(steps, px, py);
-        return;
-    }
-    state_.wheelScrollRest += delta * WheelScrollLines;
-    const std::int32_t lines = state_.wheelScrollRest / WheelDelta;
-    state_.wheelScrollRest %= WheelDelta;
-    if (lines == 0) return;
-    // Turned away from the user the wheel shows what lies above (or left).
-    if (shift) scrollTo(ScrollBarId::Horizontal, state_.scrollX - lines);
-    else scrollTo(ScrollBarId::Vertical, state_.scrollY - lines);
+    view_.onMouseWheel(delta, px, py, ctrl, shift);
 }
 
 void LevelEditor::onHScroll(std::int32_t request, std::uint16_t thumbPosition)
 {
-    scroll(ScrollBarId::Horizontal, request, thumbPosition);
+    view_.scroll(ScrollBarId::Horizontal, request, thumbPosition);
 }
 
 void LevelEditor::onVScroll(std::int32_t request, std::uint16_t thumbPosition)
 {
-    scroll(ScrollBarId::Vertical, request, thumbPosition);
+    view_.scroll(ScrollBarId::Vertical, request, thumbPosition);
 }
 
 void LevelEditor::onKeyDown(std::int32_t virtualKey)
 {
-    const std::int32_t beforeX = state_.scrollX;
-    const std::int32_t beforeY = state_.scrollY;
-    switch (virtualKey) {
-    case VkEscape: onCancelMode(); break;
-    case VkPrior: onVScroll(SbPageUp); break;
-    case VkNext: onVScroll(SbPageDown); break;
-    case VkEnd: onHScroll(SbPageDown); break;
-    case VkHome: onHScroll(SbPageUp); break;
-    case VkLeft: onHScroll(SbLineUp); break;
-    case VkUp: onVScroll(SbLineUp); break;
-    case VkRight: onHScroll(SbLineDown); break;
-    case VkDown: onVScroll(SbLineDown); break;
-    case VkNumpad2: state_.scrollY += 5; break;
-    case VkNumpad4: state_.scrollX -= 5; break;
-    case VkNumpad6: state_.scrollX += 5; break;
-    case VkNumpad8: state_.scrollY -= 5; break;
-    default: break;
-    }
-    state_.scrollX = clampScroll(state_.scrollX, state_.level.width);
-    state_.scrollY = clampScroll(state_.scrollY, state_.level.height);
-    if (state_.scrollX != beforeX) {
-        updateScrollBar(ScrollBarId::Horizontal, state_.scrollX);
-        host_.invalidate();
-    }
-    if (state_.scrollY != beforeY) {
-        updateScrollBar(ScrollBarId::Vertical, state_.scrollY);
-        host_.invalidate();
-    }
+    if (virtualKey == VkEscape) onCancelMode();
+    view_.onKeyDown(virtualKey);
 }
 
 } // namespace zx

@@ -1,21 +1,21 @@
 #pragma once
-// The editor's main window as logic: its state (the one current level, its file, the modified
-// flag, tool windows, view) and the events the window hands it. The Qt window only translates its
-// events into these calls; tests drive the same calls through a scripted host.
+// The editor's main window as logic: the document (the one current level, its file, the modified
+// flag, Undo), the view, the tool windows and the mouse tools, and the events the window hands
+// it. The Qt window only translates its events into these calls; tests drive the same calls
+// through a scripted host.
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "common/gfx/client_surface.h"
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/palette.h"
 #include "common/level/level.h"
 #include "common/level/random.h"
 #include "editor/editor_host.h"
-#include "editor/editor_view_port.h"
-#include "editor/field_drawing.h"
+#include "editor/editor_view.h"
+#include "editor/level_document.h"
 #include "editor/mouse_buttons_dialog.h"
 #include "editor/mouse_tools.h"
 #include "editor/property_dialogs.h"
@@ -28,31 +28,12 @@ namespace zx {
 inline constexpr const char* EditorTitleUntitled = "Level Editor for Zarnix - Untitled";
 inline constexpr const char* EditorTitlePrefix = "Level Editor for Zarnix - ";
 inline constexpr const char* EditorWindowClass = "ZXLevelEdit";
-inline constexpr std::int32_t InitialZoom = 32;
-// One notch of a mouse wheel, as the wheel messages count it; finer wheels send parts of it.
-inline constexpr std::int32_t WheelDelta = 120;
-// Lines (fields) a notch of the plain wheel scrolls.
-inline constexpr std::int32_t WheelScrollLines = 3;
-
-// Scroll requests of the scroll bars (their Windows codes).
-enum ScrollRequest : std::int32_t {
-    SbLineUp = 0,
-    SbLineDown = 1,
-    SbPageUp = 2,
-    SbPageDown = 3,
-    SbThumbPosition = 4,
-    SbThumbTrack = 5,
-};
 
 struct EditorState {
-    Level level;
     RandomState random{};
     GraphicsFile graphics;
     ElementSelection selection;
 
-    std::string currentPath; // empty for an untitled level
-    std::string fileTitle;   // the name without its directory, shown in the title
-    bool modified = false;
     bool modifiedShown = false; // the title's mark of unsaved changes as last shown
     bool saveEnabled = true;    // the "&Save" entry
 
@@ -60,34 +41,19 @@ struct EditorState {
     std::array<ScreenPoint, ToolWindowCount> toolWindowPosition{NoRememberedPosition, NoRememberedPosition,
                                                                 NoRememberedPosition};
 
-    std::int32_t zoom = InitialZoom; // screen pixels per field
-    std::int32_t scrollX = 0;        // level column at the window's left edge
-    std::int32_t scrollY = 0;        // level row at the window's top edge
-    std::int32_t clientWidth = 0;
-    std::int32_t clientHeight = 0;
-
     MouseToolState mouse;
     MoveSettings move; // Move Level Contents remembers its last distance and direction
     std::string bitmapPath; // the export's own file, so its dialog starts at the last one written
 
-    Palette palette{};
-    std::uint8_t background = NeutralFieldColour; // the button face, as the window class erases
-    ClientSurface surface;                        // what the client area shows
-    IndexedImage fieldBuffer{FieldPixels, FieldPixels};
-
-    // Undo and Redo of the changes to the current level; New and Open forget them.
-    UndoHistory history;
     bool undoEnabled = false; // the "&Undo" and "&Redo" entries as last shown
     bool redoEnabled = false;
-
-    // Parts of a wheel notch not yet acted on.
-    std::int32_t wheelZoomRest = 0;
-    std::int32_t wheelScrollRest = 0;
 };
 
-class LevelEditor final : public EditorViewPort {
+class LevelEditor final {
 public:
-    explicit LevelEditor(EditorHost& host) : host_(host) {}
+    explicit LevelEditor(EditorHost& host) : host_(host) { document_.addListener(view_); }
+    LevelEditor(const LevelEditor&) = delete;
+    LevelEditor& operator=(const LevelEditor&) = delete;
 
     // The window is being created: seed the random generator, load the graphics file (a missing
     // one is reported and the editor goes on without), build the palette, make the fresh 40 × 40
@@ -100,11 +66,9 @@ public:
     void onCommand(std::int32_t id);
     void onClose();
     void onDestroy();
-    void onSize(std::uint16_t clientWidth, std::uint16_t clientHeight);
+    void onSize(std::uint16_t clientWidth, std::uint16_t clientHeight) { view_.onSize(clientWidth, clientHeight); }
     // Draws the visible fields into the client surface over the background.
-    void onPaint();
-    // Draws one field at once, as edits do, and has the host show it.
-    void redrawField(std::int32_t x, std::int32_t y) override;
+    void onPaint() { view_.onPaint(); }
     void onHScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
     void onVScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
     // The view's keys scroll; Escape cancels a mouse gesture.
@@ -135,12 +99,12 @@ public:
     ToolboxDialog& toolbox() { return toolbox_; }
     MouseButtonsDialog& mouseButtons() { return mouseButtons_; }
 
-    // The scroll bar settings for a scroll position, from the level size, client size and zoom.
-    ScrollBarSettings scrollBarSettings(ScrollBarId bar, std::int32_t position) const;
-    ViewPosition viewPosition() const { return {state_.zoom, state_.scrollX, state_.scrollY}; }
-
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
+    const LevelDocument& document() const { return document_; }
+    LevelDocument& document() { return document_; }
+    const EditorView& view() const { return view_; }
+    EditorView& view() { return view_; }
 
 private:
     // Made at the start of an event that may change the level: when the event is over, the
@@ -168,15 +132,7 @@ private:
     void moveContents();
     void saveBitmap();
     void runPropertyDialog(EditorDialog& dialog);
-    void setZoom(std::int32_t id, std::int32_t zoom);
     void openToolWindow(ToolWindow window);
-    void updateScrollBar(ScrollBarId bar, std::int32_t position);
-    void updateScrollBars();
-    void scroll(ScrollBarId bar, std::int32_t request, std::uint16_t thumbPosition);
-    void scrollTo(ScrollBarId bar, std::int32_t value);
-    void zoomAround(std::int32_t steps, std::int16_t px, std::int16_t py);
-    bool fieldUnderMouse(std::int16_t px, std::int16_t py, FieldPos& field) const;
-    void drawFrame(FieldPos a, FieldPos b);
     void fillRectangle();
     void selectCycle(FieldPos f);
     void showDestination();
@@ -189,7 +145,9 @@ private:
     void updateUndoMenu(bool always = false);
 
     EditorHost& host_;
+    LevelDocument document_;
     EditorState state_;
+    EditorView view_{host_, document_, state_.graphics};
     ToolboxDialog toolbox_{state_.selection};
     MouseButtonsDialog mouseButtons_{state_.mouse,
                                      [this](std::int32_t button, std::int32_t tool) { onMouseButtonToolChosen(button, tool); }};

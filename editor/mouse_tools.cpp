@@ -12,19 +12,6 @@
 
 namespace zx {
 
-namespace {
-
-bool insideLevel(const Level& level, FieldPos f)
-{
-    return inBounds(level, f.x, f.y) &&
-           static_cast<std::size_t>(cellIndex(level, f.x, f.y)) < std::min(level.fields.size(), level.actors.size());
-}
-
-const Cell& fieldOf(const Level& level, FieldPos f) { return level.fields[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
-const Cell& actorOf(const Level& level, FieldPos f) { return level.actors[static_cast<std::size_t>(cellIndex(level, f.x, f.y))]; }
-
-} // namespace
-
 std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
 {
     const std::int64_t dx = std::abs(static_cast<std::int64_t>(to.x) - from.x);
@@ -50,21 +37,6 @@ std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
     return fields;
 }
 
-bool LevelEditor::fieldUnderMouse(std::int16_t px, std::int16_t py, FieldPos& field) const
-{
-    if (px < 0 || px >= state_.clientWidth || py < 0 || py >= state_.clientHeight) return false;
-    field = FieldPos{px / state_.zoom + state_.scrollX, py / state_.zoom + state_.scrollY};
-    return true;
-}
-
-void LevelEditor::drawFrame(FieldPos a, FieldPos b)
-{
-    const std::int32_t z = state_.zoom;
-    InvertFrame(state_.surface, (std::min(a.x, b.x) - state_.scrollX) * z, (std::min(a.y, b.y) - state_.scrollY) * z,
-                (std::max(a.x, b.x) - state_.scrollX + 1) * z - 1, (std::max(a.y, b.y) - state_.scrollY + 1) * z - 1);
-    host_.surfaceChanged();
-}
-
 void LevelEditor::dropPendingPairing()
 {
     if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
@@ -81,33 +53,47 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     m.activeTool = m.toolOf[static_cast<std::size_t>(button - 1)];
     m.frameShown = false;
     m.currentKnown = false;
-    m.modifiedAtPress = state_.modified;
+    m.modifiedAtPress = document_.modified();
     beginEdit(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
     FieldPos f;
-    if (!fieldUnderMouse(px, py, f)) return;
+    if (!view_.fieldAt(px, py, f)) return;
     m.current = f;
     m.currentKnown = true;
-    if (!insideLevel(state_.level, f)) return;
+    if (!holdsCell(document_.level(), f.x, f.y)) return;
 
-    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
     switch (m.activeTool) {
-    case ToolEditSingleField: placeElement(edit, f.x, f.y); break;
+    case ToolEditSingleField:
+        document_.editFields([&](Level& level) {
+            EditContext edit{level, state_.selection, state_.random};
+            return placeElement(edit, f.x, f.y);
+        });
+        break;
     case ToolEditRectangle:
         m.corner0 = f;
         m.corner1 = f;
         m.frameShown = true;
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         break;
     case ToolSelectElement: selectCycle(f); break;
-    case ToolDeleteItem: deleteItem(edit, f.x, f.y); break;
-    case ToolDeleteRobot: deleteRobot(edit, f.x, f.y); break;
+    case ToolDeleteItem:
+        document_.editFields([&](Level& level) { return deleteItem(level, f.x, f.y); });
+        break;
+    case ToolDeleteRobot:
+        document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); });
+        break;
     case ToolSelectTeleport: {
-        const bool isTeleport = itemKind(fieldOf(state_.level, f)) == ItemTeleport;
+        const bool isTeleport = itemKind(fieldCell(document_.level(), f.x, f.y)) == ItemTeleport;
         if (m.pendingButton != ButtonNone && state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]) {
             // The source may have gone since it was chosen; linkTeleport links only teleports.
-            if (isTeleport) linkTeleport(edit, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
+            // Choosing a teleport as the destination is an edit even when the link is refused.
+            if (isTeleport) {
+                document_.editFields([&](Level& level) {
+                    linkTeleport(level, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
+                    return true;
+                });
+            }
             dropPendingPairing();
         } else if (isTeleport) {
             m.pendingSource = f;
@@ -117,7 +103,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         break;
     }
     case ToolDisplayDestination:
-        if (isStartTeleport(fieldOf(state_.level, f))) {
+        if (isStartTeleport(fieldCell(document_.level(), f.x, f.y))) {
             m.shownTeleport = f;
             showDestination();
         } else {
@@ -133,11 +119,11 @@ void LevelEditor::showDestination()
 {
     // Drawing the same two frames again erases them; the destination is read anew each time.
     const FieldPos s = state_.mouse.shownTeleport;
-    if (!insideLevel(state_.level, s)) return;
-    drawFrame(s, s);
-    const Cell a = actorOf(state_.level, s);
+    if (!holdsCell(document_.level(), s.x, s.y)) return;
+    view_.drawFrame(s, s);
+    const Cell a = actorCell(document_.level(), s.x, s.y);
     const FieldPos d{static_cast<std::int32_t>(teleportDestX(a)), static_cast<std::int32_t>(teleportDestY(a))};
-    drawFrame(d, d);
+    view_.drawFrame(d, d);
 }
 
 void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
@@ -146,7 +132,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone) return;
     FieldPos f;
-    if (!fieldUnderMouse(px, py, f)) return;
+    if (!view_.fieldAt(px, py, f)) return;
     if (f == m.current) return;
     const FieldPos from = m.current;
     const bool fromKnown = m.currentKnown;
@@ -159,23 +145,27 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     case ToolDeleteRobot: {
         // A quick mouse skips fields between two of its messages; the stroke is a line all the
         // same, so every field of the level on the way gets the tool, the last one where it is now.
-        EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
         const std::vector<FieldPos> line = fromKnown ? fieldsAlong(from, f) : std::vector<FieldPos>{f};
-        for (const FieldPos& g : line) {
-            if (!insideLevel(state_.level, g)) continue;
-            if (m.activeTool == ToolEditSingleField) placeElement(edit, g.x, g.y);
-            else if (m.activeTool == ToolDeleteItem) deleteItem(edit, g.x, g.y);
-            else deleteRobot(edit, g.x, g.y);
-        }
+        document_.editFields([&](Level& level) {
+            EditContext edit{level, state_.selection, state_.random};
+            bool edited = false;
+            for (const FieldPos& g : line) {
+                if (!holdsCell(level, g.x, g.y)) continue;
+                if (m.activeTool == ToolEditSingleField) edited |= placeElement(edit, g.x, g.y);
+                else if (m.activeTool == ToolDeleteItem) edited |= deleteItem(level, g.x, g.y);
+                else edited |= deleteRobot(level, g.x, g.y);
+            }
+            return edited;
+        });
         break;
     }
     case ToolEditRectangle:
         // No rectangle to follow when the press fell outside the level; beyond it the frame
         // stays where it was.
-        if (!m.frameShown || !insideLevel(state_.level, f)) break;
-        drawFrame(m.corner0, m.corner1);
+        if (!m.frameShown || !holdsCell(document_.level(), f.x, f.y)) break;
+        view_.drawFrame(m.corner0, m.corner1);
         m.corner1 = f;
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         break;
     default: break;
     }
@@ -184,12 +174,16 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
 void LevelEditor::fillRectangle()
 {
     const MouseToolState& m = state_.mouse;
-    EditContext edit{state_.level, state_.selection, state_.random, state_.modified, *this};
-    // Column by column: random and ascending phases are drawn in this order, and of several start
-    // fields the last one placed keeps Pelko.
-    for (std::int32_t x = std::min(m.corner0.x, m.corner1.x); x <= std::max(m.corner0.x, m.corner1.x); ++x)
-        for (std::int32_t y = std::min(m.corner0.y, m.corner1.y); y <= std::max(m.corner0.y, m.corner1.y); ++y)
-            placeElement(edit, x, y);
+    document_.editFields([&](Level& level) {
+        EditContext edit{level, state_.selection, state_.random};
+        bool edited = false;
+        // Column by column: random and ascending phases are drawn in this order, and of several
+        // start fields the last one placed keeps Pelko.
+        for (std::int32_t x = std::min(m.corner0.x, m.corner1.x); x <= std::max(m.corner0.x, m.corner1.x); ++x)
+            for (std::int32_t y = std::min(m.corner0.y, m.corner1.y); y <= std::max(m.corner0.y, m.corner1.y); ++y)
+                edited |= placeElement(edit, x, y);
+        return edited;
+    });
 }
 
 void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
@@ -198,7 +192,7 @@ void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int1
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone || button != m.activeButton) return;
     if (m.activeTool == ToolEditRectangle && m.frameShown) {
-        drawFrame(m.corner0, m.corner1);
+        view_.drawFrame(m.corner0, m.corner1);
         fillRectangle();
         m.frameShown = false;
     }
@@ -214,13 +208,13 @@ void LevelEditor::onCancelMode()
     MouseToolState& m = state_.mouse;
     if (m.activeButton == ButtonNone) return;
     // Whatever the gesture showed goes from the screen; what it changed goes back.
-    if (m.activeTool == ToolEditRectangle && m.frameShown) drawFrame(m.corner0, m.corner1);
+    if (m.activeTool == ToolEditRectangle && m.frameShown) view_.drawFrame(m.corner0, m.corner1);
     m.frameShown = false;
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
-    if (state_.history.rollback(state_.level)) host_.invalidate();
-    state_.modified = m.modifiedAtPress;
+    document_.rollbackStep();
+    document_.setModified(m.modifiedAtPress);
 }
 
 void LevelEditor::selectCycle(FieldPos f)
@@ -231,8 +225,8 @@ void LevelEditor::selectCycle(FieldPos f)
         m.selectLast = f;
         m.selectStage = 0;
     }
-    const Cell c = fieldOf(state_.level, f);
-    const Cell a = actorOf(state_.level, f);
+    const Cell c = fieldCell(document_.level(), f.x, f.y);
+    const Cell a = actorCell(document_.level(), f.x, f.y);
     if (m.selectStage == 0) {
         const std::uint32_t k = actorKind(a);
         // Kinds above the three robots name no robot colour: not picked up.

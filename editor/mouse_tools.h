@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/field_pos.h"
+
 namespace zx {
 
 enum MouseTool : std::int32_t {
@@ -37,12 +39,6 @@ inline constexpr std::int32_t MouseButtonsListLeft = 101;
 inline constexpr std::int32_t MouseButtonsListMiddle = 102;
 inline constexpr std::int32_t MouseButtonsListRight = 103;
 inline constexpr const char* TeleportPromptText = "Click on destination teleport";
-
-struct FieldPos {
-    std::int32_t x = -1;
-    std::int32_t y = -1;
-    bool operator==(const FieldPos&) const = default;
-};
 
 // The fields a straight line from the centre of `from` to the centre of `to` passes through, in
 // order, `from` left out and `to` last. Each field shares a side with the one before it, as the

@@ -1,10 +1,6 @@
 #include "editor/teleport_links.h"
 
-#include "editor/level_access.h"
-
 namespace zx {
-
-using namespace editor_detail;
 
 namespace {
 
@@ -23,7 +19,7 @@ bool isTeleport(Cell field) { return itemKind(field) == ItemTeleport; }
 
 } // namespace
 
-void recheckTeleportLinks(Level& level, EditorViewPort* redrawOn)
+void recheckTeleportLinks(Level& level)
 {
     if (!layersHoldLevel(level)) return;
     for (Cell& field : level.fields)
@@ -36,35 +32,27 @@ void recheckTeleportLinks(Level& level, EditorViewPort* redrawOn)
             const Cell actor = actorCell(level, x, y);
             const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
             const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
-            if (inBounds(level, dx, dy) && isTeleport(fieldCell(level, dx, dy)))
-                fieldCell(level, dx, dy) |= DestinationBit;
+            if (Cell* destination = fieldCellIfHeld(level, dx, dy); destination && isTeleport(*destination))
+                *destination |= DestinationBit;
             else
                 field &= ~StartBit;
         }
     }
-
-    if (redrawOn == nullptr) return;
-    for (std::int32_t x = 0; x < level.width; ++x)
-        for (std::int32_t y = 0; y < level.height; ++y)
-            if (isTeleport(fieldCell(level, x, y))) redrawOn->redrawField(x, y);
 }
 
-void linkTeleport(EditContext& edit, std::int32_t startX, std::int32_t startY, std::int32_t destX,
-                  std::int32_t destY)
+bool linkTeleport(Level& level, std::int32_t startX, std::int32_t startY, std::int32_t destX, std::int32_t destY)
 {
-    Level& level = edit.level;
     // A coordinate that does not fit its 8 bits would be stored cut short and name another field.
-    const bool linkable = holdsField(level, startX, startY) && holdsField(level, destX, destY) &&
+    const bool linkable = holdsCell(level, startX, startY) && holdsCell(level, destX, destY) &&
                           destX <= MaxStoredCoordinate && destY <= MaxStoredCoordinate &&
                           isTeleport(fieldCell(level, startX, startY)) &&
                           isTeleport(fieldCell(level, destX, destY));
-    if (linkable) {
-        fieldCell(level, startX, startY) |= StartBit;
-        Cell& actor = actorCell(level, startX, startY);
-        actor = (actor & ActorLowHalfMask) | (static_cast<Cell>(destY) << 24) | (static_cast<Cell>(destX) << 16);
-        recheckTeleportLinks(level, &edit.view);
-    }
-    edit.modified = true;
+    if (!linkable) return false;
+    fieldCell(level, startX, startY) |= StartBit;
+    Cell& actor = actorCell(level, startX, startY);
+    actor = (actor & ActorLowHalfMask) | (static_cast<Cell>(destY) << 24) | (static_cast<Cell>(destX) << 16);
+    recheckTeleportLinks(level);
+    return true;
 }
 
 } // namespace zx

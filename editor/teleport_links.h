@@ -5,20 +5,17 @@
 #include <cstdint>
 
 #include "common/level/level.h"
-#include "editor/edit_context.h"
-#include "editor/editor_view_port.h"
 
 namespace zx {
 
 // Clears every destination mark, then marks the destination of every start teleport whose stored
 // destination is a Teleport inside the level; a start teleport whose destination is not loses its
-// start mark (the coordinates stay). With a view, redraws every Teleport field afterwards.
-void recheckTeleportLinks(Level& level, EditorViewPort* redrawOn);
+// start mark (the coordinates stay).
+void recheckTeleportLinks(Level& level);
 
-// Makes the start teleport point to the destination and re-checks all links. Sets the modified
-// flag. Only a Teleport can be linked, and only to a Teleport inside the level whose coordinates
-// fit the actor cell; anything else changes nothing in the level.
-void linkTeleport(EditContext& edit, std::int32_t startX, std::int32_t startY, std::int32_t destX,
-                  std::int32_t destY);
+// Makes the start teleport point to the destination and re-checks all links. Only a Teleport can
+// be linked, and only to a Teleport inside the level whose coordinates fit the actor cell;
+// anything else changes nothing in the level and returns false.
+bool linkTeleport(Level& level, std::int32_t startX, std::int32_t startY, std::int32_t destX, std::int32_t destY);
 
 } // namespace zx

@@ -1,6 +1,7 @@
 #pragma once
 // A level: the grid of fields with its two cell layers and the four level-wide properties.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,56 @@ constexpr std::int32_t cellIndex(const Level& level, std::int32_t x, std::int32_
 constexpr bool inBounds(const Level& level, std::int32_t x, std::int32_t y)
 {
     return x >= 0 && x < level.width && y >= 0 && y < level.height;
+}
+
+// ---- Cells ----------------------------------------------------------------------------------------
+// The readers guarantee layers of width × height cells; a level put together by hand (or a saved
+// game's record pointing anywhere) may not, so the checked accessors ask both. Coordinates are
+// 64-bit so that a position one step past any 32-bit value is still simply outside.
+
+// Whether (x, y) lies inside the level and both layers hold its cell.
+inline bool holdsCell(const Level& level, std::int64_t x, std::int64_t y)
+{
+    if (x < 0 || y < 0 || x >= level.width || y >= level.height) return false;
+    const auto i = static_cast<std::size_t>(y * level.width + x);
+    return i < level.fields.size() && i < level.actors.size();
+}
+
+// Unchecked: for (x, y) the caller knows the level holds.
+inline Cell& fieldCell(Level& level, std::int64_t x, std::int64_t y)
+{
+    return level.fields[static_cast<std::size_t>(y * level.width + x)];
+}
+inline const Cell& fieldCell(const Level& level, std::int64_t x, std::int64_t y)
+{
+    return level.fields[static_cast<std::size_t>(y * level.width + x)];
+}
+inline Cell& actorCell(Level& level, std::int64_t x, std::int64_t y)
+{
+    return level.actors[static_cast<std::size_t>(y * level.width + x)];
+}
+inline const Cell& actorCell(const Level& level, std::int64_t x, std::int64_t y)
+{
+    return level.actors[static_cast<std::size_t>(y * level.width + x)];
+}
+
+// Checked: the cell, or nullptr where the level does not hold (x, y). What a missing cell means
+// (a hole, a wall, nothing to mark) is the caller's rule.
+inline Cell* fieldCellIfHeld(Level& level, std::int64_t x, std::int64_t y)
+{
+    return holdsCell(level, x, y) ? &fieldCell(level, x, y) : nullptr;
+}
+inline const Cell* fieldCellIfHeld(const Level& level, std::int64_t x, std::int64_t y)
+{
+    return holdsCell(level, x, y) ? &fieldCell(level, x, y) : nullptr;
+}
+inline Cell* actorCellIfHeld(Level& level, std::int64_t x, std::int64_t y)
+{
+    return holdsCell(level, x, y) ? &actorCell(level, x, y) : nullptr;
+}
+inline const Cell* actorCellIfHeld(const Level& level, std::int64_t x, std::int64_t y)
+{
+    return holdsCell(level, x, y) ? &actorCell(level, x, y) : nullptr;
 }
 
 // A level of the given size with both layers zero-filled.

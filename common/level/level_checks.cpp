@@ -50,7 +50,7 @@ std::optional<LevelProblem> checkLevelFields(const Level& level)
     if (!isKnownMission(level.mission)) return LevelProblem{"mission " + std::to_string(level.mission)};
     for (std::int32_t y = 0; y < level.height; ++y)
         for (std::int32_t x = 0; x < level.width; ++x)
-            if (auto bad = checkField(level.fields[static_cast<std::size_t>(cellIndex(level, x, y))]))
+            if (auto bad = checkField(fieldCell(level, x, y)))
                 return LevelProblem{*bad, x, y};
     return std::nullopt;
 }
@@ -62,7 +62,7 @@ std::optional<LevelProblem> checkLevelForGame(const Level& level)
     bool playerStart = false;
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const Cell actor = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            const Cell actor = actorCell(level, x, y);
             if (auto bad = checkActor(actor)) return LevelProblem{*bad, x, y};
             const std::uint32_t kind = actorKind(actor);
             if (kind == ActorPlayerStart) playerStart = true;

@@ -159,7 +159,7 @@ EditorWindow::~EditorWindow()
 void EditorWindow::attach(LevelEditor& editor)
 {
     editor_ = &editor;
-    client_->setSurfaceSource([&editor] { return &editor.state().surface; });
+    client_->setSurfaceSource([&editor] { return &editor.view().state().surface; });
 }
 
 void EditorWindow::detach()

@@ -80,8 +80,7 @@ void GameShell::onCommand(std::int32_t id)
     case CmdMissions: {
         MissionsDialog missions(settings_, host);
         host.runDialog(missions);
-        sim_ = settings_.sim(); // the panel shows the new choice at once
-        if (state_.GameRunning) {
+        if (state_.GameRunning) { // the panel shows the new choice at once
             TickOutputPort& panel = ports_.view.tickOutput();
             panel.drawMissionBox();
             panel.drawTimeBox();
@@ -116,7 +115,6 @@ void GameShell::onCommand(std::int32_t id)
     }
     default: break;
     }
-    sim_ = settings_.sim();
 }
 
 void GameShell::startCommand(std::int32_t id)
@@ -299,7 +297,7 @@ void GameShell::setGameRunning(bool running)
 {
     state_.GameRunning = running;
     if (running)
-        ports_.view.showGame({g_, sim_, clock_, random_, state_.DemoMode, settings_.PerfDisplay});
+        ports_.view.showGame({g_, settings_, clock_, random_, state_.DemoMode, settings_.PerfDisplay});
     else
         ports_.view.showStartScreen();
 }

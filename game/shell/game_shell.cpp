@@ -163,7 +163,6 @@ void GameShell::onCreate()
     *demo_ = DemoInput{};
 
     if (settings_.SoundEffects != 0) sounds_.LoadSounds(state_.ProgramDirectory);
-    sim_ = settings_.sim();
 }
 
 void GameShell::checkColourDepth()
@@ -207,10 +206,8 @@ void GameShell::onClose()
 
 bool GameShell::startClockNow()
 {
-    sim_ = settings_.sim();
-    const bool started = startClock(clock_, state_.GameRunning, sim_, input_, *clockPorts_);
-    settings_.Joystick = sim_.Joystick; // no joystick answered: back to the keyboard
-    return started;
+    // When no joystick answers, the clock sets the settings back to the keyboard.
+    return startClock(clock_, state_.GameRunning, settings_, input_, *clockPorts_);
 }
 
 bool GameShell::stopClockNow(bool pauseNotice)
@@ -226,8 +223,7 @@ void GameShell::onTickMessage()
         if (clock_.ticksInFlight > 0) --clock_.ticksInFlight;
         return;
     }
-    sim_ = settings_.sim();
-    TickContext t{g_, input_, random_, sim_};
+    TickContext t{g_, input_, random_, settings_};
     TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr};
     zx::onTickMessage(clock_, t, drivers, *tickEnds_);
 }
@@ -351,7 +347,6 @@ void GameShell::updateLayout(const LayoutEvent& event)
     if (event.isSize && settings_.SizeMessage != 0 && state_.WindowReady && isBigView(view)) {
         WindowWarningDialog warning(settings_);
         ports_.host.runDialog(warning);
-        sim_ = settings_.sim();
     }
 }
 

@@ -106,7 +106,6 @@ public:
     const Settings& settings() const { return settings_; }
     const HighScoreTable& highScores() const { return scores_; }
     const GameState& game() const { return g_; }
-    const SimSettings& simSettings() const { return sim_; }
     const InputState& input() const { return input_; }
     const BackgroundMusic& music() const { return music_; }
     const SoundEffects& sounds() const { return sounds_; }
@@ -167,7 +166,6 @@ private:
     std::int32_t clientScreenY_ = 0;
     Settings settings_;
     HighScoreTable scores_;
-    SimSettings sim_; // the rules' copy of the settings, refreshed before every use
 
     GameState g_;
     InputState input_;

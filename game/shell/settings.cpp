@@ -51,19 +51,6 @@ void writeKeys(ProfileFile& profile, const IntKey (&keys)[N], const Settings& s)
 
 } // namespace
 
-SimSettings Settings::sim() const
-{
-    SimSettings sim;
-    sim.GameSpeed = GameSpeed;
-    sim.GameSpeedUT = GameSpeedUT;
-    sim.GameSpeedMS = GameSpeedMS;
-    sim.DispFrames = DispFrames;
-    sim.Joystick = Joystick;
-    sim.MissionenEinAus = MissionenEinAus;
-    sim.ZeitlimitEinAus = ZeitlimitEinAus;
-    return sim;
-}
-
 void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
                   Settings& settings, HighScoreTable& scores)
 {

@@ -14,17 +14,11 @@ namespace zx {
 inline constexpr const char* SettingsFileName = "QuorvelSoft.ini";
 inline constexpr const char* SettingsSection = "Zarnix English";
 
-struct Settings {
-    std::int32_t GameSpeed = 48;
-    std::int32_t GameSpeedUT = 3;
-    std::int32_t GameSpeedMS = 16;
-    std::int32_t DispFrames = 1;
+// The rules' settings, which the rules are handed by reference, and the program's own.
+struct Settings : SimSettings {
     std::int32_t PerfDisplay = 0;
     std::int32_t SizeMessage = 1;
     std::int32_t ColorMessage = 1;
-    std::int32_t Joystick = 0;
-    std::int32_t MissionenEinAus = 1;
-    std::int32_t ZeitlimitEinAus = 1;
     std::int32_t QuickHelp = 1;
     std::int32_t SoundEffects = 1;
     std::int32_t SoundEffWhen = 0;
@@ -32,9 +26,6 @@ struct Settings {
     std::string MidiFile;
     std::int32_t StartTrack = 1;
     std::int32_t EndTrack = 25;
-
-    // The part of the settings the rules read.
-    SimSettings sim() const;
 };
 
 inline constexpr std::size_t MidiFileBuffer = 1024;

@@ -19,10 +19,9 @@ inline constexpr std::int64_t TouchDistanceSquared = 20 * 20;
 // checked against the table before use.
 Robot* robotOn(GameState& g, std::int32_t x, std::int32_t y)
 {
-    if (!inBounds(g.level, x, y)) return nullptr;
-    const Cell actor = actorCell(g, x, y);
-    if (!robotHere(actor)) return nullptr;
-    const std::uint32_t index = robotIndex(actor);
+    const Cell* actor = actorCellIfHeld(g.level, x, y);
+    if (actor == nullptr || !robotHere(*actor)) return nullptr;
+    const std::uint32_t index = robotIndex(*actor);
     if (index >= static_cast<std::uint32_t>(g.robotCount) || index >= g.robots.size()) return nullptr;
     Robot& robot = g.robots[index];
     // Exploding robots no longer count.
@@ -84,8 +83,9 @@ bool tryDropBomb(TickContext& t)
     const Step step = headingStep(g.playerHeading);
     const std::int32_t fx = g.playerX + step.dx;
     const std::int32_t fy = g.playerY + step.dy;
-    if (!inBounds(g.level, fx, fy)) return false;
-    Cell& field = fieldCell(g, fx, fy);
+    Cell* cell = fieldCellIfHeld(g.level, fx, fy);
+    if (cell == nullptr) return false;
+    Cell& field = *cell;
     if ((field & GroundAndItemKindMask) != BareFloor) return false;
 
     if (dropBlocked(g, fx, fy) || g.bombs <= 0) return false;

@@ -29,14 +29,15 @@ void die(TickContext& t, StandingChoice& choice)
 void tryTeleport(TickContext& t, StandingChoice& choice)
 {
     GameState& g = t.g;
-    const Cell actor = actorCell(g, g.playerX, g.playerY);
+    const Cell actor = actorCell(g.level, g.playerX, g.playerY);
     const auto destX = static_cast<std::int32_t>(teleportDestX(actor));
     const auto destY = static_cast<std::int32_t>(teleportDestY(actor));
     // A destination off the level never fires; the editor cannot make one, a damaged file can.
-    if (!inBounds(g.level, destX, destY)) return;
+    const Cell* destination = actorCellIfHeld(g.level, destX, destY);
+    if (destination == nullptr) return;
     // A robot on the destination, or on its way there, keeps him waiting; the test repeats
     // every tick he stands here.
-    if (actorCell(g, destX, destY) & (RobotHere | RobotTarget)) return;
+    if (*destination & (RobotHere | RobotTarget)) return;
 
     g.soundToPlay = SoundTeleport;
     g.teleportArmed = 0;
@@ -54,8 +55,7 @@ void tryTeleport(TickContext& t, StandingChoice& choice)
 void runFieldEvents(TickContext& t, StandingChoice& choice)
 {
     GameState& g = t.g;
-    const bool onLevel = inBounds(g.level, g.playerX, g.playerY);
-    Cell* field = onLevel ? &fieldCell(g, g.playerX, g.playerY) : nullptr;
+    Cell* field = fieldCellIfHeld(g.level, g.playerX, g.playerY);
     // Off the level (only a damaged saved game puts him there) he stands over nothing.
     const Cell f = field ? *field : 0;
 

@@ -18,15 +18,14 @@ constexpr Step headingStep(std::int32_t heading)
 // A field's cell, or an empty field (a hole) off the level.
 inline Cell fieldOrHole(const GameState& g, std::int32_t x, std::int32_t y)
 {
-    if (!inBounds(g.level, x, y)) return 0;
-    return g.level.fields[static_cast<std::size_t>(cellIndex(g.level, x, y))];
+    const Cell* field = fieldCellIfHeld(g.level, x, y);
+    return field ? *field : 0;
 }
 
 // Sets or clears actor-layer flags of a field; off the level there is nothing to mark.
 inline void setActorFlag(GameState& g, std::int32_t x, std::int32_t y, Cell flag, bool on)
 {
-    if (!inBounds(g.level, x, y)) return;
-    setFlag(g.level.actors[static_cast<std::size_t>(cellIndex(g.level, x, y))], flag, on);
+    if (Cell* actor = actorCellIfHeld(g.level, x, y)) setFlag(*actor, flag, on);
 }
 
 } // namespace zx

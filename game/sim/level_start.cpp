@@ -29,7 +29,7 @@ void startLevel(GameState& g, RandomState& random, LevelMusicPort& music)
     // Columns outer, rows inner: the robot table's order and the draws depend on it.
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
-            Cell& cell = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& cell = actorCell(level, x, y);
             const std::uint32_t kind = actorKind(cell);
             if (kind == ActorPlayerStart) {
                 g.restartX = g.playerX = x;

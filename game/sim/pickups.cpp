@@ -79,8 +79,8 @@ void meetNextField(TickContext& t)
     const Step step = headingStep(g.playerHeading);
     g.targetX = g.playerX + step.dx;
     g.targetY = g.playerY + step.dy;
-    if (inBounds(g.level, g.targetX, g.targetY)) {
-        Cell& field = fieldCell(g, g.targetX, g.targetY);
+    if (Cell* cell = fieldCellIfHeld(g.level, g.targetX, g.targetY)) {
+        Cell& field = *cell;
         if (itemKind(field) != ItemNone && meetItem(t, field)) clearItem(field);
 
         if (groundType(field) == GroundEmpty && g.repairSets > 0) {

@@ -58,8 +58,8 @@ void startWalk(GameState& g)
     const Step step = headingStep(g.playerHeading);
     g.targetX = g.playerX + step.dx;
     g.targetY = g.playerY + step.dy;
-    if (!inBounds(g.level, g.targetX, g.targetY) ||
-        groundType(fieldCell(g, g.targetX, g.targetY)) == GroundWall) {
+    const Cell* target = fieldCellIfHeld(g.level, g.targetX, g.targetY);
+    if (target == nullptr || groundType(*target) == GroundWall) {
         g.playerStepDelta = 0;
         return;
     }
@@ -94,9 +94,9 @@ void runStandingPlayer(TickContext& t)
 // The field he leaves counts down if it is a number field; at "1" it is left to vanish.
 void leaveField(GameState& g)
 {
-    if (!inBounds(g.level, g.playerX, g.playerY)) return;
-    Cell& field = fieldCell(g, g.playerX, g.playerY);
-    if (itemKind(field) != ItemNumber) return;
+    Cell* cell = fieldCellIfHeld(g.level, g.playerX, g.playerY);
+    if (cell == nullptr || itemKind(*cell) != ItemNumber) return;
+    Cell& field = *cell;
     if (itemAttr(field) > 0) {
         g.soundToPlay = SoundCountDown;
         setItemAttr(field, itemAttr(field) - 1);

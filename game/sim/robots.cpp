@@ -44,28 +44,6 @@ constexpr std::int32_t arrowTurnDelta(std::int32_t heading, std::int32_t to)
     return ((static_cast<std::uint32_t>(heading) - static_cast<std::uint32_t>(to)) & 15u) >= 8u ? 1 : 15;
 }
 
-// The index of (x, y) in both layers, or -1 outside the level or past a layer's end. A saved
-// game's size is not trusted to match its layers.
-std::int64_t layerIndex(const Level& level, std::int32_t x, std::int32_t y)
-{
-    if (!inBounds(level, x, y)) return -1;
-    const std::int64_t i = std::int64_t{y} * level.width + x;
-    const auto cells = static_cast<std::int64_t>(std::min(level.fields.size(), level.actors.size()));
-    return i < cells ? i : -1;
-}
-
-Cell* fieldCellIfInside(GameState& g, std::int32_t x, std::int32_t y)
-{
-    const std::int64_t i = layerIndex(g.level, x, y);
-    return i < 0 ? nullptr : &g.level.fields[static_cast<std::size_t>(i)];
-}
-
-Cell* actorCellIfInside(GameState& g, std::int32_t x, std::int32_t y)
-{
-    const std::int64_t i = layerIndex(g.level, x, y);
-    return i < 0 ? nullptr : &g.level.actors[static_cast<std::size_t>(i)];
-}
-
 struct Neighbour {
     std::int32_t x;
     std::int32_t y;
@@ -85,12 +63,12 @@ void stay(Robot& r)
 // Marks the target so that no other robot chooses it; the caller checked canRobotEnter.
 void reserveTarget(GameState& g, const Robot& r)
 {
-    if (Cell* c = actorCellIfInside(g, r.targetX, r.targetY)) *c = (*c & ~RobotBits) | RobotTarget;
+    if (Cell* c = actorCellIfHeld(g.level, r.targetX, r.targetY)) *c = (*c & ~RobotBits) | RobotTarget;
 }
 
 void releaseTarget(GameState& g, const Robot& r)
 {
-    if (Cell* c = actorCellIfInside(g, r.targetX, r.targetY)) *c &= ~RobotTarget;
+    if (Cell* c = actorCellIfHeld(g.level, r.targetX, r.targetY)) *c &= ~RobotTarget;
 }
 
 // Walks on in its heading if the field ahead is free; returns whether it does.
@@ -244,7 +222,7 @@ void destroyOnBomb(TickContext& t, Robot& r, Cell& field)
 void decide(TickContext& t, Robot& r)
 {
     GameState& g = t.g;
-    Cell* field = fieldCellIfInside(g, r.x, r.y);
+    Cell* field = fieldCellIfHeld(g.level, r.x, r.y);
     if (field != nullptr && isExplosiveBomb(*field)) {
         destroyOnBomb(t, r, *field);
         return;
@@ -279,7 +257,7 @@ void move(GameState& g, Robot& r, std::int32_t index)
                                                static_cast<std::uint32_t>(r.turnDelta) + 32u) & 15u);
     if (r.stepDelta == 0) return;
 
-    Cell* target = actorCellIfInside(g, r.targetX, r.targetY);
+    Cell* target = actorCellIfHeld(g.level, r.targetX, r.targetY);
     // It backs off a field that is about to vanish or where the player fades (and off one
     // that a damaged record puts outside the level).
     if (r.stepDelta > 0 && (target == nullptr || (*target & (VanishPending | PlayerFade)) != 0))
@@ -293,7 +271,7 @@ void move(GameState& g, Robot& r, std::int32_t index)
         r.stepDelta = 0;
         return;
     }
-    if (Cell* old = actorCellIfInside(g, r.x, r.y)) *old &= ~RobotBits;
+    if (Cell* old = actorCellIfHeld(g.level, r.x, r.y)) *old &= ~RobotBits;
     r.x = r.targetX;
     r.y = r.targetY;
     *target = (*target & ~RobotBits) | RobotHere | static_cast<Cell>(index);
@@ -307,7 +285,7 @@ void explodeOrRemove(TickContext& t, Robot& r)
         return;
     }
     GameState& g = t.g;
-    if (Cell* c = actorCellIfInside(g, r.x, r.y)) *c &= ~RobotBits;
+    if (Cell* c = actorCellIfHeld(g.level, r.x, r.y)) *c &= ~RobotBits;
     const std::int32_t kind = r.kind & 0xF;
     if (kind >= RobotPink && kind <= RobotGreen) {
         std::int32_t& destroyed = g.robotsDestroyed[static_cast<std::size_t>(kind - 1)];
@@ -321,17 +299,16 @@ void explodeOrRemove(TickContext& t, Robot& r)
 
 bool canRobotEnter(const GameState& g, std::int32_t x, std::int32_t y)
 {
-    const std::int64_t i = layerIndex(g.level, x, y);
-    if (i < 0) return false;
-    const Cell field = g.level.fields[static_cast<std::size_t>(i)];
+    if (!holdsCell(g.level, x, y)) return false;
+    const Cell field = fieldCell(g.level, x, y);
     if (groundType(field) != GroundFloor || itemKind(field) == ItemPadlock) return false;
-    if ((g.level.actors[static_cast<std::size_t>(i)] & RobotBlockingFlags) != 0) return false;
+    if ((actorCell(g.level, x, y) & RobotBlockingFlags) != 0) return false;
     return x != g.restartX || y != g.restartY;
 }
 
 Robot* robotRegisteredOn(GameState& g, std::int32_t x, std::int32_t y)
 {
-    const Cell* c = actorCellIfInside(g, x, y);
+    const Cell* c = actorCellIfHeld(g.level, x, y);
     if (c == nullptr || !robotHere(*c)) return nullptr;
     const auto index = static_cast<std::int32_t>(robotIndex(*c));
     if (index >= g.robotCount || static_cast<std::size_t>(index) >= g.robots.size()) return nullptr;

@@ -15,14 +15,4 @@ struct TickContext {
     const SimSettings& settings;
 };
 
-// The cell of a field; callers check the bounds first.
-inline Cell& fieldCell(GameState& g, std::int32_t x, std::int32_t y)
-{
-    return g.level.fields[static_cast<std::size_t>(cellIndex(g.level, x, y))];
-}
-inline Cell& actorCell(GameState& g, std::int32_t x, std::int32_t y)
-{
-    return g.level.actors[static_cast<std::size_t>(cellIndex(g.level, x, y))];
-}
-
 } // namespace zx

@@ -14,9 +14,10 @@ inline constexpr std::int32_t FreeSlot = -1;
 
 void markFieldToVanish(GameState& g, std::int32_t x, std::int32_t y)
 {
-    if (!inBounds(g.level, x, y)) return;
+    Cell* actor = actorCellIfHeld(g.level, x, y);
+    if (actor == nullptr) return;
+    setVanishPending(*actor, true);
     const std::int32_t index = cellIndex(g.level, x, y);
-    setVanishPending(g.level.actors[static_cast<std::size_t>(index)], true);
     for (std::int32_t& slot : g.vanishList) {
         if (slot == FreeSlot) {
             slot = index;

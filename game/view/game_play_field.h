@@ -10,8 +10,8 @@
 #include "game/sim/clock.h"
 #include "game/sim/game_state.h"
 #include "game/sim/sim_settings.h"
-#include "game/view/game_window.h"
 #include "game/view/play_field.h"
+#include "game/view/window_view.h"
 
 namespace zx {
 

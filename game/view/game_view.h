@@ -8,7 +8,7 @@
 #include "common/gfx/palette.h"
 #include "common/gfx/system_colours.h"
 #include "game/sim/tick.h"
-#include "game/view/game_window.h"
+#include "game/view/window_view.h"
 
 namespace zx {
 

@@ -53,24 +53,13 @@ struct FieldGrid {
     std::int64_t fieldX(std::int64_t column) const { return 32 * (column - view.x.first); }
     std::int64_t fieldY(std::int64_t row) const { return 32 * (row - view.y.first); }
 
-    // The cell's index, or -1 outside the level (or outside a layer that does not match its size).
-    std::int64_t index(std::int64_t column, std::int64_t row, std::size_t layerSize) const
-    {
-        const Level& l = g.level;
-        if (column < 0 || row < 0 || column >= l.width || row >= l.height) return -1;
-        const std::int64_t i = row * l.width + column;
-        return i < static_cast<std::int64_t>(layerSize) ? i : -1;
-    }
     // The field layer's cell; 0 (an Empty field) outside the level.
     Cell field(std::int64_t column, std::int64_t row) const
     {
-        const std::int64_t i = index(column, row, g.level.fields.size());
-        return i < 0 ? Cell{0} : g.level.fields[static_cast<std::size_t>(i)];
+        const Cell* c = fieldCellIfHeld(g.level, column, row);
+        return c ? *c : Cell{0};
     }
-    bool inside(std::int64_t column, std::int64_t row) const
-    {
-        return index(column, row, g.level.fields.size()) >= 0;
-    }
+    bool inside(std::int64_t column, std::int64_t row) const { return holdsCell(g.level, column, row); }
 };
 
 // ---- Ground and items ----------------------------------------------------------------------------
@@ -237,11 +226,9 @@ void robotPass(const Painter& paint, const FieldGrid& grid, std::int64_t firstRo
     const std::size_t tableSize = std::min(g.robots.size(), static_cast<std::size_t>(std::max(g.robotCount, 0)));
     for (std::int64_t row = firstRow; row <= lastRow; ++row) {
         for (std::int64_t column = std::int64_t{v.x.first} - 1; column <= std::int64_t{v.x.last} + 1; ++column) {
-            const std::int64_t i = grid.index(column, row, g.level.actors.size());
-            if (i < 0) continue;
-            const Cell actor = g.level.actors[static_cast<std::size_t>(i)];
-            if ((actor & RobotHere) == 0) continue;
-            const std::size_t index = robotIndex(actor);
+            const Cell* actor = actorCellIfHeld(g.level, column, row);
+            if (actor == nullptr || (*actor & RobotHere) == 0) continue;
+            const std::size_t index = robotIndex(*actor);
             if (index >= tableSize) continue;
             const RobotPicture pic = robotPicture(g.robots[index], grid.fieldX(column), grid.fieldY(row));
             if (pic.kind == RobotPicture::Kind::None) continue;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
+#include "game/headless/end_state.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/zxdemo/solution_player.h"
@@ -68,6 +72,45 @@ ZxsimEnd runZxsim(const std::string& args)
     return out;
 }
 
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// Line by line: "  " for a line both have, "-" for the kept one, "+" for the one now.
+std::string lineDiff(const std::string& kept, const std::string& now)
+{
+    const std::vector<std::string> a = lines(kept);
+    const std::vector<std::string> b = lines(now);
+    std::string out;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i < a.size() && i < b.size() && a[i] == b[i]) {
+            out += "  " + a[i] + "\n";
+            continue;
+        }
+        if (i < a.size()) out += "- " + a[i] + "\n";
+        if (i < b.size()) out += "+ " + b[i] + "\n";
+    }
+    return out;
+}
+
+// The end state kept beside the solution against the one the replay reaches now.
+void expectEndAsKept(const std::string& name, const std::string& now)
+{
+    const fs::path kept = fs::path(ZX_SOLUTIONS_DIR) / (name + ".end");
+    const auto bytes = readFileBytes(kept);
+    const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    if (text == now) return;
+    ADD_FAILURE() << name << " ends otherwise than " << kept.string() << (bytes ? "" : " (missing)")
+                  << " keeps (- kept, + now):\n"
+                  << lineDiff(text, now)
+                  << "If the change to the rules is meant, write the texts again with scripts/solution-ends.sh "
+                     "and review their diff.";
+}
+
 class Solutions : public ::testing::TestWithParam<int> {};
 
 // Each level's solution, played at the keyboard and recorded, then replayed by zxsim as a
@@ -80,7 +123,8 @@ TEST_P(Solutions, ReachTheExit)
 
     SilentMessageBox silent;
     Level level;
-    ASSERT_EQ(readLevelForGame(levelPath, true, silent, level).result, LevelLoadResult::Loaded)
+    const GameLevelRead read = readLevelForGame(levelPath, true, silent, level);
+    ASSERT_EQ(read.result, LevelLoadResult::Loaded)
         << levelPath << " is missing or broken: the build writes it (target zx_levels)";
     const auto text = readFileBytes(solutionPath);
     ASSERT_TRUE(text) << solutionPath;
@@ -101,6 +145,8 @@ TEST_P(Solutions, ReachTheExit)
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(replay.end, "exit") << name << " replayed by zxsim: " << replay.output;
     EXPECT_EQ(replay.reports, run.reports) << name;
+
+    expectEndAsKept(name, replayEndState(level, static_cast<std::int32_t>(read.kind), run.seed, run.input));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Solutions, ::testing::Range(1, 13),
@@ -119,6 +165,21 @@ TEST_P(Demonstrations, ReachTheExitWithinTheAttractModesMinute)
     ASSERT_EQ(rules.exitCode, 0) << rules.output;
     EXPECT_EQ(rules.end, "exit") << rules.output;
     EXPECT_LE(rules.reports, AttractModeReports);
+}
+
+// The demonstration is its level's solution recorded, so it ends as the solution does.
+TEST_P(Demonstrations, EndAsKeptBesideTheSolution)
+{
+    const std::string name = levelName(GetParam());
+    SilentMessageBox silent;
+    HeadlessLevelRun run(SimSettings{});
+    const GameLevelRead read = readLevelForGame(dataDir() / (name + ".zxl"), true, silent, run.game().level);
+    ASSERT_EQ(read.result, LevelLoadResult::Loaded);
+    run.game().levelKind = static_cast<std::int32_t>(read.kind);
+    ASSERT_EQ(loadDemonstrationFile(dataDir() / (name + ".dmo"), true, silent, run.demo(), run.random()),
+              LevelLoadResult::Loaded);
+    run.start(std::nullopt, 0, silent);
+    expectEndAsKept(name, playToEnd(run, DemoInputSize));
 }
 
 // Drawn with the shipped graphics in the start-up window's view: the play field's random draws

@@ -15,7 +15,7 @@
 #include "editor/bitmap_export.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
 
@@ -61,8 +61,8 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
 {
     test::EditorWithGraphics started;
     auto& [dir, host, editor] = started;
-    editor.state().modified = true;
-    const Level level = editor.state().level;
+    editor.document().setModified(true);
+    const Level level = editor.document().level();
     const auto bitmap = dir / "shot.bmp";
     const std::string oldPicture = "the picture saved before";
 
@@ -72,7 +72,7 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
         { std::ofstream(bitmap, std::ios::binary | std::ios::trunc) << oldPicture; }
         host.messages.shown.clear();
         host.progress = {};
-        host.fileChoices.assign(1, test::FileChoice{bitmap.string(), "shot.bmp"});
+        host.fileChoices.assign(1, FileChoice{bitmap.string(), "shot.bmp"});
         allocationFailed = false;
         allocationsBeforeFailure = n;
         editor.onCommand(EdCmdSaveBitmap);
@@ -90,8 +90,8 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
         const auto kept = readFileBytes(bitmap).value_or(Bytes{});
         EXPECT_TRUE(std::equal(kept.begin(), kept.end(), oldPicture.begin(), oldPicture.end()))
             << "the old picture kept";
-        EXPECT_TRUE(editor.state().modified);
-        EXPECT_TRUE(editor.state().level == level);
+        EXPECT_TRUE(editor.document().modified());
+        EXPECT_TRUE(editor.document().level() == level);
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(failures, 0) << "the export allocates; some failure must have been tried";

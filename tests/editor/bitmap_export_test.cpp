@@ -6,7 +6,7 @@
 #include "editor/field_drawing.h"
 #include "editor/fresh_level.h"
 #include "editor/level_editor.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
@@ -36,8 +36,8 @@ protected:
 
     test::TempDir dir;
     GraphicsFile graphics;
-    test::ScriptedEditorHost::RecordingProgress progress;
-    test::RecordingMessages messages;
+    ScriptedEditorHost::RecordingProgress progress;
+    RecordingMessages messages;
 };
 
 TEST_F(BitmapExportTest, HeaderIsConsistentWithThePicture)
@@ -180,7 +180,7 @@ TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
 {
     test::EditorWithGraphics started;
     auto& [dir, host, editor] = started;
-    editor.state().modified = true;
+    editor.document().setModified(true);
     host.title = "kept";
 
     host.fileChoices.push_back(std::nullopt);
@@ -188,23 +188,23 @@ TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
     EXPECT_FALSE(host.progress.opened) << "cancelled: no progress window";
 
     const auto path = (dir / "shot.bmp").string();
-    host.fileChoices.push_back(test::FileChoice{path, "shot.bmp"});
+    host.fileChoices.push_back(FileChoice{path, "shot.bmp"});
     editor.onCommand(EdCmdSaveBitmap);
     EXPECT_EQ(std::filesystem::file_size(path), levelBitmapFileSize(40, 40));
     host.fileChoices.push_back(std::nullopt);
     editor.onCommand(EdCmdSaveBitmap);
     ASSERT_EQ(host.fileDialogs.size(), 3u);
     EXPECT_EQ(host.fileDialogs[2].initialFile, path);
-    EXPECT_TRUE(editor.state().modified);
-    EXPECT_TRUE(editor.state().currentPath.empty());
-    EXPECT_TRUE(editor.state().fileTitle.empty());
+    EXPECT_TRUE(editor.document().modified());
+    EXPECT_TRUE(editor.document().path().empty());
+    EXPECT_TRUE(editor.document().fileTitle().empty());
     EXPECT_EQ(host.title, "kept");
 }
 
 TEST(BitmapExportCommand, WithoutGraphicsNothingIsAsked)
 {
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(1, dir / "Zarnix.gfx");
     host.messages.shown.clear();

@@ -1,31 +1,13 @@
 #pragma once
-// A small level with the editor's state around it, and a view that records what it is asked to
-// redraw.
+// A small level with the Toolbox selection and random generator the edit operations use.
 
 #include <gtest/gtest.h>
-
-#include <utility>
-#include <vector>
 
 #include "editor/edit_context.h"
 #include "editor/edit_operations.h"
 #include "tests/support/level_builder.h"
 
 namespace zx::test {
-
-class RecordingEditorView final : public EditorViewPort {
-public:
-    explicit RecordingEditorView(const Level& level) : level_(level) {}
-    void redrawField(std::int32_t x, std::int32_t y) override
-    {
-        EXPECT_TRUE(inBounds(level_, x, y)) << "redraw outside the level at " << x << ", " << y;
-        redrawn.emplace_back(x, y);
-    }
-    std::vector<std::pair<std::int32_t, std::int32_t>> redrawn;
-
-private:
-    const Level& level_;
-};
 
 // A 7 × 6 room: walls around a floor of 5 × 4 fields.
 class EditFixture : public ::testing::Test {
@@ -44,11 +26,11 @@ protected:
         EXPECT_TRUE(setSecondAttribute(selection, element, second) || (second == 0 && secondEntries(selection, element).empty()));
     }
 
-    void place(std::int32_t element, std::int32_t x, std::int32_t y, std::uint32_t first = 0,
+    bool place(std::int32_t element, std::int32_t x, std::int32_t y, std::uint32_t first = 0,
                std::uint32_t second = 0)
     {
         select(element, first, second);
-        placeElement(edit, x, y);
+        return placeElement(edit, x, y);
     }
 
     Cell& field(std::int32_t x, std::int32_t y) { return fieldAt(level, x, y); }
@@ -57,9 +39,7 @@ protected:
     Level level;
     ElementSelection selection;
     RandomState random{};
-    bool modified = false;
-    RecordingEditorView view{level};
-    EditContext edit{level, selection, random, modified, view};
+    EditContext edit{level, selection, random};
 };
 
 } // namespace zx::test

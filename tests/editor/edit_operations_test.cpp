@@ -55,10 +55,8 @@ TEST_F(EditOperations, ItemsOnAWallOrAHoleChangeNothingButTheFacingMarksGo)
         setEdgeMark(field(x, y - 1), EdgeDown, EdgeMarkTeleport);
         const Cell before = field(x, y);
         const RandomState draws = random;
-        modified = false;
-        place(ElementKey, x, y);
+        EXPECT_TRUE(place(ElementKey, x, y)) << "an edit all the same";
         EXPECT_EQ(field(x, y), before);
-        EXPECT_TRUE(modified);
         EXPECT_EQ(edgeMark(field(x + 1, y), EdgeLeft), 0u);
         EXPECT_EQ(edgeMark(field(x, y - 1), EdgeDown), 0u);
         EXPECT_EQ(random.state, draws.state) << "no phase is drawn for an item not placed";
@@ -124,8 +122,7 @@ TEST_F(EditOperations, StartFieldsExitsAndTeleportsMarkTheSidesOfTheirNeighbours
 TEST_F(EditOperations, MarksReachWallsAndStopAtTheLevelEdge)
 {
     Level edge = test::levelFromRows({"..", ".."});
-    test::RecordingEditorView edgeView{edge};
-    EditContext e{edge, selection, random, modified, edgeView};
+    EditContext e{edge, selection, random};
     selection.element = ElementExit;
     placeElement(e, 0, 0);
     EXPECT_EQ(edgeMark(test::fieldAt(edge, 1, 0), EdgeLeft), EdgeMarkStartOrExit);
@@ -210,8 +207,6 @@ TEST_F(EditOperations, ReshapingKeepsEdgeMarksAndDropsTheItem)
     field(2, 0) = 0x1234A510;
     reshapeWall(level, 2, 0);
     EXPECT_EQ(field(2, 0), 0x0000A520u + 13u) << "walls left and right: pattern 13";
-    EXPECT_FALSE(modified);
-    EXPECT_TRUE(view.redrawn.empty());
 }
 
 TEST_F(EditOperations, ConnectionsEntriesGiveWallsJoinedToTheNamedSides)
@@ -260,39 +255,26 @@ TEST_F(EditOperations, FloorAndEmptyKeepOnlyTheEdgeMarks)
 TEST_F(EditOperations, DeleteItemTakesItemAndPelkoAndLeavesGroundAndRobots)
 {
     place(ElementStart, 2, 2, 0, DirUp);
-    deleteItem(edit, 2, 2);
+    deleteItem(level, 2, 2);
     EXPECT_EQ(field(2, 2), 0x10u);
     EXPECT_EQ(actor(2, 2), 0u);
     EXPECT_EQ(edgeMark(field(3, 2), EdgeLeft), 0u);
 
     place(ElementKey, 4, 3);
     actor(4, 3) = 0x00070014;
-    modified = false;
-    deleteItem(edit, 4, 3);
+    EXPECT_TRUE(deleteItem(level, 4, 3));
     EXPECT_EQ(field(4, 3), 0x10u);
     EXPECT_EQ(actor(4, 3), 0x00070014u);
-    EXPECT_TRUE(modified);
 }
 
 TEST_F(EditOperations, DeleteRobotLeavesPelkoAndTheStoredDestination)
 {
     actor(2, 2) = 0x03040032;
     actor(3, 3) = 0x00000021;
-    modified = false;
-    deleteRobot(edit, 2, 2);
-    deleteRobot(edit, 3, 3);
+    EXPECT_TRUE(deleteRobot(level, 2, 2));
+    EXPECT_TRUE(deleteRobot(level, 3, 3)) << "an edit though no robot stands there";
     EXPECT_EQ(actor(2, 2), 0x03040000u);
     EXPECT_EQ(actor(3, 3), 0x21u);
-    EXPECT_TRUE(modified);
-}
-
-TEST_F(EditOperations, RedrawsTheFieldThenLeftUpRightDownInsideTheLevel)
-{
-    place(ElementKey, 3, 2);
-    EXPECT_EQ(view.redrawn, (decltype(view.redrawn){{3, 2}, {2, 2}, {3, 1}, {4, 2}, {3, 3}}));
-    view.redrawn.clear();
-    deleteRobot(edit, 0, 0);
-    EXPECT_EQ(view.redrawn, (decltype(view.redrawn){{0, 0}, {1, 0}, {0, 1}}));
 }
 
 TEST_F(EditOperations, CoordinatesOutsideTheLevelChangeNothing)
@@ -301,14 +283,12 @@ TEST_F(EditOperations, CoordinatesOutsideTheLevelChangeNothing)
     const std::pair<std::int32_t, std::int32_t> outside[] = {
         {-1, 0}, {0, -1}, {7, 0}, {0, 6}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX, 0}};
     for (const auto& [x, y] : outside) {
-        place(ElementExit, x, y);
-        deleteItem(edit, x, y);
-        deleteRobot(edit, x, y);
+        EXPECT_FALSE(place(ElementExit, x, y)) << x << ", " << y;
+        EXPECT_FALSE(deleteItem(level, x, y));
+        EXPECT_FALSE(deleteRobot(level, x, y));
         reshapeWall(level, x, y);
     }
     EXPECT_EQ(level, before);
-    EXPECT_FALSE(modified);
-    EXPECT_TRUE(view.redrawn.empty());
 }
 
 TEST_F(EditOperations, ALevelWhoseLayersAreShortIsNeverReadBeyondThem)
@@ -318,8 +298,8 @@ TEST_F(EditOperations, ALevelWhoseLayersAreShortIsNeverReadBeyondThem)
     level.fields[2] = 0x10;
     place(ElementStart, 30, 3, 0, DirUp);
     place(ElementStart, 2, 0, 0, DirUp); // visits the level for other start fields
-    deleteItem(edit, 40, 5);
-    deleteRobot(edit, 5, 0);
+    deleteItem(level, 40, 5);
+    deleteRobot(level, 5, 0);
     EXPECT_EQ(level.fields.size(), 42u);
     EXPECT_EQ(level.actors.size(), 10u);
     EXPECT_EQ(level.actors[2], 0x21u);
@@ -327,8 +307,8 @@ TEST_F(EditOperations, ALevelWhoseLayersAreShortIsNeverReadBeyondThem)
 
 TEST_F(EditOperations, EveryOperationOnAnyCellsStaysInsideTheLevel)
 {
-    // Cells of any value, every element, every attribute: the view complains of any redraw
-    // outside, the sanitizers of any access outside.
+    // Cells of any value, every element, every attribute: the sanitizers complain of any access
+    // outside.
     RandomState values{};
     seedRandom(values, 7);
     for (Cell& c : level.fields) c = static_cast<Cell>(nextRandom(values)) * 2u + 1u;
@@ -339,9 +319,9 @@ TEST_F(EditOperations, EveryOperationOnAnyCellsStaysInsideTheLevel)
                    a < secondEntries(selection, e).size() ? a : 0);
             for (std::int32_t x = -1; x <= 7; ++x)
                 for (std::int32_t y = -1; y <= 6; ++y) {
-                    placeElement(edit, x, y);
-                    if ((x + y) % 5 == 0) deleteItem(edit, x, y);
-                    if ((x + y) % 7 == 0) deleteRobot(edit, x, y);
+                    EXPECT_EQ(placeElement(edit, x, y), inBounds(level, x, y)) << x << ", " << y;
+                    if ((x + y) % 5 == 0) deleteItem(level, x, y);
+                    if ((x + y) % 7 == 0) deleteRobot(level, x, y);
                 }
         }
     }

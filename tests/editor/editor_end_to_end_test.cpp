@@ -15,7 +15,7 @@
 #include "editor/fresh_level.h"
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
@@ -61,7 +61,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -173,10 +173,10 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     editor.onCommand(EdCmdTimeLimit);
 
     const std::filesystem::path saved = dir / "Made.zxl";
-    host.fileChoices.push_back(test::FileChoice{saved.string(), "Made.zxl"});
+    host.fileChoices.push_back(FileChoice{saved.string(), "Made.zxl"});
     editor.onCommand(EdCmdSaveAs);
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Made.zxl");
-    EXPECT_FALSE(editor.state().modified);
+    EXPECT_FALSE(editor.document().modified());
     ASSERT_TRUE(host.messages.shown.empty());
 
     const Level expected = expectedLevel();

@@ -223,9 +223,7 @@ void makeEveryElementLevel(Level& level)
                 if (!setFirstAttribute(s, e, first) && first > 0) continue;
                 if (!setSecondAttribute(s, e, second) && second > 0) continue;
                 test::fieldAt(level, x, y) = 0x10 + static_cast<Cell>(nextRandom(random) % 10);
-                bool modified = false;
-                NullEditorView view;
-                EditContext edit{level, s, random, modified, view};
+                EditContext edit{level, s, random};
                 placeElement(edit, x, y);
                 next();
                 ASSERT_LT(y, 10) << "the fields of random bits need the rest";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editor/fresh_level.h"
 #include "tests/support/level_builder.h"
 
@@ -55,7 +57,10 @@ TEST_P(FreshLevelTest, BorderWallsJoinAndFloorIsDrawnColumnByColumn)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FreshLevelTest,
                          ::testing::Values(FreshCase{20, 20}, FreshCase{40, 40}, FreshCase{20, 37},
-                                           FreshCase{256, 21}));
+                                           FreshCase{256, 21}),
+                         [](const ::testing::TestParamInfo<FreshCase>& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 TEST(FreshLevel, RowOrderWouldGiveAnotherFloor)
 {

@@ -12,7 +12,7 @@
 #include "editor/fresh_level.h"
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
@@ -20,7 +20,6 @@
 namespace zx {
 namespace {
 
-using test::FileChoice;
 
 constexpr const char* LoseChanges = "The level has been changed!\nWith this command you will lose any changes!";
 
@@ -84,7 +83,9 @@ protected:
     }
 
     const EditorState& state() const { return editor.state(); }
-    void markModified() { editor.state().modified = true; }
+    const EditorViewState& view() const { return editor.view().state(); }
+    const LevelDocument& document() const { return editor.document(); }
+    void markModified() { editor.document().setModified(true); }
     std::filesystem::path put(const char* name, const Bytes& bytes)
     {
         writeBytes(dir / name, bytes);
@@ -97,7 +98,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -106,7 +107,7 @@ protected:
 TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
 {
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(1234, dir / "Zarnix.gfx");
 
@@ -120,11 +121,11 @@ TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
     RandomState random{};
     seedRandom(random, 1234);
     fillFreshLevel(expected, 40, 40, random);
-    EXPECT_EQ(editor.state().level, expected) << "seeded with the start time, then the fresh level";
-    EXPECT_FALSE(editor.state().modified);
+    EXPECT_EQ(editor.document().level(), expected) << "seeded with the start time, then the fresh level";
+    EXPECT_FALSE(editor.document().modified());
     EXPECT_TRUE(editor.state().saveEnabled);
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-    EXPECT_EQ(editor.state().zoom, 32);
+    EXPECT_EQ(editor.view().state().zoom, 32);
 
     editor.onShown();
     ASSERT_EQ(host.toolWindows.size(), 2u);
@@ -159,16 +160,16 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
     for (const Case& c : {Case{EdCmdNew, "New File"}, Case{EdCmdOpen, "Open File"}, Case{EdCmdExit, "Exit"}}) {
         SCOPED_TRACE(c.caption);
         // Unmodified: no question; New then shows its dialog, Open its file dialog, Exit closes.
-        host = test::ScriptedEditorHost{};
-        editor.state().modified = false;
+        host = ScriptedEditorHost{};
+        editor.document().setModified(false);
         editor.onCommand(c.command);
         EXPECT_TRUE(host.messages.shown.empty());
         EXPECT_EQ(host.dialogsShown.size() + host.fileDialogs.size() + (host.destroyed ? 1u : 0u), 1u);
 
         // Modified, Cancel: nothing else happens.
-        host = test::ScriptedEditorHost{};
+        host = ScriptedEditorHost{};
         markModified();
-        const Level before = state().level;
+        const Level before = document().level();
         host.messages.answers = {MessageAnswer::Cancel};
         editor.onCommand(c.command);
         ASSERT_EQ(host.messages.shown.size(), 1u);
@@ -179,50 +180,49 @@ TEST_F(LevelEditorTest, ConfirmationOnlyWhenModifiedAndCancelKeepsEverything)
         EXPECT_TRUE(host.dialogsShown.empty());
         EXPECT_TRUE(host.fileDialogs.empty());
         EXPECT_FALSE(host.destroyed);
-        EXPECT_TRUE(state().modified);
-        EXPECT_EQ(state().level, before);
+        EXPECT_TRUE(document().modified());
+        EXPECT_EQ(document().level(), before);
 
         // Modified, OK: the command goes on.
-        host = test::ScriptedEditorHost{};
+        host = ScriptedEditorHost{};
         editor.onCommand(c.command);
         EXPECT_EQ(host.messages.shown.size(), 1u);
         EXPECT_EQ(host.dialogsShown.size() + host.fileDialogs.size() + (host.destroyed ? 1u : 0u), 1u);
-        editor.state().modified = false;
+        editor.document().setModified(false);
     }
 }
 
 TEST_F(LevelEditorTest, NewCancelledInTheSizeDialogKeepsLevelSizeAndFlag)
 {
     markModified();
-    editor.state().currentPath = "/levels/a.zxl";
-    const Level before = state().level;
+    editor.document().setFile("/levels/a.zxl", "");
+    const Level before = document().level();
     editor.onCommand(EdCmdNew); // no script: the dialog is cancelled
     ASSERT_EQ(host.dialogsShown, std::vector<std::string>{"NEUE_DATEI"});
-    EXPECT_EQ(state().level, before);
-    EXPECT_TRUE(state().modified);
-    EXPECT_EQ(state().currentPath, "/levels/a.zxl");
+    EXPECT_EQ(document().level(), before);
+    EXPECT_TRUE(document().modified());
+    EXPECT_EQ(document().path(), "/levels/a.zxl");
 }
 
 TEST_F(LevelEditorTest, NewMakesAFreshUntitledLevelOfTheChosenSize)
 {
-    editor.state().currentPath = "/levels/a.zxl";
-    editor.state().fileTitle = "a.zxl";
-    editor.state().scrollX = 9;
-    editor.state().scrollY = 4;
+    editor.document().setFile("/levels/a.zxl", "a.zxl");
+    editor.view().state().scrollX = 9;
+    editor.view().state().scrollY = 4;
     host.dialogScripts.push_back(chooseSize("25", "300"));
     editor.onCommand(EdCmdNew);
 
-    EXPECT_EQ(state().level.width, 25);
-    EXPECT_EQ(state().level.height, 256);
-    EXPECT_EQ(state().level.fields.size(), 25u * 256u);
-    EXPECT_EQ(state().level.actors.size(), 25u * 256u);
-    EXPECT_EQ(test::fieldAt(editor.state().level, 24, 255), 0x2Au);
-    EXPECT_FALSE(state().modified);
-    EXPECT_TRUE(state().currentPath.empty());
-    EXPECT_TRUE(state().fileTitle.empty());
+    EXPECT_EQ(document().level().width, 25);
+    EXPECT_EQ(document().level().height, 256);
+    EXPECT_EQ(document().level().fields.size(), 25u * 256u);
+    EXPECT_EQ(document().level().actors.size(), 25u * 256u);
+    EXPECT_EQ(test::fieldAt(editor.document().level(), 24, 255), 0x2Au);
+    EXPECT_FALSE(document().modified());
+    EXPECT_TRUE(document().path().empty());
+    EXPECT_TRUE(document().fileTitle().empty());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-    EXPECT_EQ(state().scrollX, 0);
-    EXPECT_EQ(state().scrollY, 0);
+    EXPECT_EQ(view().scrollX, 0);
+    EXPECT_EQ(view().scrollY, 0);
     // The scroll bars show the new size: 640 / 32 = 20 columns, 480 / 32 = 15 rows.
     EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 24, 20, 0}));
     EXPECT_EQ(host.vertical, (ScrollBarSettings{0, 255, 15, 0}));
@@ -244,15 +244,15 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
         host.messages.shown.clear();
         host.enabledItems.clear();
         markModified();
-        editor.state().scrollX = 3;
+        editor.view().state().scrollX = 3;
         const auto path = put("mine.zxl", fileOfKind(c.kind, level));
         host.messages.answers = {MessageAnswer::Ok};
         open(path);
 
-        EXPECT_EQ(state().level, level);
-        EXPECT_FALSE(state().modified);
-        EXPECT_EQ(state().scrollX, 0);
-        EXPECT_EQ(state().currentPath, path.string());
+        EXPECT_EQ(document().level(), level);
+        EXPECT_FALSE(document().modified());
+        EXPECT_EQ(view().scrollX, 0);
+        EXPECT_EQ(document().path(), path.string());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
         EXPECT_EQ(state().saveEnabled, c.saveEnabled);
         ASSERT_EQ(host.enabledItems.size(), 1u);
@@ -271,16 +271,16 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
 
 TEST_F(LevelEditorTest, FileDialogStartsAtTheCurrentFileAndCancelChangesNothing)
 {
-    editor.state().currentPath = "/levels/a.zxl";
-    const Level before = state().level;
+    editor.document().setFile("/levels/a.zxl", "");
+    const Level before = document().level();
     host.fileChoices.push_back(std::nullopt);
     const int invalidations = host.invalidations;
     editor.onCommand(EdCmdOpen);
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     EXPECT_FALSE(host.fileDialogs[0].save);
     EXPECT_EQ(host.fileDialogs[0].initialFile, "/levels/a.zxl");
-    EXPECT_EQ(state().level, before);
-    EXPECT_EQ(state().currentPath, "/levels/a.zxl");
+    EXPECT_EQ(document().level(), before);
+    EXPECT_EQ(document().path(), "/levels/a.zxl");
     EXPECT_EQ(host.invalidations, invalidations);
 }
 
@@ -310,8 +310,8 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         SCOPED_TRACE(c.name);
         host.dialogScripts.push_back(chooseSize("30", "20"));
         editor.onCommand(EdCmdNew);
-        editor.state().scrollX = 5;
-        editor.state().scrollY = 2;
+        editor.view().state().scrollX = 5;
+        editor.view().state().scrollY = 2;
         host.messages.shown.clear();
         const bool saveBefore = state().saveEnabled;
 
@@ -320,16 +320,16 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         EXPECT_EQ(host.messages.shown[0].text, c.message);
         EXPECT_EQ(host.messages.shown[0].caption, "Level Editor for Zarnix");
         EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Information);
-        EXPECT_EQ(state().level.width, 40);
-        EXPECT_EQ(state().level.height, 40);
-        EXPECT_EQ(state().level.fields.size(), 1600u);
-        EXPECT_EQ(test::fieldAt(editor.state().level, 39, 0), 0x22u);
-        EXPECT_FALSE(state().modified);
-        EXPECT_TRUE(state().currentPath.empty());
-        EXPECT_TRUE(state().fileTitle.empty());
+        EXPECT_EQ(document().level().width, 40);
+        EXPECT_EQ(document().level().height, 40);
+        EXPECT_EQ(document().level().fields.size(), 1600u);
+        EXPECT_EQ(test::fieldAt(editor.document().level(), 39, 0), 0x22u);
+        EXPECT_FALSE(document().modified());
+        EXPECT_TRUE(document().path().empty());
+        EXPECT_TRUE(document().fileTitle().empty());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-        EXPECT_EQ(state().scrollX, 0);
-        EXPECT_EQ(state().scrollY, 0);
+        EXPECT_EQ(view().scrollX, 0);
+        EXPECT_EQ(view().scrollY, 0);
         EXPECT_EQ(state().saveEnabled, saveBefore);
         EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 39, 20, 0}));
     }
@@ -340,7 +340,7 @@ TEST_F(LevelEditorTest, LevelsLargerThanTheDialogAllowsOpenAsStored)
     Level big = makeEmptyLevel(300, 300);
     test::fieldAt(big, 299, 299) = 0x2A;
     open(put("big.zxl", encodeLevel(big)));
-    EXPECT_EQ(state().level, big);
+    EXPECT_EQ(document().level(), big);
     EXPECT_TRUE(host.messages.shown.empty());
 }
 
@@ -349,9 +349,9 @@ TEST_F(LevelEditorTest, OpenThatCannotOpenKeepsLevelTitleFlagAndFileName)
     const Level level = sampleLevel();
     const auto mine = put("mine.zxl", encodeLevel(level));
     open(mine);
-    test::fieldAt(editor.state().level, 1, 1) = 0x20;
+    test::fieldAt(editor.document().level(), 1, 1) = 0x20;
     markModified();
-    const Level edited = state().level;
+    const Level edited = document().level();
     host.messages.shown.clear();
 
     open(dir / "gone.zxl");
@@ -359,11 +359,11 @@ TEST_F(LevelEditorTest, OpenThatCannotOpenKeepsLevelTitleFlagAndFileName)
     EXPECT_EQ(host.messages.shown[1].text, "Error on opening a file!");
     EXPECT_EQ(host.messages.shown[1].caption, "Error");
     EXPECT_EQ(host.messages.shown[1].icon, MessageIcon::Stop);
-    EXPECT_EQ(state().level, edited);
-    EXPECT_TRUE(state().modified);
+    EXPECT_EQ(document().level(), edited);
+    EXPECT_TRUE(document().modified());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
-    EXPECT_EQ(state().currentPath, mine.string());
-    EXPECT_EQ(state().fileTitle, "mine.zxl");
+    EXPECT_EQ(document().path(), mine.string());
+    EXPECT_EQ(document().fileTitle(), "mine.zxl");
 
     // So Save stores the edits in the file they came from and creates nothing else.
     editor.onCommand(EdCmdSave);
@@ -380,18 +380,18 @@ TEST_F(LevelEditorTest, SaveOnAnUntitledLevelAsksForAName)
     editor.onCommand(EdCmdSave);
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     EXPECT_TRUE(host.fileDialogs[0].save);
-    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, state().level);
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, document().level());
+    EXPECT_FALSE(document().modified());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - new.zxl");
-    EXPECT_EQ(state().currentPath, (dir / "new.zxl").string());
+    EXPECT_EQ(document().path(), (dir / "new.zxl").string());
 
     // With a name, Save writes without a dialog.
-    test::fieldAt(editor.state().level, 5, 5) = 0x20;
+    test::fieldAt(editor.document().level(), 5, 5) = 0x20;
     markModified();
     editor.onCommand(EdCmdSave);
     EXPECT_EQ(host.fileDialogs.size(), 1u);
-    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, state().level);
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(readLevelFile(dir / "new.zxl").level, document().level());
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(LevelEditorTest, TheTitleMarksUnsavedChangesFromTheEditThatMadeThemUntilTheyAreSaved)
@@ -418,8 +418,7 @@ TEST_F(LevelEditorTest, SaveAsRefusesNamesOfFourCharactersOrFewer)
     for (const Case& c : {Case{"a.zx", true}, Case{"", true}, Case{"x", true}, Case{"ab.zx", false}}) {
         SCOPED_TRACE(c.path);
         host.messages.shown.clear();
-        editor.state().currentPath = "/somewhere/old.zxl";
-        editor.state().fileTitle = "old.zxl";
+        editor.document().setFile("/somewhere/old.zxl", "old.zxl");
         markModified();
         const std::filesystem::path full = c.refused ? std::filesystem::path(c.path) : dir / c.path;
         host.fileChoices.push_back(FileChoice{c.refused ? c.path : full.string(), c.path});
@@ -429,13 +428,13 @@ TEST_F(LevelEditorTest, SaveAsRefusesNamesOfFourCharactersOrFewer)
             EXPECT_EQ(host.messages.shown[0].text, "Invalid filename!");
             EXPECT_EQ(host.messages.shown[0].caption, "Error");
             EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Warning);
-            EXPECT_TRUE(state().currentPath.empty());
-            EXPECT_TRUE(state().fileTitle.empty());
-            EXPECT_TRUE(state().modified);
+            EXPECT_TRUE(document().path().empty());
+            EXPECT_TRUE(document().fileTitle().empty());
+            EXPECT_TRUE(document().modified());
         } else {
             EXPECT_TRUE(host.messages.shown.empty());
             EXPECT_TRUE(std::filesystem::exists(full));
-            EXPECT_FALSE(state().modified);
+            EXPECT_FALSE(document().modified());
         }
     }
 }
@@ -451,7 +450,7 @@ TEST_F(LevelEditorTest, SaveThatCannotCreateKeepsFlagAndTitle)
     EXPECT_EQ(host.messages.shown[0].text, "Cannot create file!");
     EXPECT_EQ(host.messages.shown[0].caption, "Error");
     EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Stop);
-    EXPECT_TRUE(state().modified);
+    EXPECT_TRUE(document().modified());
     EXPECT_EQ(host.title, "before");
 }
 
@@ -515,13 +514,13 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
 
 TEST_F(LevelEditorTest, ZoomChecksOneEntryKeepsTheScrollPositionAndResizesThePage)
 {
-    editor.state().scrollX = 10;
-    editor.state().scrollY = 30;
+    editor.view().state().scrollX = 10;
+    editor.view().state().scrollY = 30;
     for (const ZoomEntry& z : ZoomCommands) {
         host.checkedItems.clear();
         editor.onCommand(z.id);
-        EXPECT_EQ(state().zoom, z.zoom);
-        EXPECT_EQ(state().scrollX, 10);
+        EXPECT_EQ(view().zoom, z.zoom);
+        EXPECT_EQ(view().scrollX, 10);
         ASSERT_EQ(host.checkedItems.size(), 7u);
         for (const auto& [id, checked] : host.checkedItems) EXPECT_EQ(checked, id == z.id) << id;
         const std::int32_t v = 640 / z.zoom;
@@ -538,11 +537,11 @@ TEST_F(LevelEditorTest, ScrollBarNumbers)
     for (const Case& c : {Case{256, 4, 1024, 0, {0, 255, 256, 0}}, Case{40, 32, 640, 0, {0, 39, 20, 0}},
                           Case{40, 32, 640, 35, {0, 39, 5, 35}}, Case{40, 32, 20, 3, {0, 39, 1, 3}},
                           Case{40, 256, 640, 39, {0, 39, 1, 39}}}) {
-        editor.state().level = makeEmptyLevel(c.levelSide, c.levelSide);
-        editor.state().zoom = c.zoom;
-        editor.state().scrollX = c.scroll;
-        editor.state().clientWidth = c.client;
-        EXPECT_EQ(editor.scrollBarSettings(ScrollBarId::Horizontal, c.scroll), c.want)
+        editor.document().level() = makeEmptyLevel(c.levelSide, c.levelSide);
+        editor.view().state().zoom = c.zoom;
+        editor.view().state().scrollX = c.scroll;
+        editor.view().state().clientWidth = c.client;
+        EXPECT_EQ(editor.view().scrollBarSettings(ScrollBarId::Horizontal, c.scroll), c.want)
             << c.levelSide << " " << c.zoom << " " << c.client << " " << c.scroll;
     }
 }
@@ -563,12 +562,12 @@ TEST_F(LevelEditorTest, ScrollRequests)
                           Case{true, 30, SbPageDown, 0, 39}, Case{true, 5, SbThumbPosition, 12, 12},
                           Case{true, 5, SbThumbPosition, 65535, 39}, Case{true, 5, SbThumbTrack, 12, 5},
                           Case{false, 5, 8 /* end scroll */, 0, 5}}) {
-        editor.state().scrollX = c.horizontal ? c.from : 0;
-        editor.state().scrollY = c.horizontal ? 0 : c.from;
+        editor.view().state().scrollX = c.horizontal ? c.from : 0;
+        editor.view().state().scrollY = c.horizontal ? 0 : c.from;
         const int invalidations = host.invalidations;
         if (c.horizontal) editor.onHScroll(c.request, c.thumb);
         else editor.onVScroll(c.request, c.thumb);
-        const std::int32_t now = c.horizontal ? state().scrollX : state().scrollY;
+        const std::int32_t now = c.horizontal ? view().scrollX : view().scrollY;
         EXPECT_EQ(now, c.to) << c.request << " from " << c.from;
         EXPECT_EQ(host.invalidations - invalidations, c.to != c.from ? 1 : 0);
         if (c.request <= SbThumbPosition) {
@@ -590,12 +589,12 @@ TEST_F(LevelEditorTest, Keys)
                           Case{VkNumpad6, 37, 0, 39, 0}, Case{VkNumpad6, 10, 0, 15, 0},
                           Case{VkNumpad4, 3, 0, 0, 0}, Case{VkNumpad2, 0, 10, 0, 15},
                           Case{VkNumpad8, 0, 4, 0, 0}, Case{0x41, 7, 7, 7, 7}}) {
-        editor.state().scrollX = c.fromX;
-        editor.state().scrollY = c.fromY;
+        editor.view().state().scrollX = c.fromX;
+        editor.view().state().scrollY = c.fromY;
         const int invalidations = host.invalidations;
         editor.onKeyDown(c.key);
-        EXPECT_EQ(state().scrollX, c.toX) << c.key;
-        EXPECT_EQ(state().scrollY, c.toY) << c.key;
+        EXPECT_EQ(view().scrollX, c.toX) << c.key;
+        EXPECT_EQ(view().scrollY, c.toY) << c.key;
         const bool changed = c.toX != c.fromX || c.toY != c.fromY;
         EXPECT_EQ(host.invalidations > invalidations, changed) << c.key;
     }
@@ -603,10 +602,10 @@ TEST_F(LevelEditorTest, Keys)
 
 TEST_F(LevelEditorTest, SizeUpdatesBothBarsAndRepaints)
 {
-    editor.state().scrollY = 10;
+    editor.view().state().scrollY = 10;
     const int invalidations = host.invalidations;
     editor.onSize(320, 64);
-    EXPECT_EQ(state().clientWidth, 320);
+    EXPECT_EQ(view().clientWidth, 320);
     EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 39, 10, 0}));
     EXPECT_EQ(host.vertical, (ScrollBarSettings{0, 39, 2, 10}));
     EXPECT_EQ(host.invalidations, invalidations + 1);
@@ -622,19 +621,19 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
 {
     test::TempDir dir;
     writeBytes(dir / "Zarnix.gfx", test::testGraphicsFile());
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor(host);
     editor.onCreate(5, dir / "Zarnix.gfx");
     ASSERT_TRUE(host.messages.shown.empty());
     ASSERT_TRUE(editor.state().graphics.hasSheet());
-    EXPECT_EQ(editor.state().background, 7) << "button face grey of the static colours";
+    EXPECT_EQ(editor.view().state().background, 7) << "button face grey of the static colours";
 
     host.dialogScripts.push_back(chooseSize("20", "20"));
     editor.onCommand(EdCmdNew);
     editor.onSize(1000, 700);
     editor.onCommand(EdCmdZoom1To1);
     editor.onPaint();
-    const ClientSurface& s = editor.state().surface;
+    const ClientSurface& s = editor.view().state().surface;
     ASSERT_EQ(s.width(), 1000);
     ASSERT_EQ(s.height(), 700);
     EXPECT_TRUE(test::showsSheetWindow(s.pixels, 0, 0, sheet::wallTile(0, 256), false)) << "corner wall";
@@ -643,9 +642,9 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
     EXPECT_EQ(s.pixels.at(5, 20 * 32 + 5), 7) << "below the level: background";
 
     // An edit redraws its field at once and has the host show it.
-    Level& level = editor.state().level;
+    Level& level = editor.document().level();
     test::fieldAt(level, 3, 3) = 0x25;
-    editor.redrawField(3, 3);
+    editor.view().redrawField(3, 3);
     EXPECT_EQ(host.surfaceChanges, 1);
     EXPECT_TRUE(test::showsSheetWindow(s.pixels, 96, 96, sheet::wallTile(5, 256), false));
 

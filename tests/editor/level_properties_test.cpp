@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/level/cell.h"
 #include "editor/level_properties.h"
 #include "tests/support/level_builder.h"
@@ -97,9 +99,16 @@ TEST_P(MoveContents, EdgeMarksPointingOutOfTheLevelAreCleared)
         }
 }
 
+std::string directionName(std::int32_t direction)
+{
+    constexpr const char* names[] = {"Down", "Left", "Up", "Right"};
+    return names[direction];
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, MoveContents,
                          ::testing::Values(MoveCase{MoveDown, 0, 1}, MoveCase{MoveLeft, -1, 0},
-                                           MoveCase{MoveUp, 0, -1}, MoveCase{MoveRight, 1, 0}));
+                                           MoveCase{MoveUp, 0, -1}, MoveCase{MoveRight, 1, 0}),
+                         [](const ::testing::TestParamInfo<MoveCase>& p) { return directionName(p.param.direction); });
 
 TEST(MoveContentsTeleports, StoredDestinationsMoveInThirtyTwoBitsUnsigned)
 {

@@ -9,7 +9,7 @@
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
 #include "editor/teleport_links.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -46,8 +46,8 @@ protected:
         setFirstAttribute(s, element, first);
         setSecondAttribute(s, element, second);
     }
-    Level& level() { return editor.state().level; }
-    const IndexedImage& screen() const { return editor.state().surface.pixels; }
+    Level& level() { return editor.document().level(); }
+    const IndexedImage& screen() const { return editor.view().state().surface.pixels; }
     void putTeleport(std::int32_t x, std::int32_t y)
     {
         Cell& c = test::fieldAt(level(), x, y);
@@ -56,7 +56,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -67,7 +67,7 @@ TEST_F(MouseToolsTest, ButtonsStartWithTheirToolsAndOnlyOneGestureRuns)
     press(ButtonLeft, 3, 3);
     EXPECT_EQ(groundType(test::fieldAt(level(), 3, 3)), GroundWall);
     EXPECT_TRUE(host.captured);
-    EXPECT_TRUE(editor.state().modified);
+    EXPECT_TRUE(editor.document().modified());
 
     // The middle button while the left is held: nothing, and its release is ignored too.
     const IndexedImage before = screen();
@@ -120,9 +120,7 @@ TEST_F(MouseToolsTest, DraggingPaintsEveryFieldOnTheWayAndAgainAfterComingBack)
     editor.onMouseMove(at(2), at(4));  // back: placed again on the way
     editor.onButtonUp(ButtonLeft, at(2), at(4));
 
-    bool modified = false;
-    NullEditorView view;
-    EditContext replay{expected, replaySelection, replayRandom, modified, view};
+    EditContext replay{expected, replaySelection, replayRandom};
     std::vector<FieldPos> placed{{2, 2}, {3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 4}, {6, 4}};
     for (std::int32_t x = 7; x < 20; ++x) placed.push_back({x, 4});
     for (std::int32_t x = 19; x >= 2; --x) placed.push_back({x, 4});
@@ -172,9 +170,7 @@ TEST_F(MouseToolsTest, RectangleFramesFollowAndFillColumnByColumn)
     release(ButtonMiddle);
 
     Level expected = start;
-    bool modified = false;
-    NullEditorView view;
-    EditContext replay{expected, replaySelection, replayRandom, modified, view};
+    EditContext replay{expected, replaySelection, replayRandom};
     for (std::int32_t x = 2; x <= 5; ++x)
         for (std::int32_t y = 3; y <= 7; ++y) placeElement(replay, x, y);
     EXPECT_EQ(level(), expected);
@@ -240,7 +236,7 @@ TEST_F(MouseToolsTest, SelectCycleWalksRobotItemGround)
     press(ButtonRight, 7, 6);
     release(ButtonRight);
     EXPECT_EQ(editor.state().selection.element, ElementWall);
-    EXPECT_FALSE(editor.state().modified) << "selecting changes nothing in the level";
+    EXPECT_FALSE(editor.document().modified()) << "selecting changes nothing in the level";
 }
 
 TEST_F(MouseToolsTest, DeleteToolsOnPressAndMove)
@@ -312,7 +308,7 @@ TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
         useTool(ButtonLeft, c.tool);
         const Level before = level();
         const IndexedImage clean = screen();
-        editor.state().modified = false;
+        editor.document().setModified(false);
         editor.state().modifiedShown = false;
         host.modifiedMarks.clear();
         const int invalidations = host.invalidations;
@@ -326,11 +322,11 @@ TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
             editor.onPaint();
         }
         EXPECT_EQ(screen(), clean);
-        EXPECT_FALSE(editor.state().modified);
+        EXPECT_FALSE(editor.document().modified());
         EXPECT_EQ(host.modifiedMarks, c.changes ? (std::vector<bool>{true, false}) : std::vector<bool>());
         EXPECT_FALSE(host.captured);
         EXPECT_EQ(editor.state().mouse.activeButton, ButtonNone);
-        EXPECT_FALSE(editor.state().history.canUndo()) << "no step to undo";
+        EXPECT_FALSE(editor.document().history().canUndo()) << "no step to undo";
 
         // The lost release changes nothing; the next press is a gesture of its own.
         release(ButtonLeft);
@@ -339,10 +335,92 @@ TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
         press(ButtonLeft, 10, 10);
         release(ButtonLeft);
         EXPECT_EQ(groundType(test::fieldAt(level(), 10, 10)), GroundWall);
-        ASSERT_TRUE(editor.state().history.undo(level()));
+        ASSERT_TRUE(editor.document().undo());
         EXPECT_EQ(level(), before);
-        editor.state().history.clear();
+        editor.document().clearHistory();
         editor.onPaint();
+    }
+}
+
+// What an edit draws at once is what a whole repaint would show: the changed fields, the field
+// above a changed figure, and teleports whose links a re-check changed far from the edit.
+TEST(MouseToolsDrawing, EveryEditShowsWhatARepaintWould)
+{
+    test::EditorWithGraphics e;
+    LevelEditor& editor = e.editor;
+    e.host.editor = &editor;
+    editor.onSize(640, 480);
+    editor.onPaint();
+    const auto px = [](std::int32_t field) { return static_cast<std::int16_t>(field * 32 + 9); };
+    const auto click = [&](std::int32_t button, std::int32_t x, std::int32_t y) {
+        editor.onButtonDown(button, px(x), px(y));
+        editor.onButtonUp(button, px(x), px(y));
+    };
+    const auto choose = [&](std::int32_t element, std::uint32_t first, std::uint32_t second) {
+        ElementSelection& s = editor.state().selection;
+        s.element = element;
+        setFirstAttribute(s, element, first);
+        setSecondAttribute(s, element, second);
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"a robot, whose head shows in the field above",
+         [&] {
+             choose(ElementRobot, 1, DirDown);
+             click(ButtonLeft, 5, 6);
+         }},
+        {"an exit, marking its neighbours",
+         [&] {
+             choose(ElementExit, 0, 0);
+             click(ButtonLeft, 8, 8);
+         }},
+        {"two teleports linked",
+         [&] {
+             choose(ElementTeleport, 0, 0);
+             click(ButtonLeft, 2, 2);
+             click(ButtonLeft, 9, 3);
+             editor.onMouseButtonToolChosen(ButtonRight, ToolSelectTeleport);
+             click(ButtonRight, 2, 2);
+             click(ButtonRight, 9, 3);
+         }},
+        {"the destination replaced: the far start teleport loses its mark",
+         [&] {
+             choose(ElementKey, 1, 0);
+             click(ButtonLeft, 9, 3);
+         }},
+        {"the robot deleted",
+         [&] {
+             editor.onMouseButtonToolChosen(ButtonRight, ToolDeleteRobot);
+             click(ButtonRight, 5, 6);
+         }},
+        {"a stroke of walls",
+         [&] {
+             choose(ElementWall, 0, 0);
+             editor.onButtonDown(ButtonLeft, px(3), px(10));
+             editor.onMouseMove(px(7), px(12));
+             editor.onButtonUp(ButtonLeft, px(7), px(12));
+         }},
+        {"a rectangle of floor",
+         [&] {
+             choose(ElementFloor, 0, 0);
+             editor.onButtonDown(ButtonMiddle, px(4), px(9));
+             editor.onMouseMove(px(6), px(11));
+             editor.onButtonUp(ButtonMiddle, px(6), px(11));
+         }},
+    };
+    for (const auto& c : edits) {
+        SCOPED_TRACE(c.what);
+        const Level before = editor.document().level();
+        const IndexedImage untouched = editor.view().state().surface.pixels;
+        c.edit();
+        ASSERT_NE(editor.document().level(), before);
+        const IndexedImage shown = editor.view().state().surface.pixels;
+        EXPECT_NE(shown, untouched);
+        editor.onPaint();
+        EXPECT_EQ(editor.view().state().surface.pixels, shown);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -23,18 +23,18 @@ protected:
     }
     void view(std::int32_t zoom, std::int32_t scrollX, std::int32_t scrollY)
     {
-        editor.state().zoom = zoom;
-        editor.state().scrollX = scrollX;
-        editor.state().scrollY = scrollY;
+        editor.view().state().zoom = zoom;
+        editor.view().state().scrollX = scrollX;
+        editor.view().state().scrollY = scrollY;
     }
     FieldPos fieldAt(std::int32_t px, std::int32_t py) const
     {
-        const EditorState& s = editor.state();
+        const EditorViewState& s = editor.view().state();
         return FieldPos{px / s.zoom + s.scrollX, py / s.zoom + s.scrollY};
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -63,9 +63,9 @@ TEST_F(MouseWheelTest, CtrlWheelZoomsKeepingTheFieldUnderThePointer)
         host.checkedItems.clear();
         host.invalidations = 0;
         editor.onMouseWheel(c.delta, c.px, c.py, true, false);
-        EXPECT_EQ(editor.state().zoom, c.zoomAfter);
-        EXPECT_EQ(editor.state().scrollX, c.scrollXAfter);
-        EXPECT_EQ(editor.state().scrollY, c.scrollYAfter);
+        EXPECT_EQ(editor.view().state().zoom, c.zoomAfter);
+        EXPECT_EQ(editor.view().state().scrollX, c.scrollXAfter);
+        EXPECT_EQ(editor.view().state().scrollY, c.scrollYAfter);
         if (c.zoomAfter == c.zoom) {
             EXPECT_TRUE(host.checkedItems.empty());
             EXPECT_EQ(host.invalidations, 0);
@@ -91,23 +91,23 @@ TEST_F(MouseWheelTest, ZoomingInAndOutAgainAroundOneFieldKeepsIt)
     const FieldPos under = fieldAt(70, 40);
     for (const std::int32_t delta : {120, 120, 120, -120, -120, -120, -120, -120, -120, 120, 120}) {
         editor.onMouseWheel(delta, 70, 40, true, false);
-        EXPECT_EQ(fieldAt(70, 40), under) << "at zoom " << editor.state().zoom;
+        EXPECT_EQ(fieldAt(70, 40), under) << "at zoom " << editor.view().state().zoom;
     }
-    EXPECT_EQ(editor.state().zoom, 16);
+    EXPECT_EQ(editor.view().state().zoom, 16);
 }
 
 TEST_F(MouseWheelTest, FineWheelsAddUpToWholeNotches)
 {
     view(32, 0, 10);
     editor.onMouseWheel(60, 0, 0, true, false);
-    EXPECT_EQ(editor.state().zoom, 32);
+    EXPECT_EQ(editor.view().state().zoom, 32);
     editor.onMouseWheel(60, 0, 0, true, false);
-    EXPECT_EQ(editor.state().zoom, 64);
+    EXPECT_EQ(editor.view().state().zoom, 64);
 
     editor.onMouseWheel(-20, 0, 0, false, false); // 60 of the 120 a line needs
-    EXPECT_EQ(editor.state().scrollY, 10);
+    EXPECT_EQ(editor.view().state().scrollY, 10);
     editor.onMouseWheel(-20, 0, 0, false, false);
-    EXPECT_EQ(editor.state().scrollY, 11);
+    EXPECT_EQ(editor.view().state().scrollY, 11);
 }
 
 TEST_F(MouseWheelTest, PlainWheelScrollsRowsShiftWheelColumnsWithinTheLevel)
@@ -124,11 +124,11 @@ TEST_F(MouseWheelTest, PlainWheelScrollsRowsShiftWheelColumnsWithinTheLevel)
     };
     for (const Case& c : cases) {
         editor.onMouseWheel(c.delta, 50, 50, false, c.shift);
-        EXPECT_EQ(editor.state().scrollX, c.scrollX) << c.delta;
-        EXPECT_EQ(editor.state().scrollY, c.scrollY) << c.delta;
+        EXPECT_EQ(editor.view().state().scrollX, c.scrollX) << c.delta;
+        EXPECT_EQ(editor.view().state().scrollY, c.scrollY) << c.delta;
         EXPECT_EQ(c.shift ? host.horizontal.position : host.vertical.position, c.shift ? c.scrollX : c.scrollY);
     }
-    EXPECT_EQ(editor.state().zoom, 32);
+    EXPECT_EQ(editor.view().state().zoom, 32);
     host.invalidations = 0;
     editor.onMouseWheel(120, 50, 50, false, false); // already at the top
     EXPECT_EQ(host.invalidations, 0);
@@ -140,11 +140,11 @@ TEST_F(MouseWheelTest, WheelWaitsWhileAButtonIsHeld)
     editor.onButtonDown(ButtonMiddle, 40, 40); // a rectangle gesture with its frame on the screen
     editor.onMouseWheel(120, 40, 40, true, false);
     editor.onMouseWheel(-120, 40, 40, false, false);
-    EXPECT_EQ(editor.state().zoom, 32);
-    EXPECT_EQ(editor.state().scrollY, 5);
+    EXPECT_EQ(editor.view().state().zoom, 32);
+    EXPECT_EQ(editor.view().state().scrollY, 5);
     editor.onButtonUp(ButtonMiddle, 40, 40);
     editor.onMouseWheel(120, 40, 40, true, false);
-    EXPECT_EQ(editor.state().zoom, 64);
+    EXPECT_EQ(editor.view().state().zoom, 64);
 }
 
 } // namespace

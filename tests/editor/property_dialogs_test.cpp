@@ -6,7 +6,7 @@
 #include "editor/property_dialogs.h"
 #include "editor/size_dialog.h"
 #include "editor/teleport_links.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
@@ -195,13 +195,13 @@ protected:
         host.messages.shown.clear();
     }
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
 TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
 {
-    editor.state().scrollX = 35;
+    editor.view().state().scrollX = 35;
     host.dialogScripts.push_back([](EditorDialog& d) {
         EXPECT_EQ(d.templateName(), "LEVELGROESSE");
         d.typeText(SizeWidthId, "30");
@@ -209,39 +209,39 @@ TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
         d.click(IdOk);
     });
     editor.onCommand(EdCmdLevelSize);
-    EXPECT_EQ(editor.state().level.width, 30);
-    EXPECT_EQ(editor.state().level.height, 50);
-    EXPECT_EQ(editor.state().level.fields.size(), 1500u);
-    EXPECT_EQ(editor.state().scrollX, 35);
-    EXPECT_TRUE(editor.state().modified);
+    EXPECT_EQ(editor.document().level().width, 30);
+    EXPECT_EQ(editor.document().level().height, 50);
+    EXPECT_EQ(editor.document().level().fields.size(), 1500u);
+    EXPECT_EQ(editor.view().state().scrollX, 35);
+    EXPECT_TRUE(editor.document().modified());
     EXPECT_EQ(host.horizontal.max, 29);
 
     // The same size again: modified, no field changed.
-    editor.state().modified = false;
-    const Level now = editor.state().level;
+    editor.document().setModified(false);
+    const Level now = editor.document().level();
     host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
     editor.onCommand(EdCmdLevelSize);
-    EXPECT_EQ(editor.state().level, now);
-    EXPECT_TRUE(editor.state().modified);
+    EXPECT_EQ(editor.document().level(), now);
+    EXPECT_TRUE(editor.document().modified());
 }
 
 TEST_F(PropertiesCommandTest, OkSetsTheModifiedFlagCancelAndInformationDoNot)
 {
     for (std::int32_t id : {EdCmdGraphics, EdCmdMission, EdCmdTimeLimit, EdCmdLevelInfo, EdCmdMoveContents}) {
-        editor.state().modified = false;
+        editor.document().setModified(false);
         editor.onCommand(id); // cancelled
-        EXPECT_FALSE(editor.state().modified) << id;
+        EXPECT_FALSE(editor.document().modified()) << id;
     }
     for (std::int32_t id : {EdCmdGraphics, EdCmdMission, EdCmdTimeLimit}) {
-        editor.state().modified = false;
+        editor.document().setModified(false);
         host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
         editor.onCommand(id);
-        EXPECT_TRUE(editor.state().modified) << id;
+        EXPECT_TRUE(editor.document().modified()) << id;
     }
-    editor.state().modified = false;
+    editor.document().setModified(false);
     host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
     editor.onCommand(EdCmdLevelInfo);
-    EXPECT_FALSE(editor.state().modified);
+    EXPECT_FALSE(editor.document().modified());
 }
 
 TEST_F(PropertiesCommandTest, GraphicsPreviewRepaintsAndCancelRestoresThePicture)
@@ -251,22 +251,22 @@ TEST_F(PropertiesCommandTest, GraphicsPreviewRepaintsAndCancelRestoresThePicture
     ASSERT_TRUE(editor.state().graphics.hasSheet());
     editor.onSize(640, 480);
     editor.onPaint();
-    const IndexedImage before = editor.state().surface.pixels;
+    const IndexedImage before = editor.view().state().surface.pixels;
     bool previewShown = false;
     host.dialogScripts.push_back([&](EditorDialog& d) {
         d.click(103);
-        previewShown = editor.state().surface.pixels != before;
+        previewShown = editor.view().state().surface.pixels != before;
         d.click(IdCancel);
     });
     editor.onCommand(EdCmdGraphics);
     EXPECT_TRUE(previewShown) << "wall design 3 shown while choosing";
-    EXPECT_EQ(editor.state().level.wallDesign, 256);
-    EXPECT_EQ(editor.state().surface.pixels, before);
+    EXPECT_EQ(editor.document().level().wallDesign, 256);
+    EXPECT_EQ(editor.view().state().surface.pixels, before);
 }
 
 TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
 {
-    Level& level = editor.state().level;
+    Level& level = editor.document().level();
     auto teleport = [&](std::int32_t x, std::int32_t y) {
         Cell& c = test::fieldAt(level, x, y);
         c = 0x10;
@@ -285,8 +285,8 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     };
     link(4, 4, 10, 20);
     link(5, 5, 6, 38);
-    recheckTeleportLinks(level, nullptr);
-    editor.state().modified = false;
+    recheckTeleportLinks(level);
+    editor.document().setModified(false);
 
     host.dialogScripts.push_back([](EditorDialog& d) {
         d.typeText(101, "3");
@@ -294,7 +294,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
         d.click(IdOk);
     });
     editor.onCommand(EdCmdMoveContents);
-    EXPECT_TRUE(editor.state().modified);
+    EXPECT_TRUE(editor.document().modified());
     for (std::int32_t x = 0; x < 40; ++x)
         for (std::int32_t y = 0; y < 3; ++y) ASSERT_EQ(test::fieldAt(level, x, y), 0u);
     EXPECT_TRUE(isStartTeleport(test::fieldAt(level, 4, 7)));
@@ -304,7 +304,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     EXPECT_FALSE(isStartTeleport(test::fieldAt(level, 5, 8))) << "its destination left the level";
 
     // Distance 0: nothing at all, the flag stays.
-    editor.state().modified = false;
+    editor.document().setModified(false);
     const Level now = level;
     host.dialogScripts.push_back([](EditorDialog& d) {
         d.typeText(101, "0");
@@ -312,7 +312,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     });
     editor.onCommand(EdCmdMoveContents);
     EXPECT_EQ(level, now);
-    EXPECT_FALSE(editor.state().modified);
+    EXPECT_FALSE(editor.document().modified());
     EXPECT_EQ(editor.state().move.distance, 0);
 }
 

@@ -25,38 +25,36 @@ protected:
 
 TEST_F(TeleportLinks, LinkingMarksStartAndDestination)
 {
-    modified = false;
-    linkTeleport(edit, 1, 1, 4, 3);
+    EXPECT_TRUE(linkTeleport(level, 1, 1, 4, 3));
     EXPECT_TRUE(isStart(1, 1));
     EXPECT_TRUE(isDestination(4, 3));
     EXPECT_FALSE(isDestination(1, 1));
     EXPECT_EQ(teleportDestX(actor(1, 1)), 4u);
     EXPECT_EQ(teleportDestY(actor(1, 1)), 3u);
     EXPECT_TRUE(isStartTeleport(field(1, 1)));
-    EXPECT_TRUE(modified);
 }
 
 TEST_F(TeleportLinks, ATeleportMayLeadToItself)
 {
-    linkTeleport(edit, 4, 3, 4, 3);
+    linkTeleport(level, 4, 3, 4, 3);
     EXPECT_EQ(itemAttr(field(4, 3)), TeleportIsStart | TeleportIsDestination);
 }
 
 TEST_F(TeleportLinks, LinkingKeepsARobotOnTheStartTeleport)
 {
     actor(1, 1) = 0x32;
-    linkTeleport(edit, 1, 1, 4, 3);
+    linkTeleport(level, 1, 1, 4, 3);
     EXPECT_EQ(actor(1, 1), 0x03040032u);
 }
 
 TEST_F(TeleportLinks, ReplacingTheDestinationDropsTheLinkButDeletingItWaitsForTheNextRecheck)
 {
-    linkTeleport(edit, 1, 1, 4, 3);
-    deleteItem(edit, 4, 3);
+    linkTeleport(level, 1, 1, 4, 3);
+    deleteItem(level, 4, 3);
     EXPECT_TRUE(isStart(1, 1)) << "deleteItem does not re-check";
 
     place(ElementTeleport, 4, 3);
-    linkTeleport(edit, 1, 1, 4, 3);
+    linkTeleport(level, 1, 1, 4, 3);
     place(ElementFloor, 4, 3);
     EXPECT_FALSE(isStart(1, 1));
     EXPECT_EQ(teleportDestX(actor(1, 1)), 4u) << "the coordinates stay";
@@ -64,7 +62,7 @@ TEST_F(TeleportLinks, ReplacingTheDestinationDropsTheLinkButDeletingItWaitsForTh
 
 TEST_F(TeleportLinks, ReplacingAStartTeleportFreesItsDestination)
 {
-    linkTeleport(edit, 1, 1, 4, 3);
+    linkTeleport(level, 1, 1, 4, 3);
     place(ElementTeleport, 1, 1);
     EXPECT_FALSE(isStart(1, 1));
     EXPECT_EQ(actor(1, 1), 0u);
@@ -73,7 +71,7 @@ TEST_F(TeleportLinks, ReplacingAStartTeleportFreesItsDestination)
 
 TEST_F(TeleportLinks, ARobotPlacedOnATeleportTakesItAndItsLinksAway)
 {
-    linkTeleport(edit, 1, 1, 4, 3);
+    linkTeleport(level, 1, 1, 4, 3);
     place(ElementRobot, 4, 3, 2, DirLeft);
     EXPECT_EQ(field(4, 3), 0x10u);
     EXPECT_EQ(actor(4, 3), 0x14u);
@@ -96,7 +94,7 @@ TEST_F(TeleportLinks, RecheckDropsLinksLeadingOutsideOrToOtherFields)
     for (const auto& c : cases) {
         field(1, 1) |= StartBit;
         actor(1, 1) = c.destination;
-        recheckTeleportLinks(level, nullptr);
+        recheckTeleportLinks(level);
         EXPECT_EQ(isStart(1, 1), c.keeps) << std::hex << c.destination;
         EXPECT_EQ(isDestination(4, 3), c.keeps) << std::hex << c.destination;
         EXPECT_EQ(actor(1, 1), c.destination);
@@ -110,20 +108,10 @@ TEST_F(TeleportLinks, RecheckTouchesOnlyTeleports)
     const Cell key = field(2, 2);
     const Cell arrow = field(3, 2);
     field(4, 3) |= DestinationBit; // no start teleport leads here
-    recheckTeleportLinks(level, nullptr);
+    recheckTeleportLinks(level);
     EXPECT_EQ(field(2, 2), key);
     EXPECT_EQ(field(3, 2), arrow);
     EXPECT_FALSE(isDestination(4, 3));
-}
-
-TEST_F(TeleportLinks, RecheckRedrawsEveryTeleportColumnByColumnWhenAsked)
-{
-    place(ElementTeleport, 1, 4);
-    view.redrawn.clear();
-    recheckTeleportLinks(level, nullptr);
-    EXPECT_TRUE(view.redrawn.empty());
-    recheckTeleportLinks(level, &view);
-    EXPECT_EQ(view.redrawn, (decltype(view.redrawn){{1, 1}, {1, 4}, {4, 3}}));
 }
 
 TEST_F(TeleportLinks, OnlyTeleportsInsideTheLevelCanBeLinked)
@@ -139,9 +127,7 @@ TEST_F(TeleportLinks, OnlyTeleportsInsideTheLevelCanBeLinked)
         {-5, 1, 4, 3},  // start outside
     };
     for (const auto& r : refused) {
-        modified = false;
-        linkTeleport(edit, r.sx, r.sy, r.dx, r.dy);
-        EXPECT_TRUE(modified);
+        EXPECT_FALSE(linkTeleport(level, r.sx, r.sy, r.dx, r.dy)) << r.sx << ", " << r.sy << " to " << r.dx << ", " << r.dy;
     }
     EXPECT_EQ(level, before);
 }
@@ -149,13 +135,12 @@ TEST_F(TeleportLinks, OnlyTeleportsInsideTheLevelCanBeLinked)
 TEST_F(TeleportLinks, DestinationsThatDoNotFitTheActorCellAreRefused)
 {
     Level wide = test::floorLevel(300, 2);
-    test::RecordingEditorView wideView{wide};
-    EditContext e{wide, selection, random, modified, wideView};
+    EditContext e{wide, selection, random};
     selection.element = ElementTeleport;
     placeElement(e, 0, 0);
     placeElement(e, 260, 1);
     placeElement(e, 4, 1);
-    linkTeleport(e, 0, 0, 260, 1); // 260 would be stored as 4
+    EXPECT_FALSE(linkTeleport(wide, 0, 0, 260, 1)); // 260 would be stored as 4
     EXPECT_EQ(itemAttr(test::fieldAt(wide, 0, 0)), 0u);
     EXPECT_EQ(itemAttr(test::fieldAt(wide, 4, 1)), 0u);
 }
@@ -167,19 +152,19 @@ void expectLinksConsistent(const Level& level)
     std::set<std::pair<std::uint32_t, std::uint32_t>> destinations;
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const Cell f = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
-            const Cell a = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+            const Cell f = fieldCell(level, x, y);
+            const Cell a = actorCell(level, x, y);
             if (itemKind(f) != ItemTeleport || (f & StartBit) == 0) continue;
             const auto dx = static_cast<std::int32_t>(teleportDestX(a));
             const auto dy = static_cast<std::int32_t>(teleportDestY(a));
             ASSERT_TRUE(inBounds(level, dx, dy)) << x << ", " << y;
-            ASSERT_EQ(itemKind(level.fields[static_cast<std::size_t>(cellIndex(level, dx, dy))]), ItemTeleport);
+            ASSERT_EQ(itemKind(fieldCell(level, dx, dy)), ItemTeleport);
             destinations.emplace(dx, dy);
         }
     }
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const Cell f = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            const Cell f = fieldCell(level, x, y);
             if (itemKind(f) != ItemTeleport) continue;
             EXPECT_EQ((f & DestinationBit) != 0, destinations.count({x, y}) == 1) << x << ", " << y;
         }
@@ -199,7 +184,7 @@ TEST_F(TeleportLinks, RandomLinksEndConsistent)
                 actor(x, y) = static_cast<Cell>((r >> 4) % 8) << 16 | static_cast<Cell>((r >> 12) % 7) << 24;
             }
         }
-        recheckTeleportLinks(level, &view);
+        recheckTeleportLinks(level);
         expectLinksConsistent(level);
     }
 }

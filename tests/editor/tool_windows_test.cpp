@@ -11,7 +11,7 @@
 #include "editor/level_editor.h"
 #include "editor/mouse_buttons_dialog.h"
 #include "editor/toolbox_dialog.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -45,7 +45,7 @@ protected:
     }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -133,13 +133,13 @@ TEST_F(ToolWindowsTest, AttributeChoicesAreKeptPerElementAndBombPhasesPerType)
     pick(t, ToolboxElementList, "Key");
     EXPECT_EQ(box(ToolboxFirstList).text, "red");
     EXPECT_EQ(box(ToolboxSecondList).text, "07");
-    EXPECT_FALSE(editor.state().modified) << "choosing is no edit";
+    EXPECT_FALSE(editor.document().modified()) << "choosing is no edit";
 }
 
 TEST_F(ToolWindowsTest, SelectElementToolShowsItsPickInTheToolbox)
 {
-    Level& level = editor.state().level;
-    Cell& f = level.fields[static_cast<std::size_t>(cellIndex(level, 3, 2))];
+    Level& level = editor.document().level();
+    Cell& f = fieldCell(level, 3, 2);
     setItemKind(f, ItemDiamond);
     setItemAttr(f, 4);
     host.toolboxRefreshes = 0;
@@ -201,8 +201,8 @@ TEST_F(ToolWindowsTest, MouseButtonsListsShowEachButtonsTool)
 
 TEST_F(ToolWindowsTest, ChoosingAToolGivesItToTheButtonAndDropsAPendingPairing)
 {
-    Level& level = editor.state().level;
-    for (const std::int32_t x : {2, 5}) setItemKind(level.fields[static_cast<std::size_t>(cellIndex(level, x, 2))], ItemTeleport);
+    Level& level = editor.document().level();
+    for (const std::int32_t x : {2, 5}) setItemKind(fieldCell(level, x, 2), ItemTeleport);
     pick(editor.mouseButtons(), MouseButtonsListLeft, "Select start/destination teleport");
     EXPECT_EQ(editor.state().mouse.toolOf[0], ToolSelectTeleport);
     EXPECT_EQ(editor.mouseButtons().control(MouseButtonsListLeft)->text, "Select start/destination teleport");
@@ -218,7 +218,7 @@ TEST_F(ToolWindowsTest, ChoosingAToolGivesItToTheButtonAndDropsAPendingPairing)
     // The next press starts a new pairing instead of linking to the dropped source.
     editor.onButtonDown(ButtonLeft, 5 * 32 + 1, 2 * 32 + 1);
     editor.onButtonUp(ButtonLeft, 0, 0);
-    EXPECT_FALSE(isStartTeleport(level.fields[static_cast<std::size_t>(cellIndex(level, 2, 2))]));
+    EXPECT_FALSE(isStartTeleport(fieldCell(level, 2, 2)));
     EXPECT_TRUE(editor.state().toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]);
 }
 

@@ -14,7 +14,7 @@
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
 #include "editor/undo_history.h"
-#include "tests/editor/scripted_editor_host.h"
+#include "tests/editor/editor_with_graphics.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -79,11 +79,11 @@ public: // the cases' edits act on the fixture
             if (item == id) last = enabled;
         return last;
     }
-    Level& level() { return editor.state().level; }
-    const UndoHistory& history() { return editor.state().history; }
+    Level& level() { return editor.document().level(); }
+    const UndoHistory& history() { return editor.document().history(); }
 
     test::TempDir dir;
-    test::ScriptedEditorHost host;
+    ScriptedEditorHost host;
     LevelEditor editor{host};
 };
 
@@ -178,10 +178,10 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
         EXPECT_EQ(history().steps(), stepsBefore + 1) << "one step per gesture or dialog";
         EXPECT_EQ(entry(EdCmdUndo), true);
 
-        editor.state().modified = false;
+        editor.document().setModified(false);
         editor.onCommand(EdCmdUndo);
         EXPECT_EQ(level(), before);
-        EXPECT_TRUE(editor.state().modified) << "an undo is an edit";
+        EXPECT_TRUE(editor.document().modified()) << "an undo is an edit";
         EXPECT_EQ(entry(EdCmdRedo), true);
         editor.onCommand(EdCmdRedo);
         EXPECT_EQ(level(), after);
@@ -212,10 +212,10 @@ TEST_F(UndoTest, ANewEditForgetsWhatCouldBeRedoneAndNothingChangedLeavesNoStep)
     // A key on a wall changes nothing, a cancelled dialog neither: the modified flag is set as
     // always, but there is nothing to take back.
     const std::size_t steps = history().steps();
-    editor.state().modified = false;
+    editor.document().setModified(false);
     select(ElementKey);
     click(0, 0);
-    EXPECT_TRUE(editor.state().modified);
+    EXPECT_TRUE(editor.document().modified());
     editor.onCommand(EdCmdMission); // no script: cancelled
     useTool(ToolSelectElement);
     click(4, 4);
@@ -240,7 +240,7 @@ TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewKeepsIt)
     click(3, 3);
     ASSERT_TRUE(history().canUndo());
     std::ofstream(dir / "bad.zxl") << "not a level";
-    host.fileChoices.push_back(test::FileChoice{(dir / "bad.zxl").string(), "bad.zxl"});
+    host.fileChoices.push_back(FileChoice{(dir / "bad.zxl").string(), "bad.zxl"});
     editor.onCommand(EdCmdOpen); // replaced by a fresh level: forgotten too
     EXPECT_FALSE(history().canUndo());
 }

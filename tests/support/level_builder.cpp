@@ -1,5 +1,8 @@
 #include "tests/support/level_builder.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/level/walls.h"
@@ -46,15 +49,15 @@ Level floorLevel(std::int32_t width, std::int32_t height)
     return level;
 }
 
-Cell& fieldAt(Level& level, std::int32_t x, std::int32_t y)
+// A test that names a field the level does not hold is wrong itself: it fails loudly.
+static Cell& held(Cell* cell, std::int32_t x, std::int32_t y)
 {
-    return level.fields.at(static_cast<std::size_t>(cellIndex(level, x, y)));
+    if (cell == nullptr) throw std::out_of_range("no field " + std::to_string(x) + ", " + std::to_string(y));
+    return *cell;
 }
 
-Cell& actorAt(Level& level, std::int32_t x, std::int32_t y)
-{
-    return level.actors.at(static_cast<std::size_t>(cellIndex(level, x, y)));
-}
+Cell& fieldAt(Level& level, std::int32_t x, std::int32_t y) { return held(fieldCellIfHeld(level, x, y), x, y); }
+Cell& actorAt(Level& level, std::int32_t x, std::int32_t y) { return held(actorCellIfHeld(level, x, y), x, y); }
 
 void putItem(Level& level, std::int32_t x, std::int32_t y, std::uint32_t kind, std::uint32_t attr,
              std::uint32_t phase)

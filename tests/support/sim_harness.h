@@ -44,8 +44,8 @@ struct SimHarness {
         return n;
     }
 
-    Cell& field(std::int32_t x, std::int32_t y) { return fieldCell(g, x, y); }
-    Cell& actor(std::int32_t x, std::int32_t y) { return actorCell(g, x, y); }
+    Cell& field(std::int32_t x, std::int32_t y) { return fieldCell(g.level, x, y); }
+    Cell& actor(std::int32_t x, std::int32_t y) { return actorCell(g.level, x, y); }
 };
 
 } // namespace zx::test

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,31 @@ public:
 private:
     std::string name_;
     static inline std::unique_ptr<XSession> session_;
+};
+
+// What every window-manager test does first: skip without a session, then run from the build's
+// data directory as the programs do. TearDown goes back where the test started.
+class UnderWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = WindowManagerSession::unavailable(); !why.empty())
+            GTEST_SKIP() << "no window manager to test under: " << why;
+        const char* data = std::getenv("ZARNIX_DATA_DIR");
+        ASSERT_NE(data, nullptr);
+        dataDir_ = data;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dataDir_);
+    }
+    void TearDown() override
+    {
+        if (!previous_.empty()) std::filesystem::current_path(previous_);
+    }
+    // Whether the derived fixture may go on setting up.
+    bool settingUp() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    std::filesystem::path dataDir_;
+    std::filesystem::path previous_;
 };
 
 // Handles events until `done` holds or about five seconds have passed; says whether it holds.

@@ -150,7 +150,7 @@ TEST(SolutionPlayer, GrabTakesTheItemAndDropLaysAMineInFront)
     EXPECT_EQ(after[0].bombs, 1);
     EXPECT_EQ(after[0].playerX, 1);
     EXPECT_EQ(after[1].bombs, 0);
-    EXPECT_TRUE(isExplosiveBomb(after[1].level.fields[static_cast<std::size_t>(cellIndex(after[1].level, 2, 1))]));
+    EXPECT_TRUE(isExplosiveBomb(fieldCell(after[1].level, 2, 1)));
     EXPECT_TRUE(run.reachedExit());
 }
 

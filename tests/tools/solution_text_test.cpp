@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/level/direction.h"
+#include "tests/support/param_name.h"
 #include "tools/zxdemo/solution_text.h"
 
 namespace zx {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"wait 0", 1, 6, "from 1 to 20000"},
                       BadText{"wait 20001", 1, 6, "from 1 to 20000"},
                       BadText{"seed -1", 1, 6, "seed needs a number"},
-                      BadText{"seed 1\nseed 2", 2, 1, "given twice"}));
+                      BadText{"seed 1\nseed 2", 2, 1, "given twice"}),
+    [](const ::testing::TestParamInfo<BadText>& p) { return test::paramName(p.param.text); });
 
 TEST(SolutionText, FormatsErrorsWithOrWithoutAPlace)
 {

@@ -58,11 +58,11 @@ Level buildOk(const std::string& text)
 
 Cell fieldOf(const Level& level, std::int32_t x, std::int32_t y)
 {
-    return level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+    return fieldCell(level, x, y);
 }
 Cell actorOf(const Level& level, std::int32_t x, std::int32_t y)
 {
-    return level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+    return actorCell(level, x, y);
 }
 
 // ---- Building -------------------------------------------------------------------------------------
@@ -334,9 +334,7 @@ Level editorMadeLevel()
     ElementSelection selection;
     RandomState random{};
     seedRandom(random, 99);
-    bool modified = false;
-    NullEditorView view;
-    EditContext edit{level, selection, random, modified, view};
+    EditContext edit{level, selection, random};
     auto fill = [&](std::int32_t element, std::uint32_t first, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                     std::int32_t y1) {
         selection.element = element;
@@ -351,8 +349,8 @@ Level editorMadeLevel()
     fill(ElementTeleport, 0, 10, 10, 12, 10);
     fill(ElementRobot, 1, 11, 10, 11, 10); // takes the middle teleport away
     fill(ElementTeleport, 0, 11, 10, 11, 10);
-    linkTeleport(edit, 10, 10, 12, 10);
-    linkTeleport(edit, 12, 10, 12, 10);
+    linkTeleport(level, 10, 10, 12, 10);
+    linkTeleport(level, 12, 10, 12, 10);
     fill(ElementStart, 0, 2, 2, 3, 3); // Pelko stays on the last of them
     fill(ElementExit, 0, 20, 16, 20, 16);
     level.timeLimitMs = 61000;
@@ -397,13 +395,13 @@ TEST(LevelToText, AnEditorMadeLevelNeedsGridsButNoCellLines)
 TEST(LevelToText, ValuesTheLegendCannotShowBecomeCellLines)
 {
     Level level = buildOk(levelText(roomRows()));
-    Cell& keyOnWall = level.fields[static_cast<std::size_t>(cellIndex(level, 0, 5))];
+    Cell& keyOnWall = fieldCell(level, 0, 5);
     keyOnWall |= makeItem(ItemKey, 2, 3);
-    level.fields[static_cast<std::size_t>(cellIndex(level, 7, 0))] = 0x2F; // a wall that joins nothing
-    setEdgeMark(level.fields[static_cast<std::size_t>(cellIndex(level, 9, 9))], EdgeLeft, EdgeMarkTeleport);
-    level.actors[static_cast<std::size_t>(cellIndex(level, 17, 17))] = 0x14; // a robot on the exit
-    level.actors[static_cast<std::size_t>(cellIndex(level, 4, 4))] = 0x07080000; // a stale destination
-    level.fields[static_cast<std::size_t>(cellIndex(level, 6, 6))] |= makeItem(ItemTeleport, TeleportIsDestination, 0); // unmarked neighbours, no start leads here
+    fieldCell(level, 7, 0) = 0x2F; // a wall that joins nothing
+    setEdgeMark(fieldCell(level, 9, 9), EdgeLeft, EdgeMarkTeleport);
+    actorCell(level, 17, 17) = 0x14; // a robot on the exit
+    actorCell(level, 4, 4) = 0x07080000; // a stale destination
+    fieldCell(level, 6, 6) |= makeItem(ItemTeleport, TeleportIsDestination, 0); // unmarked neighbours, no start leads here
     level.mission = 0x03E7FF11; // bits 8-15 set: only a raw value says so
     level.timeLimitMs = 1234;
 
@@ -419,7 +417,7 @@ TEST(LevelToText, ValuesTheLegendCannotShowBecomeCellLines)
 TEST(LevelToText, ALevelTheGameRefusesIsWrittenButItsBuildSaysWhy)
 {
     Level level = buildOk(levelText(roomRows()));
-    level.fields[static_cast<std::size_t>(cellIndex(level, 4, 4))] = 0x00920010; // a key of colour 9
+    fieldCell(level, 4, 4) = 0x00920010; // a key of colour 9
     const std::string text = formatLevelText(levelToText(level));
     const LevelBuild build = buildLevelFromText(text);
     ASSERT_EQ(build.errors.size(), 1u) << text;

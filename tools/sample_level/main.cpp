@@ -25,7 +25,7 @@ Level buildSample()
     Level level = makeEmptyLevel(Width, Height);
     for (std::int32_t y = 0; y < Height; ++y) {
         for (std::int32_t x = 0; x < Width; ++x) {
-            Cell& c = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+            Cell& c = fieldCell(level, x, y);
             if (isWall(x, y)) {
                 std::uint32_t mask = 0;
                 if (x + 1 < Width && isWall(x + 1, y)) mask |= WallRight;
@@ -41,11 +41,11 @@ Level buildSample()
         }
     }
     auto put = [&](std::int32_t x, std::int32_t y, Cell item) {
-        Cell& c = level.fields[static_cast<std::size_t>(cellIndex(level, x, y))];
+        Cell& c = fieldCell(level, x, y);
         c = (c & ~ItemMask) | item;
     };
     auto actor = [&](std::int32_t x, std::int32_t y, std::uint32_t kind, std::int32_t dir) {
-        Cell& a = level.actors[static_cast<std::size_t>(cellIndex(level, x, y))];
+        Cell& a = actorCell(level, x, y);
         setActorKind(a, kind);
         setActorDir(a, static_cast<std::uint32_t>(dir));
     };

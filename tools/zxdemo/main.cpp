@@ -1,5 +1,6 @@
 // zxdemo: plays a level's solution (content/solutions/README.md) at the keyboard and records it:
-// as the input bytes zxsim replays, or as a demonstration file for the game.
+// as the input bytes zxsim replays, as a demonstration file for the game, or as the end state
+// its replay reaches.
 
 #include <cstdio>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
+#include "game/headless/end_state.h"
 #include "game/sim/demo_file.h"
 #include "tools/zxdemo/solution_player.h"
 #include "tools/zxdemo/solution_text.h"
@@ -28,6 +30,9 @@ constexpr const char* Usage =
     "                                       solution: --seed N --input HEX\n"
     "  record LEVEL.zxl SOLUTION.txt OUT.dmo\n"
     "                                       Write the recording as a demonstration file.\n"
+    "  end LEVEL.zxl SOLUTION.txt           Print how the recording ends when it is replayed with\n"
+    "                                       the rules alone: the text kept beside the solution as\n"
+    "                                       LevelNN.end (scripts/solution-ends.sh writes them all).\n"
     "  --help                               Show this text.\n"
     "\n"
     "  --verbose    After every step print on stderr where Pelko stands and what he carries.\n"
@@ -90,7 +95,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool record = command == "record";
-    if (command != "input" && !record) return usageError("unknown command " + command);
+    const bool end = command == "end";
+    if (command != "input" && !record && !end) return usageError("unknown command " + command);
     if (args.size() != (record ? 4u : 3u)) return usageError("wrong number of arguments for " + command);
     const std::string& levelPath = args[1];
     const std::string& solutionPath = args[2];
@@ -116,6 +122,12 @@ int main(int argc, char** argv)
     else if (verbose) std::cerr << "the level ends by the exit in tick report " << run.reports << '\n';
     if (run.failure && !partial) return 1;
 
+    if (end) {
+        if (run.failure) return 1;
+        std::cout << zx::replayEndState(level, static_cast<std::int32_t>(read.kind), run.seed, run.input);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
     if (record) {
         if (!zx::writeDemonstration(args[3], run.seed, run.input)) {
             std::cerr << args[3] << ": cannot be written\n";

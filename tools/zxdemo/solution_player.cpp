@@ -9,7 +9,7 @@
 #include "game/sim/clock.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/heading_step.h"
-#include "game/sim/level_start.h"
+#include "game/sim/play_session.h"
 
 namespace zx {
 
@@ -72,18 +72,16 @@ struct PlayerBefore {
 class KeyboardPlayer {
 public:
     KeyboardPlayer(const Level& level, std::uint32_t seed, const SimSettings& settings)
-        : settings_(settings)
+        : play_(settings)
     {
-        newGame(g_);
-        g_.level = level;
-        seedRandom(random_, seed);
-        NullLevelMusic music;
-        startLevel(g_, random_, music);
+        play_.game.level = level;
+        seedRandom(play_.random, seed);
+        play_.startLevel();
         ClockPorts ports = quiet_.ports();
-        startClock(clock_, true, settings_, input_, ports);
+        play_.startClock(ports);
     }
 
-    const GameState& state() const { return g_; }
+    const GameState& state() const { return play_.game; }
     TickEnd end() const { return end_; }
     std::int32_t reports() const { return reports_; }
     const std::vector<std::uint8_t>& input() const { return bytes_; }
@@ -98,17 +96,16 @@ public:
             return fail("the solution needs more than 20000 ticks, more than a demonstration holds");
         pressKeys(keys);
         bytes_.push_back(inputByte());
-        TickContext t{g_, input_, random_, settings_};
         TickOutputPort output;
         TickDrivers drivers{output, nullptr, nullptr};
-        end_ = onTickMessage(clock_, t, drivers);
+        end_ = play_.tickMessage(drivers);
         ++reports_;
         if (end_ == TickEnd::Lives) return fail("the last life is lost");
         if (end_ == TickEnd::TimeLimit) return fail("the time limit is exceeded");
         // A sequence shows 2 first: it was set in this tick.
-        if (g_.playerSequence != 0 && sequenceTicks(g_.playerSequence) == 2) {
-            if (sequenceType(g_.playerSequence) == SequenceFall) return fail("Pelko fell into a hole");
-            if (sequenceType(g_.playerSequence) == SequenceDeath) return fail("Pelko lost a life");
+        if (play_.game.playerSequence != 0 && sequenceTicks(play_.game.playerSequence) == 2) {
+            if (sequenceType(play_.game.playerSequence) == SequenceFall) return fail("Pelko fell into a hole");
+            if (sequenceType(play_.game.playerSequence) == SequenceDeath) return fail("Pelko lost a life");
         }
         return true;
     }
@@ -121,20 +118,20 @@ public:
         const std::string progress = " of " + std::to_string(step.count) + " fields";
         std::int32_t arrived = 0;
         for (std::int32_t ticks = 0; arrived < step.count; ++ticks) {
-            if (g_.exitCounter != 0)
+            if (play_.game.exitCounter != 0)
                 return fail("Pelko is leaving by the exit after " + std::to_string(arrived) + progress);
             if (ticks >= TicksPerFieldLimit * step.count) return fail("Pelko does not get on");
             const PlayerBefore before = snapshot();
             if (!tick(keys)) return false;
             if (arrivedNow(before)) ++arrived;
-            if (g_.playerStepDelta < 0)
+            if (play_.game.playerStepDelta < 0)
                 return fail("the walk was turned back (a locked padlock, or a robot in the way)");
-            if (before.standing && standing(g_) && before.heading == heading && !moved(before))
+            if (before.standing && standing(play_.game) && before.heading == heading && !moved(before))
                 return fail(std::string("Pelko cannot walk ") + directionWord(step.direction) +
                             " (a wall or the edge of the level)");
         }
         // What kills him on the next tick is the walk's fault, not the next step's.
-        const Cell under = fieldOrHole(g_, g_.playerX, g_.playerY);
+        const Cell under = fieldOrHole(play_.game, play_.game.playerX, play_.game.playerY);
         if (groundType(under) == GroundEmpty) return fail("Pelko fell into a hole");
         if (isExplosiveBomb(under)) return fail("Pelko stepped on a mine");
         return true;
@@ -143,7 +140,7 @@ public:
     bool face(std::int32_t dir)
     {
         const Keys keys = Keys::direction(dir);
-        for (std::int32_t ticks = 0; !(standing(g_) && g_.playerHeading == headingOf(dir)); ++ticks) {
+        for (std::int32_t ticks = 0; !(standing(play_.game) && play_.game.playerHeading == headingOf(dir)); ++ticks) {
             if (ticks >= TurnLimit) return fail(std::string("Pelko does not turn ") + directionWord(dir));
             if (!tick(keys)) return false;
         }
@@ -155,34 +152,34 @@ public:
         if (!face(dir) || !releaseIfBlocked(dir)) return false;
         Keys keys = Keys::direction(dir);
         keys.shift = true;
-        const std::int32_t x = g_.playerX;
-        const std::int32_t y = g_.playerY;
+        const std::int32_t x = play_.game.playerX;
+        const std::int32_t y = play_.game.playerY;
         bool reached = false;
         for (std::int32_t ticks = 0;; ++ticks) {
             if (ticks >= TurnLimit) return fail("Pelko does not come back from reaching out");
             const PlayerBefore before = snapshot();
             if (!tick(keys)) return false;
             if (arrivedNow(before)) return fail("Pelko walked into the field instead of reaching into it");
-            if (g_.playerStep > 0) reached = true;
-            if (!reached && standing(g_))
+            if (play_.game.playerStep > 0) reached = true;
+            if (!reached && standing(play_.game))
                 return fail(std::string("Pelko cannot reach ") + directionWord(dir) +
                             " (a wall or the edge of the level)");
-            if (reached && standing(g_) && g_.playerX == x && g_.playerY == y) return true;
+            if (reached && standing(play_.game) && play_.game.playerX == x && play_.game.playerY == y) return true;
         }
     }
 
     bool drop()
     {
-        for (std::int32_t ticks = 0; !standing(g_); ++ticks) {
+        for (std::int32_t ticks = 0; !standing(play_.game); ++ticks) {
             if (ticks >= SettleLimit) return fail("Pelko does not come to rest");
             if (!tick(Keys{})) return false;
         }
         if (held_.space && !tick(Keys{})) return false; // a fresh press: the key must come up first
-        const std::int32_t bombs = g_.bombs;
+        const std::int32_t bombs = play_.game.bombs;
         Keys keys;
         keys.space = true;
         if (!tick(keys)) return false;
-        if (g_.bombs == bombs)
+        if (play_.game.bombs == bombs)
             return fail("no bomb was dropped (none carried, the field in front is not free floor, or a "
                         "robot is in the way)");
         return true;
@@ -204,8 +201,8 @@ public:
             if (ticks >= SettleLimit) return fail("Pelko does not come to rest");
             const PlayerBefore before = snapshot();
             if (!tick(Keys{})) return false;
-            if (g_.playerStepDelta < 0) return fail("a robot turned Pelko back");
-            if (before.standing && standing(g_) && !moved(before)) return true;
+            if (play_.game.playerStepDelta < 0) return fail("a robot turned Pelko back");
+            if (before.standing && standing(play_.game) && !moved(before)) return true;
         }
         return true;
     }
@@ -215,8 +212,8 @@ public:
     {
         if (end_ != TickEnd::None) return true;
         // Standing on the exit, he leaves in the next tick.
-        if (g_.exitCounter == 0 && !tick(Keys{})) return false;
-        if (g_.exitCounter == 0) return fail("the moves are over and Pelko has not reached an open exit");
+        if (play_.game.exitCounter == 0 && !tick(Keys{})) return false;
+        if (play_.game.exitCounter == 0) return fail("the moves are over and Pelko has not reached an open exit");
         for (std::int32_t i = 0; i < LeavingLimit && end_ == TickEnd::None; ++i)
             if (!tick(Keys{})) return false;
         if (end_ == TickEnd::None) return fail("the level does not end after the exit was reached");
@@ -237,57 +234,53 @@ private:
         auto key = [&](bool now, bool was, bool& flag, bool direction) {
             if (now && !was) {
                 flag = true;
-                if (direction) g_.walkBlocked = 0;
+                if (direction) play_.game.walkBlocked = 0;
             } else if (!now && was) {
                 flag = false;
             }
         };
-        key(keys.up, held_.up, input_.keyUp, true);
-        key(keys.down, held_.down, input_.keyDown, true);
-        key(keys.left, held_.left, input_.keyLeft, true);
-        key(keys.right, held_.right, input_.keyRight, true);
-        key(keys.shift, held_.shift, input_.keyShift, false);
-        key(keys.space, held_.space, input_.keySpace, false);
+        key(keys.up, held_.up, play_.input.keyUp, true);
+        key(keys.down, held_.down, play_.input.keyDown, true);
+        key(keys.left, held_.left, play_.input.keyLeft, true);
+        key(keys.right, held_.right, play_.input.keyRight, true);
+        key(keys.shift, held_.shift, play_.input.keyShift, false);
+        key(keys.space, held_.space, play_.input.keySpace, false);
         held_ = keys;
     }
 
     std::uint8_t inputByte() const
     {
         std::uint8_t b = 0;
-        if (input_.keyRight) b |= DemoRight;
-        if (input_.keyLeft) b |= DemoLeft;
-        if (input_.keyUp) b |= DemoUp;
-        if (input_.keyDown) b |= DemoDown;
-        if (input_.keyShift) b |= DemoShift;
-        if (input_.keySpace) b |= DemoSpace;
-        if (g_.walkBlocked != 0) b |= DemoWalkBlocked;
-        if (input_.keyEscape) b |= DemoEscape;
+        if (play_.input.keyRight) b |= DemoRight;
+        if (play_.input.keyLeft) b |= DemoLeft;
+        if (play_.input.keyUp) b |= DemoUp;
+        if (play_.input.keyDown) b |= DemoDown;
+        if (play_.input.keyShift) b |= DemoShift;
+        if (play_.input.keySpace) b |= DemoSpace;
+        if (play_.game.walkBlocked != 0) b |= DemoWalkBlocked;
+        if (play_.input.keyEscape) b |= DemoEscape;
         return b;
     }
 
     PlayerBefore snapshot() const
     {
-        return {g_.playerX, g_.playerY, g_.playerStep, g_.playerHeading, standing(g_)};
+        return {play_.game.playerX, play_.game.playerY, play_.game.playerStep, play_.game.playerHeading, standing(play_.game)};
     }
-    bool moved(const PlayerBefore& before) const { return g_.playerX != before.x || g_.playerY != before.y; }
+    bool moved(const PlayerBefore& before) const { return play_.game.playerX != before.x || play_.game.playerY != before.y; }
     bool arrivedNow(const PlayerBefore& before) const
     {
-        return before.step == 7 && g_.playerStep == 0 && moved(before);
+        return before.step == 7 && play_.game.playerStep == 0 && moved(before);
     }
 
     // Holding a key does not start another walk once one was turned back: a real player lets
     // go and presses it again.
     bool releaseIfBlocked(std::int32_t dir)
     {
-        if (held_.holds(dir) && g_.walkBlocked != 0) return tick(Keys{});
+        if (held_.holds(dir) && play_.game.walkBlocked != 0) return tick(Keys{});
         return true;
     }
 
-    GameState g_;
-    InputState input_;
-    RandomState random_;
-    SimSettings settings_;
-    GameClock clock_;
+    PlaySession play_;
     NullClockPorts quiet_;
     Keys held_;
     std::vector<std::uint8_t> bytes_;

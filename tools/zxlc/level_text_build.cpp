@@ -275,9 +275,7 @@ private:
         ElementSelection selection;
         RandomState random{};
         seedRandom(random, t_.seed);
-        bool modified = false;
-        NullEditorView view;
-        EditContext edit{level, selection, random, modified, view};
+        EditContext edit{level, selection, random};
         auto put = [&](std::int32_t element, std::uint32_t first, std::uint32_t second, std::int32_t x,
                        std::int32_t y) {
             selection.element = element;
@@ -325,15 +323,15 @@ private:
                 put(e.element, e.first, second, x, y);
             }
         }
-        for (const LinkLine& l : t_.links) linkTeleport(edit, l.startX, l.startY, l.destX, l.destY);
+        for (const LinkLine& l : t_.links) linkTeleport(level, l.startX, l.startY, l.destX, l.destY);
 
         level.wallDesign = t_.wallDesign;
         level.floorDesign = t_.floorDesign;
         level.timeLimitMs = t_.timeLimitMs;
         level.mission = t_.mission;
         for (const CellLine& c : t_.cells) {
-            level.fields[index(c.x, c.y)] = c.field;
-            level.actors[index(c.x, c.y)] = c.actor;
+            fieldCell(level, c.x, c.y) = c.field;
+            actorCell(level, c.x, c.y) = c.actor;
         }
         if (checks_) check();
     }
@@ -364,7 +362,7 @@ private:
         std::optional<Field> pelko;
         for (std::int32_t x = 0; x < width_; ++x) {
             for (std::int32_t y = 0; y < height_; ++y) {
-                if (actorKind(level.actors[index(x, y)]) != ActorPlayerStart) continue;
+                if (actorKind(actorCell(level, x, y)) != ActorPlayerStart) continue;
                 if (pelko)
                     error(sourceOf(x, y), "Pelko starts on " + fieldName(pelko->first, pelko->second) +
                                               " already; a level has one start field with Pelko");

@@ -10,11 +10,6 @@ namespace zx {
 
 namespace {
 
-std::size_t indexOf(const Level& level, std::int32_t x, std::int32_t y)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(level.width) + static_cast<std::size_t>(x);
-}
-
 // The map character that shows the field's ground and item, if the legend has one.
 char itemSymbol(Cell field)
 {
@@ -47,8 +42,8 @@ LevelText describeLevel(const Level& level)
     bool pelkoShown = false;
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const Cell field = level.fields[indexOf(level, x, y)];
-            const Cell actor = level.actors[indexOf(level, x, y)];
+            const Cell field = fieldCell(level, x, y);
+            const Cell actor = actorCell(level, x, y);
             char& c = t.map.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             const std::uint32_t ground = groundType(field);
             if (ground != GroundFloor) {
@@ -78,9 +73,9 @@ LevelText describeLevel(const Level& level)
     // Links in column order, as the re-check visits them.
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
-            const Cell field = level.fields[indexOf(level, x, y)];
+            const Cell field = fieldCell(level, x, y);
             if (itemKind(field) != ItemTeleport || (itemAttr(field) & TeleportIsStart) == 0) continue;
-            const Cell actor = level.actors[indexOf(level, x, y)];
+            const Cell actor = actorCell(level, x, y);
             const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
             const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
             const auto symbolAt = [&](std::int32_t cx, std::int32_t cy) {
@@ -102,10 +97,10 @@ TextGrid patternGrid(const Level& level, const LevelText& t, const Level& automa
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
             const char symbol = t.map.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            const std::uint32_t v = variant(level.fields[indexOf(level, x, y)]);
+            const std::uint32_t v = variant(fieldCell(level, x, y));
             char& c = g.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             if (symbol == '#') {
-                if (v != variant(automatic.fields[indexOf(level, x, y)])) c = gridDigitChar(v);
+                if (v != variant(fieldCell(automatic, x, y))) c = gridDigitChar(v);
             } else if (symbol != '_' && v < FloorVariantCount) {
                 c = gridDigitChar(v);
             }
@@ -125,7 +120,7 @@ TextGrid phaseGrid(const Level& level, const LevelText& t)
             const std::uint32_t phases = e->element == ElementBomb && e->first == 1
                                              ? ExplosiveBombPhaseCount
                                              : Elements[static_cast<std::size_t>(e->element)].phaseCount;
-            const std::uint32_t phase = itemPhase(level.fields[indexOf(level, x, y)]);
+            const std::uint32_t phase = itemPhase(fieldCell(level, x, y));
             if (phase < phases) g.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = gridDigitChar(phase);
         }
     }
@@ -184,9 +179,10 @@ LevelText levelToText(const Level& level)
 
     for (std::int32_t y = 0; y < level.height; ++y) {
         for (std::int32_t x = 0; x < level.width; ++x) {
-            const std::size_t i = indexOf(level, x, y);
-            if (level.fields[i] != bestBuild.fields[i] || level.actors[i] != bestBuild.actors[i])
-                best.cells.push_back({x, y, level.fields[i], level.actors[i], {}});
+            const Cell field = fieldCell(level, x, y);
+            const Cell actor = actorCell(level, x, y);
+            if (field != fieldCell(bestBuild, x, y) || actor != actorCell(bestBuild, x, y))
+                best.cells.push_back({x, y, field, actor, {}});
         }
     }
     return best;

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "game/shell/game_script.h"
+#include "game/headless/game_script.h"
 
 namespace zx {
 

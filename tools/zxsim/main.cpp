@@ -4,24 +4,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/level/level_file.h"
-#include "game/shell/game_script.h"
-#include "game/sim/clock.h"
+#include "game/headless/game_script.h"
+#include "game/headless/level_run.h"
 #include "game/sim/demo_file.h"
-#include "game/sim/level_start.h"
+#include "tools/common/stderr_messages.h"
 #include "tools/zxsim/game_command.h"
-#include "tools/zxsim/headless_window.h"
+#include "tools/zxsim/graphics_path.h"
 #include "tools/zxsim/png_output.h"
 #include "tools/zxsim/run_options.h"
 #include "tools/zxsim/shot.h"
-#include "tools/zxsim/state_json.h"
-#include "tools/common/stderr_messages.h"
 
 namespace {
 
@@ -124,12 +121,8 @@ zx::LevelLoadResult loadInput(const zx::RunOptions& o, zx::MessageBoxPort& messa
 int run(const zx::RunOptions& o)
 {
     zx::StderrMessages messages;
-    zx::GameState g;
-    zx::SimSettings settings = o.settings;
-    zx::InputState input;
-    zx::RandomState random;
-
-    zx::newGame(g);
+    zx::HeadlessLevelRun run(o.settings);
+    zx::GameState& g = run.game();
     if (o.lives) g.lives = *o.lives;
     if (o.energy) g.energy = *o.energy;
     if (o.score) g.score = *o.score;
@@ -138,29 +131,15 @@ int run(const zx::RunOptions& o)
     if (read.result != zx::LevelLoadResult::Loaded) return static_cast<int>(read.result);
     g.levelKind = static_cast<std::int32_t>(read.kind);
 
-    auto demo = std::make_unique<zx::DemoInput>();
-    const zx::LevelLoadResult demoResult = loadInput(o, messages, *demo, random);
+    const zx::LevelLoadResult demoResult = loadInput(o, messages, run.demo(), run.random());
     if (demoResult != zx::LevelLoadResult::Loaded) return static_cast<int>(demoResult);
 
-    zx::NullLevelMusic music;
-    zx::startLevel(g, random, music);
+    std::optional<zx::HeadlessView> view;
+    if (!o.noDraw) view = zx::HeadlessView{zx::graphicsFileFor(o.gfxPath), o.viewWidth, o.viewHeight};
+    run.start(view, o.PerfDisplay, messages);
+    zx::HeadlessWindow* window = run.window();
+    if (window && !window->hasSheet()) std::cerr << "zxsim: drawing without a sheet: " << view->graphicsFile.string() << '\n';
 
-    zx::GameClock clock;
-    zx::NullClockPorts quiet;
-    zx::ClockPorts ports{quiet.timer, quiet.joystick, quiet.window, messages, quiet.sound, quiet.music};
-    zx::startClock(clock, true, settings, input, ports);
-
-    zx::TickContext t{g, input, random, settings};
-    // The run is played like a demonstration, so the play field shows the demonstration sign.
-    const std::int32_t demoMode = 1;
-    zx::TickOutputPort silent; // nothing is played headless, and with --no-draw nothing drawn
-    std::unique_ptr<zx::HeadlessWindow> window;
-    if (!o.noDraw) {
-        const std::filesystem::path gfx = zx::graphicsFileFor(o.gfxPath);
-        window = std::make_unique<zx::HeadlessWindow>(gfx, o.viewWidth, o.viewHeight, messages);
-        if (!window->hasSheet()) std::cerr << "zxsim: drawing without a sheet: " << gfx.string() << '\n';
-        window->showGame(g, settings, clock, random, demoMode, o.PerfDisplay);
-    }
     std::optional<zx::PngOutput> png;
     if (o.pngDir && window) {
         png.emplace(*o.pngDir, o.pngEvery);
@@ -172,26 +151,15 @@ int run(const zx::RunOptions& o)
         // The game paints its whole window when a level starts.
         window->view().paintWindow(true);
     }
-    zx::TickDrivers drivers{window ? window->output() : silent, nullptr, demo.get()};
     const auto report = [&](std::int32_t number, zx::TickEnd how, bool layers) {
-        zx::ReportInfo info{number, how, layers, {}};
-        info.drawing.lateness = zx::readLateness(clock);
-        info.drawing.clockStopped = clock.clockStopped;
-        info.drawing.pausedByUser = clock.pausedByUser;
-        info.drawing.DemoMode = demoMode;
-        info.drawing.MissionenEinAus = settings.MissionenEinAus;
-        info.drawing.ZeitlimitEinAus = settings.ZeitlimitEinAus;
-        info.drawing.PerfDisplay = o.PerfDisplay;
-        info.drawing.DispFrames = settings.DispFrames;
-        info.drawing.randomState = random.state;
-        zx::writeStateJson(std::cout, g, info);
+        zx::writeStateJson(std::cout, g, zx::ReportInfo{number, how, layers, run.drawingInputs()});
     };
 
     // The timer only paces the game; here each tick message is handled as soon as it is due.
     std::int32_t reports = 0;
     zx::TickEnd end = zx::TickEnd::None;
     while (reports < o.ticks && end == zx::TickEnd::None) {
-        end = zx::onTickMessage(clock, t, drivers);
+        end = run.tick();
         ++reports;
         if (o.trace) report(reports, end, o.layers);
         if (std::string problem; png && !png->afterReport(reports, window->view().surface(), problem)) {

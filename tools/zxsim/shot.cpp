@@ -6,12 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "common/gfx/graphics_file.h"
 #include "common/gfx/png_writer.h"
-#include "common/gfx/system_colours.h"
-#include "game/view/game_view.h"
+#include "game/headless/headless_window.h"
 #include "game/view/window_layout.h"
-#include "tools/zxsim/headless_window.h"
+#include "tools/common/stderr_messages.h"
+#include "tools/zxsim/graphics_path.h"
 
 namespace zx {
 
@@ -36,15 +35,6 @@ const char* const ShotUsage =
 namespace {
 
 inline constexpr std::int32_t MaxShotClient = 4096;
-
-class StderrMessages final : public MessageBoxPort {
-public:
-    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon, MessageButtons) override
-    {
-        std::cerr << caption << ": " << text << '\n';
-        return MessageAnswer::Ok;
-    }
-};
 
 bool parseSize(std::string_view text, std::int32_t& width, std::int32_t& height)
 {
@@ -108,19 +98,10 @@ int runShot(const std::vector<std::string>& args)
     if (!out) return usageError("no picture asked for (--start OUT.png)");
 
     StderrMessages messages;
-    const GraphicsFile file = LoadGraphicsFile(graphicsFileFor(gfx), GraphicsFileReader::Game, messages);
-    const Palette palette = BuildGamePalette(file.fileColours, StandardSystemPalette{});
-    const ClassicSystemColoursPort colours;
-    GameView view(file.sheet, palette, colours);
+    HeadlessWindow window(graphicsFileFor(gfx), ClientArea{width, height}, messages);
+    window.view().paintWindow(true);
 
-    // A client area on a multiple of 4 screen pixels: the border is 12.
-    LayoutEvent size;
-    size.clientWidth = width;
-    size.clientHeight = height;
-    view.layOut(size);
-    view.paintWindow(true);
-
-    if (!writePng(*out, toRgb(view.surface()))) {
+    if (!writePng(*out, toRgb(window.view().surface()))) {
         std::cerr << "zxsim shot: cannot write " << *out << '\n';
         return 1;
     }

@@ -2,7 +2,7 @@
 // Music output on an SDL audio device whose callback pulls the frames.
 
 #include "game/audio/pcm_stream.h"
-#include "game/audio/sdl/sdl_session.h"
+#include "game/sdl/sdl_session.h"
 
 namespace zx {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "game/audio/sdl/sdl_session.h"
+#include "game/sdl/sdl_session.h"
 #include "game/audio/wave_out.h"
 
 namespace zx {

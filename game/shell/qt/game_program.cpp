@@ -28,7 +28,7 @@ private:
 GameProgram::GameProgram(ProgramOptions options)
     : options_(std::move(options)),
       view_(window_, colours_),
-      audio_(options_.programDirectory),
+      devices_(options_.programDirectory),
       poster_(std::make_unique<Poster>(window_))
 {
     ShellConfig config;
@@ -37,10 +37,10 @@ GameProgram::GameProgram(ProgramOptions options)
     config.settings = options_.settings;
     config.calendarTime = static_cast<std::uint32_t>(std::time(nullptr));
     shell_ = std::make_unique<GameShell>(
-        ShellPorts{window_, view_, audio_.waveOut(), audio_.music(), timer_, audio_.joystick(), systemPalette_},
+        ShellPorts{window_, view_, devices_.waveOut(), devices_.music(), timer_, devices_.joystick(), systemPalette_},
         std::move(config));
     // The end of a piece is noticed on the sound card's thread and handled in the window's.
-    audio_.onMusicEnd(
+    devices_.onMusicEnd(
         [w = &window_](std::function<void()> task) {
             QMetaObject::invokeMethod(w, std::move(task), Qt::QueuedConnection);
         },

@@ -10,7 +10,7 @@
 #include "common/gfx/palette.h"
 #include "common/io/user_folders.h"
 #include "common/qt/qt_system_colours.h"
-#include "game/audio/sdl/audio_devices.h"
+#include "game/devices/game_devices.h"
 #include "game/shell/game_view_adapter.h"
 #include "game/shell/settings_location.h"
 #include "game/shell/qt/game_window.h"
@@ -49,7 +49,7 @@ private:
     GameWindow window_;
     QtSystemColours colours_;
     GameViewAdapter view_;
-    AudioDevices audio_;
+    GameDevices devices_;
     StandardSystemPalette systemPalette_;
     ThreadTickTimer timer_;
     std::unique_ptr<Poster> poster_;

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "common/gfx/graphics_file.h"
-#include "tests/support/recording_messages.h"
+#include "common/ui/recording_messages.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
 
@@ -157,7 +157,7 @@ TEST(GraphicsFile, MissingAndUnusableFilesAreReportedAlikeAndLeaveNoSheet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        test::RecordingMessages messages;
+        RecordingMessages messages;
         const GraphicsFile file = LoadGraphicsFile(dir / c.file, c.reader, messages);
         EXPECT_FALSE(file.hasSheet());
         EXPECT_EQ(file.fileColours, Palette{});
@@ -177,7 +177,7 @@ TEST(GraphicsFile, ALoadedFileSaysNothing)
 {
     test::TempDir dir;
     writeBytes(dir / "Setup.gfx", tinyBitmap());
-    test::RecordingMessages messages;
+    RecordingMessages messages;
     const GraphicsFile file = LoadGraphicsFile(dir / "Setup.gfx", GraphicsFileReader::Installer, messages);
     EXPECT_TRUE(file.hasSheet());
     EXPECT_TRUE(messages.shown.empty());

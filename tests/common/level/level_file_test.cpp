@@ -4,7 +4,7 @@
 
 #include "common/level/level_file.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/recording_messages.h"
+#include "common/ui/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -156,7 +156,7 @@ TEST(LevelFile, TrailingBytesAfterXendAreIgnored)
 class LevelFileOnDisk : public ::testing::Test {
 protected:
     test::TempDir dir;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
     Level current = test::floorLevel(2, 2);
 };
 

@@ -291,6 +291,8 @@ protected:
     EditorWindow& window() { return program_->window(); }
     LevelEditor& editor() { return program_->editor(); }
     const EditorState& state() { return editor().state(); }
+    const EditorViewState& view() { return editor().view().state(); }
+    const LevelDocument& document() { return editor().document(); }
     void trigger(std::int32_t id)
     {
         QAction* action = window().menuAction(id);
@@ -299,14 +301,13 @@ protected:
     }
     std::uint32_t fieldCell(std::int32_t x, std::int32_t y) const
     {
-        const EditorState& s = program_->editor().state();
-        return s.level.fields[static_cast<std::size_t>(y * s.level.width + x)];
+        return zx::fieldCell(program_->editor().document().level(), x, y);
     }
     // The centre of a field in client pixels at the current zoom and scroll position.
     QPoint fieldCentre(std::int32_t x, std::int32_t y)
     {
-        const std::int32_t z = state().zoom;
-        return {(x - state().scrollX) * z + z / 2, (y - state().scrollY) * z + z / 2};
+        const std::int32_t z = view().zoom;
+        return {(x - view().scrollX) * z + z / 2, (y - view().scrollY) * z + z / 2};
     }
     QComboBox* toolList(ToolWindow w, std::int32_t id)
     {
@@ -343,8 +344,8 @@ TEST_F(ProgramTest, MainWindowIsTheEditorsClassWithItsTitleAtTheScreensTopLeft)
     EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(window().windowIcon().isNull());
     // The logic's client size is the client widget's, between the scroll bars.
-    EXPECT_EQ(state().clientWidth, window().client().width());
-    EXPECT_EQ(state().clientHeight, window().client().height());
+    EXPECT_EQ(view().clientWidth, window().client().width());
+    EXPECT_EQ(view().clientHeight, window().client().height());
 }
 
 TEST_F(ProgramTest, MenuBarHoldsTheMenuTableWithSubmenusSeparatorsChecksAndShortcuts)
@@ -397,18 +398,18 @@ TEST_F(ProgramTest, MenuBarHoldsTheMenuTableWithSubmenusSeparatorsChecksAndShort
 TEST_F(ProgramTest, ZoomEntriesMoveTheCheckMarkAndTheScrollBarsFollow)
 {
     trigger(EdCmdZoom1To4);
-    EXPECT_EQ(state().zoom, 8);
+    EXPECT_EQ(view().zoom, 8);
     for (const ZoomEntry& z : ZoomCommands) EXPECT_EQ(window().menuAction(z.id)->isChecked(), z.id == EdCmdZoom1To4) << z.id;
     // Triggering the checked entry again keeps its mark (Qt would flip it).
     trigger(EdCmdZoom1To4);
     EXPECT_TRUE(window().menuAction(EdCmdZoom1To4)->isChecked());
     // At 8 pixels a field the 40 × 40 level fits: nothing to scroll, the bars stay greyed.
-    ASSERT_GE(state().clientWidth, 320);
+    ASSERT_GE(view().clientWidth, 320);
     EXPECT_FALSE(window().scrollBar(ScrollBarId::Horizontal).isEnabled());
     trigger(EdCmdZoom8To1);
-    EXPECT_EQ(state().zoom, 256);
+    EXPECT_EQ(view().zoom, 256);
     EXPECT_TRUE(window().scrollBar(ScrollBarId::Horizontal).isEnabled());
-    EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).pageStep(), std::max(1, state().clientWidth / 256));
+    EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).pageStep(), std::max(1, view().clientWidth / 256));
 }
 
 TEST_F(ProgramTest, KeysAndScrollBarsScrollTheViewAndTheBarsShowTheEditorsNumbers)
@@ -416,27 +417,27 @@ TEST_F(ProgramTest, KeysAndScrollBarsScrollTheViewAndTheBarsShowTheEditorsNumber
     trigger(EdCmdZoom8To1); // fields of 256 pixels: the level is larger than the window
     window().client().setFocus();
     QTest::keyClick(&window().client(), Qt::Key_Right);
-    EXPECT_EQ(state().scrollX, 1);
+    EXPECT_EQ(view().scrollX, 1);
     EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).value(), 1);
     QTest::keyClick(&window().client(), Qt::Key_6, Qt::KeypadModifier);
-    EXPECT_EQ(state().scrollX, 6);
+    EXPECT_EQ(view().scrollX, 6);
     QTest::keyClick(&window().client(), Qt::Key_Down);
-    EXPECT_EQ(state().scrollY, 1);
+    EXPECT_EQ(view().scrollY, 1);
 
     // A page down on the vertical bar moves by the window's rows of fields.
     QScrollBar& vertical = window().scrollBar(ScrollBarId::Vertical);
-    const std::int32_t page = std::max(1, state().clientHeight / state().zoom);
+    const std::int32_t page = std::max(1, view().clientHeight / view().zoom);
     vertical.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(state().scrollY, 1 + page);
+    EXPECT_EQ(view().scrollY, 1 + page);
     EXPECT_EQ(vertical.value(), 1 + page);
 
     // Dragging the thumb changes nothing until it is let go.
     QScrollBar& horizontal = window().scrollBar(ScrollBarId::Horizontal);
     horizontal.setSliderDown(true);
     horizontal.setSliderPosition(20);
-    EXPECT_EQ(state().scrollX, 6);
+    EXPECT_EQ(view().scrollX, 6);
     horizontal.setSliderDown(false);
-    EXPECT_EQ(state().scrollX, 20);
+    EXPECT_EQ(view().scrollX, 20);
     EXPECT_EQ(horizontal.value(), 20);
 }
 
@@ -450,12 +451,12 @@ TEST_F(ProgramTest, WheelScrollsRowsAndZoomsWithCtrl)
         QApplication::sendEvent(&client, &wheel);
     };
     turn(-120, Qt::NoModifier); // towards the user: further down the level
-    EXPECT_EQ(state().scrollY, 3);
+    EXPECT_EQ(view().scrollY, 3);
     EXPECT_EQ(window().scrollBar(ScrollBarId::Vertical).value(), 3);
     turn(-120, Qt::ShiftModifier);
-    EXPECT_EQ(state().scrollX, 3);
+    EXPECT_EQ(view().scrollX, 3);
     turn(120, Qt::ControlModifier);
-    EXPECT_EQ(state().zoom, 64);
+    EXPECT_EQ(view().zoom, 64);
     EXPECT_TRUE(window().menuAction(EdCmdZoom2To1)->isChecked());
     EXPECT_FALSE(window().menuAction(EdCmdZoom1To1)->isChecked());
 }
@@ -533,7 +534,7 @@ TEST_F(ProgramTest, RectangleGestureWithTheLeftButtonFillsTheRectangleWithWalls)
             EXPECT_EQ(groundType(fieldCell(x, y)), inside ? GroundWall : GroundFloor) << x << "," << y;
         }
     }
-    EXPECT_TRUE(state().modified);
+    EXPECT_TRUE(document().modified());
     EXPECT_EQ(state().mouse.activeButton, ButtonNone);
     // The rectangle is one step to undo.
     EXPECT_TRUE(window().menuAction(EdCmdUndo)->isEnabled());
@@ -546,12 +547,12 @@ TEST_F(ProgramTest, AnotherWindowComingToTheFrontCancelsTheRectangle)
 {
     QApplication::setActiveWindow(&window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    const Level before = state().level;
-    const IndexedImage clean = state().surface.pixels;
+    const Level before = document().level();
+    const IndexedImage clean = view().surface.pixels;
     ClientSurfaceWidget& client = window().client();
     QTest::mousePress(&client, Qt::MiddleButton, Qt::NoModifier, fieldCentre(2, 2));
     QTest::mouseMove(&client, fieldCentre(5, 6));
-    ASSERT_NE(state().surface.pixels, clean) << "the frame is shown";
+    ASSERT_NE(view().surface.pixels, clean) << "the frame is shown";
 
     // The Toolbox is activated: the main window loses the focus and with it the mouse.
     QWidget* toolbox = window().toolWindow(ToolWindow::Toolbox);
@@ -559,14 +560,14 @@ TEST_F(ProgramTest, AnotherWindowComingToTheFrontCancelsTheRectangle)
     QApplication::setActiveWindow(toolbox);
     QTest::qWait(20);
     EXPECT_EQ(state().mouse.activeButton, ButtonNone);
-    EXPECT_EQ(state().surface.pixels, clean) << "the frame is erased";
+    EXPECT_EQ(view().surface.pixels, clean) << "the frame is erased";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // The release that comes later fills nothing.
     QApplication::setActiveWindow(&window());
     QTest::mouseRelease(&client, Qt::MiddleButton, Qt::NoModifier, fieldCentre(5, 6));
-    EXPECT_EQ(state().level, before);
-    EXPECT_FALSE(state().modified);
+    EXPECT_EQ(document().level(), before);
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(ProgramTest, TheTitleShowsAStarWhileTheLevelHasUnsavedChanges)
@@ -665,7 +666,7 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
         return dialog.result();
     };
     trigger(EdCmdNew);
-    ASSERT_TRUE(state().currentPath.empty());
+    ASSERT_TRUE(document().path().empty());
     QString next;
     noteFolder(next);
     trigger(EdCmdOpen);
@@ -721,12 +722,12 @@ TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
         return dialog.result();
     };
     trigger(EdCmdLevelSize);
-    EXPECT_EQ(state().level.width, 25);
+    EXPECT_EQ(document().level().width, 25);
     EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).maximum() + window().scrollBar(ScrollBarId::Horizontal).pageStep() - 1, 24);
     trigger(EdCmdTimeLimit);
     trigger(EdCmdAbout);
     EXPECT_EQ(shown, (std::vector<std::string>{"LEVELGROESSE", "TIMELIMIT", "INFO"}));
-    EXPECT_TRUE(state().modified);
+    EXPECT_TRUE(document().modified());
 }
 
 // Notes the progress window as it is shown: the export runs without returning to the event loop.
@@ -763,7 +764,7 @@ TEST_F(ProgramTest, BitmapExportShowsItsProgressWindowAndWritesTheFile)
     EXPECT_EQ(std::filesystem::file_size(target), levelBitmapFileSize(40, 40));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == QStringLiteral("BMPSAVEPROG") && w->isVisible());
-    EXPECT_FALSE(state().modified);
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(ProgramTest, FileNamesShowInTheTitleAsTheFileManagerShowsThem)
@@ -798,7 +799,7 @@ TEST_F(ProgramTest, HelpCommandsShowTheHelpWindowAndClosingTheEditorClosesIt)
     EXPECT_TRUE(window().helpWindow()->isVisible());
 
     // With changes, Cancel in the question keeps the window; OK ends the program.
-    editor().state().modified = true;
+    editor().document().setModified(true);
     answer_ = MessageAnswer::Cancel;
     window().close();
     EXPECT_TRUE(window().isVisible());

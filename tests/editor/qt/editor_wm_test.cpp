@@ -27,17 +27,12 @@ namespace {
 const auto* const session = ::testing::AddGlobalTestEnvironment(new test::WindowManagerSession("editor_wm_test"));
 using test::waitFor;
 
-class EditorUnderWindowManager : public ::testing::Test {
+class EditorUnderWindowManager : public test::UnderWindowManager {
 protected:
     void SetUp() override
     {
-        if (const std::string why = test::WindowManagerSession::unavailable(); !why.empty())
-            GTEST_SKIP() << "no window manager to test under: " << why;
-        const char* data = std::getenv("ZARNIX_DATA_DIR");
-        ASSERT_NE(data, nullptr);
-        dataDir_ = data;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dataDir_);
+        test::UnderWindowManager::SetUp();
+        if (!settingUp()) return;
         UserFolderEnvironment folders;
         folders.xdgDataHome = home_.path().string();
         program_ = std::make_unique<EditorProgram>(dataDir_, folders);
@@ -57,39 +52,39 @@ protected:
     void TearDown() override
     {
         program_.reset();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        test::UnderWindowManager::TearDown();
     }
 
     EditorWindow& window() { return program_->window(); }
     EditorState& state() { return program_->editor().state(); }
+    EditorViewState& view() { return program_->editor().view().state(); }
+    LevelDocument& document() { return program_->editor().document(); }
     // The screen position of a field's centre, as xdotool wants it.
     std::string at(std::int32_t x, std::int32_t y)
     {
-        const std::int32_t z = state().zoom;
+        const std::int32_t z = view().zoom;
         const QPoint p = window().client().mapToGlobal(
-            QPoint((x - state().scrollX) * z + z / 2, (y - state().scrollY) * z + z / 2));
+            QPoint((x - view().scrollX) * z + z / 2, (y - view().scrollY) * z + z / 2));
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
-    Cell field(std::int32_t x, std::int32_t y) { return state().level.fields[static_cast<std::size_t>(y * state().level.width + x)]; }
+    Cell field(std::int32_t x, std::int32_t y) { return fieldCell(document().level(), x, y); }
 
     test::TempDir home_;
-    std::filesystem::path dataDir_;
-    std::filesystem::path previous_;
     std::unique_ptr<EditorProgram> program_;
 };
 
 TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeavesTheEditorWorking)
 {
     state().selection.element = ElementWall;
-    const Level before = state().level;
-    const IndexedImage clean = state().surface.pixels;
+    const Level before = document().level();
+    const IndexedImage clean = view().surface.pixels;
 
     // The middle button draws a rectangle (its tool at start) ...
     ASSERT_TRUE(test::xdotool("mousemove --sync " + at(3, 3) + " mousedown 2"));
     ASSERT_TRUE(waitFor([&] { return state().mouse.activeButton == ButtonMiddle; }));
     ASSERT_TRUE(test::xdotool("mousemove --sync " + at(6, 5)));
     ASSERT_TRUE(waitFor([&] { return state().mouse.corner1 == FieldPos{6, 5}; }));
-    ASSERT_NE(state().surface.pixels, clean) << "the frame is shown";
+    ASSERT_NE(view().surface.pixels, clean) << "the frame is shown";
 
     // ... then Alt+E opens a menu, the button is let go over it, and Escape closes it.
     ASSERT_TRUE(test::xdotool("key alt+e"));
@@ -100,9 +95,9 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     QTest::qWait(300);
 
     EXPECT_EQ(state().mouse.activeButton, ButtonNone);
-    EXPECT_EQ(state().level, before) << "nothing was filled";
-    EXPECT_FALSE(state().modified);
-    EXPECT_EQ(state().surface.pixels, clean) << "the frame was erased";
+    EXPECT_EQ(document().level(), before) << "nothing was filled";
+    EXPECT_FALSE(document().modified());
+    EXPECT_EQ(view().surface.pixels, clean) << "the frame was erased";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // The editor works on: a left click places a wall, Ctrl+Z takes it back.
@@ -111,7 +106,7 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     EXPECT_TRUE(waitFor([&] { return groundType(field(8, 8)) == GroundWall; }));
     EXPECT_EQ(groundType(field(4, 4)), groundType(before.fields[4 * 40 + 4])) << "the old rectangle stays unfilled";
     ASSERT_TRUE(test::xdotool("key ctrl+z"));
-    EXPECT_TRUE(waitFor([&] { return state().level == before; }));
+    EXPECT_TRUE(waitFor([&] { return document().level() == before; }));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "game/sim/level_start.h"
 #include "game/sim/missions.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/recording_messages.h"
+#include "common/ui/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -227,7 +227,7 @@ TEST(SavedGame, RefusesBrokenFiles)
 TEST(SavedGame, ReadAndWriteReportFailuresAndReplaceNothing)
 {
     test::TempDir dir;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
     const GameState g = runningGame(LevelFileKind::F);
     ASSERT_TRUE(WriteSavedGame(dir / "game.zxs", Names, g, messages));
     SavedGame loaded;

@@ -13,7 +13,7 @@
 
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
-#include "game/shell/game_script.h"
+#include "game/headless/game_script.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/temp_dir.h"

@@ -7,7 +7,7 @@
 
 #include "game/sim/clock.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/recording_messages.h"
+#include "common/ui/recording_messages.h"
 #include "tests/support/sim_harness.h"
 
 namespace zx {
@@ -96,7 +96,7 @@ protected:
     FakeTimer timer;
     FakeJoystick joystick;
     DeviceLog devices;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
 };
 
 // ---- Starting and stopping ------------------------------------------------------------------------
@@ -218,7 +218,7 @@ TEST_F(Clock, JoystickProbeChoosesTheFirstThatAnswersOrFallsBackToTheKeyboard)
         GameClock fresh;
         FakeJoystick js;
         DeviceLog log;
-        test::RecordingMessages shown;
+        RecordingMessages shown;
         js.devices = c.devices;
         if (c.oneAnswers) js.answers[0] = {};
         if (c.twoAnswers) js.answers[1] = {};

@@ -5,7 +5,7 @@
 
 #include "game/sim/demo_file.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/recording_messages.h"
+#include "common/ui/recording_messages.h"
 #include "tests/support/sim_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -102,7 +102,7 @@ TEST(DemonstrationFile, WritesWhatItReads)
 
     DemoInput read;
     RandomState random;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
     ASSERT_EQ(loadDemonstrationFile(dir / "a.dmo", true, messages, read, random), LevelLoadResult::Loaded);
     ASSERT_EQ(read.length, 5);
     EXPECT_TRUE(std::equal(input.begin(), input.end(), read.bytes.begin()));
@@ -141,7 +141,7 @@ TEST(DemonstrationLoad, FailuresGiveTheLoadResultAndOnlyAnOpenFailureSpeaks)
     std::filesystem::create_directory(dir / "sub.dmo");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::RecordingMessages messages;
+        RecordingMessages messages;
         DemoInput input;
         RandomState random;
         seedRandom(random, 12345);
@@ -181,7 +181,7 @@ TEST(DemonstrationLoad, SeedsBeforeTheLevelStartsSoTheRobotsWaitsAreItsFirstDraw
     RandomState random;
     seedRandom(random, 1); // the program's own seed, replaced by the demonstration's
     DemoInput input;
-    test::RecordingMessages messages;
+    RecordingMessages messages;
     ASSERT_EQ(loadDemonstration(dir / "Level05.zxl", true, messages, input, random), LevelLoadResult::Loaded);
     NullLevelMusic music;
     startLevel(g, random, music);

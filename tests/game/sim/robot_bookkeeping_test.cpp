@@ -175,11 +175,11 @@ void expectConsistent(const GameState& g, int tick)
         if (r.kind == 0) continue;
         ++present;
         ASSERT_TRUE(inBounds(g.level, r.x, r.y));
-        const Cell actor = g.level.actors[static_cast<std::size_t>(cellIndex(g.level, r.x, r.y))];
+        const Cell actor = actorCell(g.level, r.x, r.y);
         EXPECT_TRUE(robotHere(actor)) << "robot " << i;
         EXPECT_EQ(robotIndex(actor), i);
         if (r.kind > 15) continue;
-        const Cell field = g.level.fields[static_cast<std::size_t>(cellIndex(g.level, r.x, r.y))];
+        const Cell field = fieldCell(g.level, r.x, r.y);
         EXPECT_EQ(groundType(field), GroundFloor) << "robot " << i;
         EXPECT_NE(itemKind(field), ItemPadlock);
         EXPECT_FALSE(r.x == g.restartX && r.y == g.restartY);
@@ -192,7 +192,7 @@ void expectConsistent(const GameState& g, int tick)
         EXPECT_EQ(r.targetX, r.x + s.dx) << "robot " << i;
         EXPECT_EQ(r.targetY, r.y + s.dy);
         ASSERT_TRUE(inBounds(g.level, r.targetX, r.targetY));
-        EXPECT_TRUE(robotTarget(g.level.actors[static_cast<std::size_t>(cellIndex(g.level, r.targetX, r.targetY))]));
+        EXPECT_TRUE(robotTarget(actorCell(g.level, r.targetX, r.targetY)));
         EXPECT_TRUE(targets.insert({r.targetX, r.targetY}).second) << "two robots aim at one field";
     }
     std::int32_t registered = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/sim/sounds.h"
@@ -164,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(RobotPink, RobotYellow),
                        ::testing::Values(JunctionCase{0, {HeadingDown, -1, 0}}, JunctionCase{1, {HeadingLeft, -1, 0}},
                                          JunctionCase{2, {HeadingLeft, -1, 0}}, JunctionCase{3, {HeadingRight, 1, 0}},
-                                         JunctionCase{4, {HeadingRight, 1, 0}})));
+                                         JunctionCase{4, {HeadingRight, 1, 0}})),
+    [](const ::testing::TestParamInfo<StraightRobotAtJunction::ParamType>& p) {
+        return std::string(std::get<0>(p.param) == RobotPink ? "Pink" : "Yellow") + "_Residue" +
+               std::to_string(std::get<1>(p.param).residue);
+    });
 
 TEST(PinkRobot, BoxedInFacesARandomWayAndStays)
 {

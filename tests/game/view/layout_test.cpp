@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/view/game_window.h"
 #include "game/view/window_layout.h"
+#include "game/view/window_view.h"
 #include "tests/support/test_sheet.h"
 
 namespace zx {

@@ -6,7 +6,7 @@
 
 #include "common/gfx/font.h"
 #include "common/gfx/sheet_map.h"
-#include "game/view/game_window.h"
+#include "game/view/window_view.h"
 #include "tests/support/test_sheet.h"
 
 namespace zx::test {

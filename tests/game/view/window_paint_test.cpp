@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/view/frames.h"
-#include "game/view/game_window.h"
+#include "game/view/window_view.h"
 #include "tests/game/view/view_fixture.h"
 
 namespace zx {

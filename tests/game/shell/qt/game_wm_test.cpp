@@ -31,18 +31,13 @@ namespace {
 const auto* const session = ::testing::AddGlobalTestEnvironment(new test::WindowManagerSession("game_wm_test"));
 using test::waitFor;
 
-class GameUnderWindowManager : public ::testing::Test {
+class GameUnderWindowManager : public test::UnderWindowManager {
 protected:
     void SetUp() override
     {
-        if (const std::string why = test::WindowManagerSession::unavailable(); !why.empty())
-            GTEST_SKIP() << "no window manager to test under: " << why;
-        const char* data = std::getenv("ZARNIX_DATA_DIR");
-        ASSERT_NE(data, nullptr);
-        dataDir_ = data;
+        test::UnderWindowManager::SetUp();
+        if (!settingUp()) return;
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\nMusic=0\n";
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dataDir_);
         program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // The big-window warning and other dialogs close at once with their default button.
         window().dialogRunner = [](DialogModel& dialog) {
@@ -57,7 +52,7 @@ protected:
     void TearDown() override
     {
         program_.reset();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
+        test::UnderWindowManager::TearDown();
     }
 
     GameWindow& window() { return program_->window(); }
@@ -77,8 +72,6 @@ protected:
     bool paused() { return shell().clock().clockStopped == 1 && shell().clock().pausedByUser == 1; }
 
     test::TempDir settings_;
-    std::filesystem::path dataDir_;
-    std::filesystem::path previous_;
     std::unique_ptr<GameProgram> program_;
 };
 

@@ -1,0 +1,38 @@
+#include "editor/headless/scripted_editor_host.h"
+
+namespace zx {
+
+std::int32_t ScriptedEditorHost::runDialog(EditorDialog& dialog)
+{
+    dialog.init();
+    dialogsShown.push_back(dialog.templateName());
+    if (dialogScripts.empty()) {
+        dialog.click(IdCancel);
+    } else {
+        auto script = std::move(dialogScripts.front());
+        dialogScripts.erase(dialogScripts.begin());
+        script(dialog);
+    }
+    return dialog.result();
+}
+
+bool ScriptedEditorHost::fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle)
+{
+    fileDialogs.push_back({spec.save, file});
+    if (fileChoices.empty()) return false;
+    std::optional<FileChoice> choice = std::move(fileChoices.front());
+    fileChoices.erase(fileChoices.begin());
+    if (!choice) return false;
+    file = choice->path;
+    fileTitle = choice->title;
+    return true;
+}
+
+void ScriptedEditorHost::closeToolWindow(ToolWindow window)
+{
+    closedWindows.push_back(window);
+    // A real window reports its closing back to the editor.
+    if (editor) editor->onToolWindowClosed(window, ScreenPoint{40, 50});
+}
+
+} // namespace zx

@@ -1,0 +1,103 @@
+#pragma once
+// The editor's host without a screen, for tests and tools: records what the editor asks of the
+// window system and answers with queued answers (message boxes), scripts (dialogs) and queued
+// choices (file dialogs).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ui/recording_messages.h"
+#include "editor/editor_host.h"
+#include "editor/level_editor.h"
+
+namespace zx {
+
+struct FileChoice {
+    std::string path;
+    std::string title;
+};
+
+class ScriptedEditorHost final : public EditorHost {
+public:
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
+                             MessageButtons buttons) override
+    {
+        return messages.messageBox(text, caption, icon, buttons);
+    }
+
+    // Each dialog runs the next script (which acts on the model); without one, it is cancelled.
+    std::int32_t runDialog(EditorDialog& dialog) override;
+    // Each file dialog takes the next queued choice; std::nullopt (or none queued) cancels.
+    bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
+
+    void setWindowTitle(std::string_view t) override { title = t; }
+    void showModified(bool modified) override { modifiedMarks.push_back(modified); }
+    void enableMenuItem(std::int32_t id, bool enabled) override { enabledItems.emplace_back(id, enabled); }
+    void checkMenuItem(std::int32_t id, bool checked) override { checkedItems.emplace_back(id, checked); }
+    void setScrollBar(ScrollBarId bar, const ScrollBarSettings& s) override
+    {
+        (bar == ScrollBarId::Horizontal ? horizontal : vertical) = s;
+        ++scrollBarUpdates;
+    }
+    void invalidate() override { ++invalidations; }
+    void surfaceChanged() override { ++surfaceChanges; }
+    void openToolWindow(ToolWindow window, ScreenPoint position) override { toolWindows.emplace_back(window, position); }
+    void closeToolWindow(ToolWindow window) override;
+    void refreshToolbox() override { ++toolboxRefreshes; }
+    void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
+    BitmapProgressPort& bitmapProgress() override { return progress; }
+    void showAbout() override { ++aboutShown; }
+    void help(EditorHelpCommand command, std::string_view keyword) override
+    {
+        helpCalls.emplace_back(command, std::string(keyword));
+    }
+    void destroyMainWindow() override { destroyed = true; }
+    void postQuit(std::int32_t exitCode) override { quitCode = exitCode; }
+
+    struct FileDialogCall {
+        bool save;
+        std::string initialFile;
+    };
+
+    struct RecordingProgress final : BitmapProgressPort {
+        void open(std::int32_t max) override { opened = true; rangeMax = max; }
+        void setPosition(std::int32_t p) override { positions.push_back(p); }
+        void close() override { closed = true; }
+        bool opened = false;
+        bool closed = false;
+        std::int32_t rangeMax = -1;
+        std::vector<std::int32_t> positions;
+    };
+
+    RecordingMessages messages;
+    RecordingProgress progress;
+    std::vector<std::function<void(EditorDialog&)>> dialogScripts;
+    std::vector<std::string> dialogsShown;
+    std::vector<std::optional<FileChoice>> fileChoices;
+    std::vector<FileDialogCall> fileDialogs;
+    std::string title;
+    std::vector<bool> modifiedMarks; // each change of the title's mark, in order
+    std::vector<std::pair<std::int32_t, bool>> enabledItems;
+    std::vector<std::pair<std::int32_t, bool>> checkedItems;
+    ScrollBarSettings horizontal{-1, -1, -1, -1};
+    ScrollBarSettings vertical{-1, -1, -1, -1};
+    int scrollBarUpdates = 0;
+    int invalidations = 0;
+    int surfaceChanges = 0;
+    std::vector<std::pair<ToolWindow, ScreenPoint>> toolWindows;
+    int aboutShown = 0;
+    std::vector<ToolWindow> closedWindows;
+    int toolboxRefreshes = 0;
+    bool captured = false;
+    int captureCalls = 0;
+    // Set to report closed tool windows back, as a real window does.
+    LevelEditor* editor = nullptr;
+    std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
+    bool destroyed = false;
+    std::optional<std::int32_t> quitCode;
+};
+
+} // namespace zx
