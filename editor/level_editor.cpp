@@ -51,8 +51,8 @@ void LevelEditor::showModified()
 
 void LevelEditor::onShown()
 {
-    openToolWindow(ToolWindow::Toolbox);
-    openToolWindow(ToolWindow::MouseButtons);
+    mouse_.openToolWindow(ToolWindow::Toolbox);
+    mouse_.openToolWindow(ToolWindow::MouseButtons);
 }
 
 void LevelEditor::onClose()
@@ -124,8 +124,8 @@ void LevelEditor::onCommand(std::int32_t id)
         break;
     case EdCmdUndo: undoOrRedo(true); break;
     case EdCmdRedo: undoOrRedo(false); break;
-    case EdCmdToolbox: openToolWindow(ToolWindow::Toolbox); break;
-    case EdCmdMouseButtons: openToolWindow(ToolWindow::MouseButtons); break;
+    case EdCmdToolbox: mouse_.openToolWindow(ToolWindow::Toolbox); break;
+    case EdCmdMouseButtons: mouse_.openToolWindow(ToolWindow::MouseButtons); break;
     case EdCmdHelpContents: host_.help(EditorHelpCommand::Key, EditorHelpKeyword); break;
     case EdCmdZarnixHelp: host_.help(EditorHelpCommand::Contents, {}); break;
     case EdCmdUsingHelp: host_.help(EditorHelpCommand::HelpOnHelp, {}); break;
@@ -152,7 +152,7 @@ void LevelEditor::newLevel()
     if (!confirmLosingChanges("New File")) return;
     SizeDialog dialog(SizeDialogKind::NewFile, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
-    dropPendingPairing(); // its source belongs to the level that goes
+    mouse_.dropPendingPairing(); // its source belongs to the level that goes
 
     document_.clearFile();
     host_.setWindowTitle(EditorTitleUntitled);
@@ -172,7 +172,7 @@ void LevelEditor::changeLevelSize()
     SizeDialog dialog(SizeDialogKind::LevelSize, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
     document_.setModified(true);
-    dropPendingPairing();
+    mouse_.dropPendingPairing();
     resizeLevel(document_.level(), dialog.chosenWidth(), dialog.chosenHeight());
     document_.changed(LevelChange::Size);
 }
@@ -181,7 +181,7 @@ void LevelEditor::moveContents()
 {
     MoveContentsDialog dialog(state_.move);
     if (host_.runDialog(dialog) != 1 || state_.move.distance < 1) return;
-    dropPendingPairing();
+    mouse_.dropPendingPairing();
     moveLevelContents(document_.level(), state_.move.distance, state_.move.direction);
     document_.setModified(true);
     recheckTeleportLinks(document_.level());
@@ -212,7 +212,7 @@ void LevelEditor::openLevel()
     std::string path = document_.path();
     std::string title = document_.fileTitle();
     if (!host_.fileDialog(OpenLevelFileDialog, path, title)) return;
-    dropPendingPairing();
+    mouse_.dropPendingPairing();
 
     LevelReadOutcome read = readLevelFile(path);
     switch (read.status) {
@@ -282,41 +282,45 @@ void LevelEditor::writeLevel()
     document_.setModified(false);
 }
 
-// The menu entry that opens a tool window carries a check mark while it is open.
-static std::int32_t menuEntryOf(ToolWindow window)
+// ---- Mouse and tool windows ---------------------------------------------------------------------
+
+void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py)
 {
-    switch (window) {
-    case ToolWindow::Toolbox: return EdCmdToolbox;
-    case ToolWindow::MouseButtons: return EdCmdMouseButtons;
-    default: return 0;
-    }
+    const ModifiedMark mark(*this);
+    mouse_.buttonDown(button, px, py);
 }
 
-void LevelEditor::openToolWindow(ToolWindow window)
+void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
 {
-    const auto i = static_cast<std::size_t>(window);
-    if (state_.toolWindowOpen[i]) return;
-    state_.toolWindowOpen[i] = true;
-    // The model is filled first, so the window shows its lists as it appears.
-    if (window == ToolWindow::Toolbox) toolbox_.init();
-    if (window == ToolWindow::MouseButtons) mouseButtons_.init();
-    host_.openToolWindow(window, state_.toolWindowPosition[i]);
-    if (menuEntryOf(window) != 0) host_.checkMenuItem(menuEntryOf(window), true);
+    const ModifiedMark mark(*this);
+    mouse_.mouseMove(px, py);
+}
+
+void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
+{
+    const ModifiedMark mark(*this);
+    if (mouse_.buttonUp(button)) updateUndoMenu();
+}
+
+void LevelEditor::onCancelMode()
+{
+    const ModifiedMark mark(*this);
+    mouse_.cancel();
+}
+
+void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool)
+{
+    mouse_.chooseTool(button, tool);
 }
 
 void LevelEditor::onToolWindowClosed(ToolWindow window, ScreenPoint position)
 {
-    const auto i = static_cast<std::size_t>(window);
-    if (!state_.toolWindowOpen[i]) return;
-    state_.toolWindowOpen[i] = false;
-    state_.toolWindowPosition[i] = position;
-    if (menuEntryOf(window) != 0) host_.checkMenuItem(menuEntryOf(window), false);
+    mouse_.toolWindowClosed(window, position);
 }
 
 void LevelEditor::onToolWindowMoved(ToolWindow window, ScreenPoint position)
 {
-    const auto i = static_cast<std::size_t>(window);
-    if (state_.toolWindowOpen[i]) state_.toolWindowPosition[i] = position;
+    mouse_.toolWindowMoved(window, position);
 }
 
 // ---- Undo and Redo ---------------------------------------------------------------------------------
@@ -337,7 +341,7 @@ void LevelEditor::clearHistory()
 void LevelEditor::undoOrRedo(bool undo)
 {
     // While a mouse gesture runs its change is not complete, and its frame is on the screen.
-    if (state_.mouse.activeButton != ButtonNone) return;
+    if (mouse_.gestureActive()) return;
     if (!(undo ? document_.undo() : document_.redo())) return;
     updateUndoMenu();
 }
@@ -357,7 +361,7 @@ void LevelEditor::updateUndoMenu(bool always)
 void LevelEditor::onMouseWheel(std::int32_t delta, std::int16_t px, std::int16_t py, bool ctrl, bool shift)
 {
     // A gesture's frame and its field under the mouse belong to the view it started in.
-    if (state_.mouse.activeButton != ButtonNone) return;
+    if (mouse_.gestureActive()) return;
     view_.onMouseWheel(delta, px, py, ctrl, shift);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The editor's main window as logic: the document (the one current level, its file, the modified
-// flag, Undo), the view, the tool windows and the mouse tools, and the events the window hands
+// flag, Undo), the view, the mouse tools with their tool windows, and the events the window hands
 // it. The Qt window only translates its events into these calls; tests drive the same calls
 // through a scripted host.
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,7 +15,6 @@
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
 #include "editor/level_document.h"
-#include "editor/mouse_buttons_dialog.h"
 #include "editor/mouse_tools.h"
 #include "editor/property_dialogs.h"
 #include "editor/element_selection.h"
@@ -37,12 +35,7 @@ struct EditorState {
     bool modifiedShown = false; // the title's mark of unsaved changes as last shown
     bool saveEnabled = true;    // the "&Save" entry
 
-    std::array<bool, ToolWindowCount> toolWindowOpen{};
-    std::array<ScreenPoint, ToolWindowCount> toolWindowPosition{NoRememberedPosition, NoRememberedPosition,
-                                                                NoRememberedPosition};
-
-    MouseToolState mouse;
-    MoveSettings move; // Move Level Contents remembers its last distance and direction
+    MoveSettings move;      // Move Level Contents remembers its last distance and direction
     std::string bitmapPath; // the export's own file, so its dialog starts at the last one written
 
     bool undoEnabled = false; // the "&Undo" and "&Redo" entries as last shown
@@ -97,7 +90,7 @@ public:
     // The models of the two tool windows, filled when their window opens. The windows show their
     // controls and hand them the user's choices (chooseEntry).
     ToolboxDialog& toolbox() { return toolbox_; }
-    MouseButtonsDialog& mouseButtons() { return mouseButtons_; }
+    MouseButtonsDialog& mouseButtons() { return mouse_.mouseButtons(); }
 
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
@@ -105,6 +98,7 @@ public:
     LevelDocument& document() { return document_; }
     const EditorView& view() const { return view_; }
     EditorView& view() { return view_; }
+    const MouseTools& mouseTools() const { return mouse_; }
 
 private:
     // Made at the start of an event that may change the level: when the event is over, the
@@ -132,11 +126,6 @@ private:
     void moveContents();
     void saveBitmap();
     void runPropertyDialog(DialogModel& dialog);
-    void openToolWindow(ToolWindow window);
-    void fillRectangle();
-    void selectCycle(FieldPos f);
-    void showDestination();
-    void dropPendingPairing();
     // A change of the level that Undo can take back: begun before it, ended after it.
     void beginEdit();
     void endEdit(std::string_view what);
@@ -149,8 +138,7 @@ private:
     EditorState state_;
     EditorView view_{host_, document_, state_.graphics};
     ToolboxDialog toolbox_{state_.selection};
-    MouseButtonsDialog mouseButtons_{state_.mouse,
-                                     [this](std::int32_t button, std::int32_t tool) { onMouseButtonToolChosen(button, tool); }};
+    MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
 };
 
 } // namespace zx

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/ui/dialog_model.h"
-#include "editor/mouse_tools.h"
+#include "editor/mouse_tool_state.h"
 
 namespace zx {
 

@@ -1,5 +1,3 @@
-// The mouse tools of the editor's main window.
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,7 +5,8 @@
 #include "common/level/cell.h"
 #include "editor/edit_context.h"
 #include "editor/edit_operations.h"
-#include "editor/level_editor.h"
+#include "editor/editor_menu.h"
+#include "editor/mouse_tools.h"
 #include "editor/teleport_links.h"
 
 namespace zx {
@@ -37,24 +36,28 @@ std::vector<FieldPos> fieldsAlong(FieldPos from, FieldPos to)
     return fields;
 }
 
-void LevelEditor::dropPendingPairing()
+MouseTools::MouseTools(EditorHost& host, LevelDocument& document, EditorView& view, ElementSelection& selection,
+                       RandomState& random, ToolboxDialog& toolbox)
+    : host_(host), document_(document), view_(view), selection_(selection), random_(random), toolbox_(toolbox)
 {
-    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
-        host_.closeToolWindow(ToolWindow::TeleportPrompt);
-    state_.mouse.pendingButton = ButtonNone;
 }
 
-void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py)
+void MouseTools::dropPendingPairing()
 {
-    const ModifiedMark mark(*this);
-    MouseToolState& m = state_.mouse;
+    if (toolWindowOpen(ToolWindow::TeleportPrompt)) host_.closeToolWindow(ToolWindow::TeleportPrompt);
+    state_.pendingButton = ButtonNone;
+}
+
+void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t py)
+{
+    MouseToolState& m = state_;
     if (button < ButtonLeft || button > ButtonRight || m.activeButton != ButtonNone) return;
     m.activeButton = button;
     m.activeTool = m.toolOf[static_cast<std::size_t>(button - 1)];
     m.frameShown = false;
     m.currentKnown = false;
     m.modifiedAtPress = document_.modified();
-    beginEdit(); // the whole gesture, a stroke or a rectangle, is one step to undo
+    document_.beginStep(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
     FieldPos f;
@@ -66,7 +69,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     switch (m.activeTool) {
     case ToolEditSingleField:
         document_.editFields([&](Level& level) {
-            EditContext edit{level, state_.selection, state_.random};
+            EditContext edit{level, selection_, random_};
             return placeElement(edit, f.x, f.y);
         });
         break;
@@ -85,7 +88,7 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
         break;
     case ToolSelectTeleport: {
         const bool isTeleport = itemKind(fieldCell(document_.level(), f.x, f.y)) == ItemTeleport;
-        if (m.pendingButton != ButtonNone && state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]) {
+        if (m.pendingButton != ButtonNone && toolWindowOpen(ToolWindow::TeleportPrompt)) {
             // The source may have gone since it was chosen; linkTeleport links only teleports.
             // Choosing a teleport as the destination is an edit even when the link is refused.
             if (isTeleport) {
@@ -115,10 +118,10 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
     host_.captureMouse(true);
 }
 
-void LevelEditor::showDestination()
+void MouseTools::showDestination()
 {
     // Drawing the same two frames again erases them; the destination is read anew each time.
-    const FieldPos s = state_.mouse.shownTeleport;
+    const FieldPos s = state_.shownTeleport;
     if (!holdsCell(document_.level(), s.x, s.y)) return;
     view_.drawFrame(s, s);
     const Cell a = actorCell(document_.level(), s.x, s.y);
@@ -126,10 +129,9 @@ void LevelEditor::showDestination()
     view_.drawFrame(d, d);
 }
 
-void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
+void MouseTools::mouseMove(std::int16_t px, std::int16_t py)
 {
-    const ModifiedMark mark(*this);
-    MouseToolState& m = state_.mouse;
+    MouseToolState& m = state_;
     if (m.activeButton == ButtonNone) return;
     FieldPos f;
     if (!view_.fieldAt(px, py, f)) return;
@@ -147,7 +149,7 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
         // same, so every field of the level on the way gets the tool, the last one where it is now.
         const std::vector<FieldPos> line = fromKnown ? fieldsAlong(from, f) : std::vector<FieldPos>{f};
         document_.editFields([&](Level& level) {
-            EditContext edit{level, state_.selection, state_.random};
+            EditContext edit{level, selection_, random_};
             bool edited = false;
             for (const FieldPos& g : line) {
                 if (!holdsCell(level, g.x, g.y)) continue;
@@ -171,11 +173,11 @@ void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
     }
 }
 
-void LevelEditor::fillRectangle()
+void MouseTools::fillRectangle()
 {
-    const MouseToolState& m = state_.mouse;
+    const MouseToolState& m = state_;
     document_.editFields([&](Level& level) {
-        EditContext edit{level, state_.selection, state_.random};
+        EditContext edit{level, selection_, random_};
         bool edited = false;
         // Column by column: random and ascending phases are drawn in this order, and of several
         // start fields the last one placed keeps Pelko.
@@ -186,11 +188,10 @@ void LevelEditor::fillRectangle()
     });
 }
 
-void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
+bool MouseTools::buttonUp(std::int32_t button)
 {
-    const ModifiedMark mark(*this);
-    MouseToolState& m = state_.mouse;
-    if (m.activeButton == ButtonNone || button != m.activeButton) return;
+    MouseToolState& m = state_;
+    if (m.activeButton == ButtonNone || button != m.activeButton) return false;
     if (m.activeTool == ToolEditRectangle && m.frameShown) {
         view_.drawFrame(m.corner0, m.corner1);
         fillRectangle();
@@ -199,13 +200,12 @@ void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int1
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
-    endEdit(MouseToolNames[static_cast<std::size_t>(m.activeTool)]);
+    return document_.endStep(MouseToolNames[static_cast<std::size_t>(m.activeTool)]);
 }
 
-void LevelEditor::onCancelMode()
+void MouseTools::cancel()
 {
-    const ModifiedMark mark(*this);
-    MouseToolState& m = state_.mouse;
+    MouseToolState& m = state_;
     if (m.activeButton == ButtonNone) return;
     // Whatever the gesture showed goes from the screen; what it changed goes back.
     if (m.activeTool == ToolEditRectangle && m.frameShown) view_.drawFrame(m.corner0, m.corner1);
@@ -217,10 +217,10 @@ void LevelEditor::onCancelMode()
     document_.setModified(m.modifiedAtPress);
 }
 
-void LevelEditor::selectCycle(FieldPos f)
+void MouseTools::selectCycle(FieldPos f)
 {
-    MouseToolState& m = state_.mouse;
-    ElementSelection& sel = state_.selection;
+    MouseToolState& m = state_;
+    ElementSelection& sel = selection_;
     if (!(f == m.selectLast)) {
         m.selectLast = f;
         m.selectStage = 0;
@@ -253,19 +253,57 @@ void LevelEditor::selectCycle(FieldPos f)
         if (g <= GroundWall) sel.element = static_cast<std::int32_t>(g);
     }
     m.selectStage = (m.selectStage + 1) % 3;
-    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::Toolbox)]) {
+    if (toolWindowOpen(ToolWindow::Toolbox)) {
         toolbox_.refresh();
         host_.refreshToolbox();
     }
 }
 
-void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool)
+void MouseTools::chooseTool(std::int32_t button, std::int32_t tool)
 {
     if (button < ButtonLeft || button > ButtonRight || tool < 0 || tool >= MouseToolCount) return;
-    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)])
-        host_.closeToolWindow(ToolWindow::TeleportPrompt);
-    state_.mouse.toolOf[static_cast<std::size_t>(button - 1)] = tool;
-    if (state_.toolWindowOpen[static_cast<std::size_t>(ToolWindow::MouseButtons)]) mouseButtons_.showTools();
+    if (toolWindowOpen(ToolWindow::TeleportPrompt)) host_.closeToolWindow(ToolWindow::TeleportPrompt);
+    state_.toolOf[static_cast<std::size_t>(button - 1)] = tool;
+    if (toolWindowOpen(ToolWindow::MouseButtons)) mouseButtons_.showTools();
+}
+
+// ---- Tool windows ----------------------------------------------------------------------------------
+
+// The menu entry that opens a tool window carries a check mark while it is open.
+static std::int32_t menuEntryOf(ToolWindow window)
+{
+    switch (window) {
+    case ToolWindow::Toolbox: return EdCmdToolbox;
+    case ToolWindow::MouseButtons: return EdCmdMouseButtons;
+    default: return 0;
+    }
+}
+
+void MouseTools::openToolWindow(ToolWindow window)
+{
+    const auto i = static_cast<std::size_t>(window);
+    if (toolWindowOpen_[i]) return;
+    toolWindowOpen_[i] = true;
+    // The model is filled first, so the window shows its lists as it appears.
+    if (window == ToolWindow::Toolbox) toolbox_.init();
+    if (window == ToolWindow::MouseButtons) mouseButtons_.init();
+    host_.openToolWindow(window, toolWindowPosition_[i]);
+    if (menuEntryOf(window) != 0) host_.checkMenuItem(menuEntryOf(window), true);
+}
+
+void MouseTools::toolWindowClosed(ToolWindow window, ScreenPoint position)
+{
+    const auto i = static_cast<std::size_t>(window);
+    if (!toolWindowOpen_[i]) return;
+    toolWindowOpen_[i] = false;
+    toolWindowPosition_[i] = position;
+    if (menuEntryOf(window) != 0) host_.checkMenuItem(menuEntryOf(window), false);
+}
+
+void MouseTools::toolWindowMoved(ToolWindow window, ScreenPoint position)
+{
+    const auto i = static_cast<std::size_t>(window);
+    if (toolWindowOpen_[i]) toolWindowPosition_[i] = position;
 }
 
 } // namespace zx

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(MouseToolsTest, ButtonsStartWithTheirToolsAndOnlyOneGestureRuns)
 {
-    EXPECT_EQ(editor.state().mouse.toolOf, (std::array<std::int32_t, 3>{0, 1, 2}));
+    EXPECT_EQ(editor.mouseTools().state().toolOf, (std::array<std::int32_t, 3>{0, 1, 2}));
     select(ElementWall);
     press(ButtonLeft, 3, 3);
     EXPECT_EQ(groundType(test::fieldAt(level(), 3, 3)), GroundWall);
@@ -75,11 +75,11 @@ TEST_F(MouseToolsTest, ButtonsStartWithTheirToolsAndOnlyOneGestureRuns)
     release(ButtonMiddle);
     EXPECT_EQ(screen(), before) << "no rectangle frame";
     EXPECT_TRUE(host.captured);
-    EXPECT_EQ(editor.state().mouse.activeButton, ButtonLeft);
+    EXPECT_EQ(editor.mouseTools().state().activeButton, ButtonLeft);
 
     release(ButtonLeft);
     EXPECT_FALSE(host.captured);
-    EXPECT_EQ(editor.state().mouse.activeButton, ButtonNone);
+    EXPECT_EQ(editor.mouseTools().state().activeButton, ButtonNone);
 }
 
 TEST_F(MouseToolsTest, PressesThatDoNotCountOrFallOutsideTheLevel)
@@ -98,7 +98,7 @@ TEST_F(MouseToolsTest, PressesThatDoNotCountOrFallOutsideTheLevel)
         EXPECT_EQ(level(), before) << c.what;
         EXPECT_EQ(host.captureCalls, captures) << c.what << ": no capture";
         editor.onButtonUp(ButtonLeft, c.x, c.y);
-        EXPECT_EQ(editor.state().mouse.activeButton, ButtonNone);
+        EXPECT_EQ(editor.mouseTools().state().activeButton, ButtonNone);
     }
 }
 
@@ -325,7 +325,7 @@ TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
         EXPECT_FALSE(editor.document().modified());
         EXPECT_EQ(host.modifiedMarks, c.changes ? (std::vector<bool>{true, false}) : std::vector<bool>());
         EXPECT_FALSE(host.captured);
-        EXPECT_EQ(editor.state().mouse.activeButton, ButtonNone);
+        EXPECT_EQ(editor.mouseTools().state().activeButton, ButtonNone);
         EXPECT_FALSE(editor.document().history().canUndo()) << "no step to undo";
 
         // The lost release changes nothing; the next press is a gesture of its own.

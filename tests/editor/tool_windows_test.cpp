@@ -204,22 +204,22 @@ TEST_F(ToolWindowsTest, ChoosingAToolGivesItToTheButtonAndDropsAPendingPairing)
     Level& level = editor.document().level();
     for (const std::int32_t x : {2, 5}) setItemKind(fieldCell(level, x, 2), ItemTeleport);
     pick(editor.mouseButtons(), MouseButtonsListLeft, "Select start/destination teleport");
-    EXPECT_EQ(editor.state().mouse.toolOf[0], ToolSelectTeleport);
+    EXPECT_EQ(editor.mouseTools().state().toolOf[0], ToolSelectTeleport);
     EXPECT_EQ(editor.mouseButtons().control(MouseButtonsListLeft)->text, "Select start/destination teleport");
 
     editor.onButtonDown(ButtonLeft, 2 * 32 + 1, 2 * 32 + 1);
     editor.onButtonUp(ButtonLeft, 0, 0);
-    ASSERT_TRUE(editor.state().toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]);
+    ASSERT_TRUE(editor.mouseTools().toolWindowOpen(ToolWindow::TeleportPrompt));
     pick(editor.mouseButtons(), MouseButtonsListRight, "Delete robot");
-    EXPECT_FALSE(editor.state().toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]);
-    EXPECT_EQ(editor.state().mouse.toolOf[2], ToolDeleteRobot);
+    EXPECT_FALSE(editor.mouseTools().toolWindowOpen(ToolWindow::TeleportPrompt));
+    EXPECT_EQ(editor.mouseTools().state().toolOf[2], ToolDeleteRobot);
     EXPECT_EQ(editor.mouseButtons().control(MouseButtonsListRight)->text, "Delete robot");
 
     // The next press starts a new pairing instead of linking to the dropped source.
     editor.onButtonDown(ButtonLeft, 5 * 32 + 1, 2 * 32 + 1);
     editor.onButtonUp(ButtonLeft, 0, 0);
     EXPECT_FALSE(isStartTeleport(fieldCell(level, 2, 2)));
-    EXPECT_TRUE(editor.state().toolWindowOpen[static_cast<std::size_t>(ToolWindow::TeleportPrompt)]);
+    EXPECT_TRUE(editor.mouseTools().toolWindowOpen(ToolWindow::TeleportPrompt));
 }
 
 } // namespace

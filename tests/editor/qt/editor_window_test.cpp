@@ -291,6 +291,7 @@ protected:
     EditorWindow& window() { return program_->window(); }
     LevelEditor& editor() { return program_->editor(); }
     const EditorState& state() { return editor().state(); }
+    const MouseToolState& mouse() { return editor().mouseTools().state(); }
     const EditorViewState& view() { return editor().view().state(); }
     const LevelDocument& document() { return editor().document(); }
     void trigger(std::int32_t id)
@@ -498,7 +499,7 @@ TEST_F(ProgramTest, ToolWindowsCloseAndReopenFromTheMenuWhereTheyWere)
     QTest::qWait(10);
     EXPECT_EQ(window().toolWindow(ToolWindow::Toolbox), nullptr);
     EXPECT_FALSE(window().menuAction(EdCmdToolbox)->isChecked());
-    EXPECT_FALSE(state().toolWindowOpen[0]);
+    EXPECT_FALSE(editor().mouseTools().toolWindowOpen(ToolWindow::Toolbox));
 
     trigger(EdCmdToolbox);
     toolbox = window().toolWindow(ToolWindow::Toolbox);
@@ -516,7 +517,7 @@ TEST_F(ProgramTest, RectangleGestureWithTheLeftButtonFillsTheRectangleWithWalls)
     QComboBox* left = toolList(ToolWindow::MouseButtons, MouseButtonsListLeft);
     ASSERT_NE(left, nullptr);
     choose(left, QStringLiteral("Edit rectangular area"));
-    EXPECT_EQ(state().mouse.toolOf[0], ToolEditRectangle);
+    EXPECT_EQ(mouse().toolOf[0], ToolEditRectangle);
     EXPECT_EQ(left->currentText(), QStringLiteral("Edit rectangular area"));
 
     ASSERT_EQ(groundType(fieldCell(3, 4)), GroundFloor);
@@ -535,7 +536,7 @@ TEST_F(ProgramTest, RectangleGestureWithTheLeftButtonFillsTheRectangleWithWalls)
         }
     }
     EXPECT_TRUE(document().modified());
-    EXPECT_EQ(state().mouse.activeButton, ButtonNone);
+    EXPECT_EQ(mouse().activeButton, ButtonNone);
     // The rectangle is one step to undo.
     EXPECT_TRUE(window().menuAction(EdCmdUndo)->isEnabled());
     trigger(EdCmdUndo);
@@ -559,7 +560,7 @@ TEST_F(ProgramTest, AnotherWindowComingToTheFrontCancelsTheRectangle)
     ASSERT_NE(toolbox, nullptr);
     QApplication::setActiveWindow(toolbox);
     QTest::qWait(20);
-    EXPECT_EQ(state().mouse.activeButton, ButtonNone);
+    EXPECT_EQ(mouse().activeButton, ButtonNone);
     EXPECT_EQ(view().surface.pixels, clean) << "the frame is erased";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 

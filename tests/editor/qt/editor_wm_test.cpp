@@ -57,6 +57,7 @@ protected:
 
     EditorWindow& window() { return program_->window(); }
     EditorState& state() { return program_->editor().state(); }
+    const MouseToolState& mouse() { return program_->editor().mouseTools().state(); }
     EditorViewState& view() { return program_->editor().view().state(); }
     LevelDocument& document() { return program_->editor().document(); }
     // The screen position of a field's centre, as xdotool wants it.
@@ -81,9 +82,9 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
 
     // The middle button draws a rectangle (its tool at start) ...
     ASSERT_TRUE(test::xdotool("mousemove --sync " + at(3, 3) + " mousedown 2"));
-    ASSERT_TRUE(waitFor([&] { return state().mouse.activeButton == ButtonMiddle; }));
+    ASSERT_TRUE(waitFor([&] { return mouse().activeButton == ButtonMiddle; }));
     ASSERT_TRUE(test::xdotool("mousemove --sync " + at(6, 5)));
-    ASSERT_TRUE(waitFor([&] { return state().mouse.corner1 == FieldPos{6, 5}; }));
+    ASSERT_TRUE(waitFor([&] { return mouse().corner1 == FieldPos{6, 5}; }));
     ASSERT_NE(view().surface.pixels, clean) << "the frame is shown";
 
     // ... then Alt+E opens a menu, the button is let go over it, and Escape closes it.
@@ -94,7 +95,7 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     ASSERT_TRUE(test::xdotool("key Escape"));
     QTest::qWait(300);
 
-    EXPECT_EQ(state().mouse.activeButton, ButtonNone);
+    EXPECT_EQ(mouse().activeButton, ButtonNone);
     EXPECT_EQ(document().level(), before) << "nothing was filled";
     EXPECT_FALSE(document().modified());
     EXPECT_EQ(view().surface.pixels, clean) << "the frame was erased";
