@@ -24,8 +24,9 @@ const char* const GameScriptHelp =
     "Events:\n"
     "  start                  program start (also implied by the first event)\n"
     "  command ID|NAME        a menu command: new start-at-level load save demo1 demo2\n"
-    "                         cancel-demo highscores exit speed missions keyboard joystick sound\n"
-    "                         music center contents using-help quick-help about\n"
+    "                         cancel-demo record stop-recording play-demo highscores exit speed\n"
+    "                         missions keyboard joystick sound music center contents using-help\n"
+    "                         quick-help about\n"
     "  key VK                 a key pressed and released; keydown VK [repeat]; keyup VK. VK is a\n"
     "                         number (0x26), a letter, or UP DOWN LEFT RIGHT SPACE SHIFT ESCAPE F3\n"
     "                         NUMPAD2 NUMPAD4 NUMPAD6 NUMPAD8\n"
@@ -60,9 +61,10 @@ struct Name {
     std::int32_t value;
 };
 
-constexpr std::array<Name, 20> CommandNames{{
+constexpr std::array<Name, 23> CommandNames{{
     {"new", CmdNew}, {"start-at-level", CmdStartAtLevel}, {"load", CmdLoadGame}, {"save", CmdSaveGame},
     {"demo1", CmdDemoLevel1}, {"demo2", CmdDemoLevel2}, {"cancel-demo", CmdCancelDemo},
+    {"record", CmdRecordDemo}, {"stop-recording", CmdStopRecording}, {"play-demo", CmdPlayDemo},
     {"highscores", CmdHighScores}, {"exit", CmdExit}, {"speed", CmdSpeed}, {"missions", CmdMissions},
     {"keyboard", CmdKeyboard}, {"joystick", CmdJoystick}, {"sound", CmdSoundEffects}, {"music", CmdMusic},
     {"center", CmdCenterWindow}, {"contents", CmdHelpContents}, {"using-help", CmdUsingHelp},

@@ -63,7 +63,10 @@ void GameShell::onCommand(std::int32_t id)
     case CmdStartAtLevel:
     case CmdLoadGame:
     case CmdDemoLevel1:
-    case CmdDemoLevel2: startCommand(id); break;
+    case CmdDemoLevel2:
+    case CmdRecordDemo:
+    case CmdPlayDemo: startCommand(id); break;
+    case CmdStopRecording: finishRecording(); break;
     case CmdSaveGame: saveGame(); break;
     case CmdCancelDemo: cancelDemonstration(); break;
     case CmdHighScores: {
@@ -117,19 +120,25 @@ void GameShell::onCommand(std::int32_t id)
     }
 }
 
-void GameShell::startCommand(std::int32_t id)
+bool GameShell::leaveRunningGame(std::int32_t id)
 {
-    GameHost& host = ports_.host;
     if (state_.GameRunning) {
-        if (!state_.DemoMode && ask("Do you really want to abort this level?") != MessageAnswer::Yes) return;
-        // New and Start at Level keep the level names, so Start at Level opens at the aborted level;
-        // Load Game keeps the saved game's names for its dialog.
-        const bool demonstration = id == CmdDemoLevel1 || id == CmdDemoLevel2;
+        if (!state_.DemoMode && ask("Do you really want to abort this level?") != MessageAnswer::Yes) return false;
+        // New, Start at Level and Record keep the level names, so Start at Level opens at the
+        // aborted level and Record records it; Load Game keeps the saved game's names for its dialog.
+        const bool demonstration = id == CmdDemoLevel1 || id == CmdDemoLevel2 || id == CmdPlayDemo;
         EndGame(id == CmdLoadGame || demonstration, id != CmdLoadGame);
         repaint(true);
     }
-    host.enableMenuItem(CmdCancelDemo, false);
+    ports_.host.enableMenuItem(CmdCancelDemo, false);
     music_.CdTrack = settings_.StartTrack;
+    return true;
+}
+
+void GameShell::startCommand(std::int32_t id)
+{
+    GameHost& host = ports_.host;
+    if (!leaveRunningGame(id)) return;
 
     LevelNames& names = state_.names;
     switch (id) {
@@ -162,15 +171,99 @@ void GameShell::startCommand(std::int32_t id)
         startLevelCommand();
         break;
     }
+    case CmdRecordDemo:
+        // The level in progress (or the one just aborted) is played again from its start.
+        state_.DemoMode = false;
+        if (names.LevelPath.empty()) {
+            names.LevelPath = inProgramDirectory(FirstLevelFile);
+            names.LevelFileName = FirstLevelFile;
+        }
+        if (!host.fileDialog(RecordDemoFileDialog, state_.DemoFilePath, nullptr)) return;
+        recording_ = std::make_unique<Recording>(Recording{state_.DemoFilePath, {}});
+        startLevelCommand();
+        break;
+    case CmdPlayDemo: {
+        state_.DemoMode = true;
+        if (!host.fileDialog(PlayDemoFileDialog, state_.DemoFilePath, nullptr)) return;
+        if (!choosePlayback(names.LevelPath, names.LevelFileName)) return;
+        startPlayback(state_.DemoFilePath);
+        break;
+    }
     default: break;
     }
+}
+
+bool GameShell::choosePlayback(std::string& levelPath, std::string& levelFileName)
+{
+    // A recording is usually named after its level: offer that level, beside the file or among
+    // the game's own.
+    const std::filesystem::path demo(state_.DemoFilePath);
+    const std::string sameName = demo.stem().string() + ".zxl";
+    levelPath.clear();
+    for (const std::filesystem::path& candidate : {demo.parent_path() / sameName,
+                                                   std::filesystem::path(inProgramDirectory(sameName))}) {
+        if (fileSize(candidate.string())) {
+            levelPath = candidate.string();
+            break;
+        }
+    }
+    return ports_.host.fileDialog(DemoLevelFileDialog, levelPath, &levelFileName);
+}
+
+bool GameShell::startPlayback(const std::string& demoPath)
+{
+    playbackFile_ = demoPath;
+    startLevelCommand();
+    playbackFile_.reset();
+    return state_.GameRunning;
+}
+
+bool GameShell::playDemonstration(const std::string& demoPath, const std::string& levelPath)
+{
+    stopClockNow(true);
+    if (!leaveRunningGame(CmdPlayDemo)) return false;
+    state_.DemoMode = true;
+    state_.DemoFilePath = demoPath;
+    state_.names.LevelPath = levelPath;
+    state_.names.LevelFileName = std::filesystem::path(levelPath).filename().string();
+    return startPlayback(demoPath);
+}
+
+void GameShell::afterRecordedTick()
+{
+    if (!recording_->input.full()) return;
+    // The demonstration holds no more; the game goes on unrecorded.
+    const bool wasRunning = stopClockNow(false);
+    finishRecording();
+    ports_.host.messageBox("The demonstration holds no more than 20000 ticks: the recording has stopped "
+                           "and was saved. The game goes on.",
+                           GameCaption, MessageIcon::Information, MessageButtons::Ok, MessageOwner::MainWindow);
+    if (wasRunning) startClockNow();
+}
+
+void GameShell::finishRecording()
+{
+    if (!recording_) return;
+    const std::unique_ptr<Recording> done = std::move(recording_);
+    ports_.host.enableMenuItem(CmdStopRecording, false);
+    if (!writeDemonstration(done->file, done->input.seed, done->input.input))
+        plainMessages_.notify("Cannot create file!", "Error", MessageIcon::Warning);
 }
 
 void GameShell::startLevelCommand()
 {
     GameHost& host = ports_.host;
     newGame(g_);
-    if (!loadLevel(true, true)) return;
+    if (!loadLevel(true, true)) {
+        recording_.reset();
+        return;
+    }
+    if (recording_) {
+        // Seeded where playback seeds it: after the level was read, before it starts.
+        recording_->input.seed = static_cast<std::uint32_t>(nextRandom(random_));
+        seedRandom(random_, recording_->input.seed);
+        host.enableMenuItem(CmdStopRecording, true);
+    }
     startLevel(g_, random_, levelMusic());
     setGameRunning(true);
     if (state_.DemoMode) {
@@ -241,7 +334,9 @@ bool GameShell::loadLevel(bool reportOpenFailure, bool recordFirst)
     ports_.host.setWindowTitle(levelTitle(names));
     if (!state_.DemoMode) return true;
 
-    state_.levelLoadResult = loadDemonstration(names.LevelPath, reportOpenFailure, mainMessages_, *demo_, random_);
+    state_.levelLoadResult =
+        playbackFile_ ? loadDemonstrationFile(*playbackFile_, reportOpenFailure, mainMessages_, *demo_, random_)
+                      : loadDemonstration(names.LevelPath, reportOpenFailure, mainMessages_, *demo_, random_);
     if (state_.levelLoadResult != LevelLoadResult::Loaded) return false;
     ports_.host.setWindowTitle(demoTitle(names));
     return true;
@@ -275,6 +370,7 @@ bool GameShell::loadSavedGame()
 
 void GameShell::EndGame(bool clearLevelNames, bool clearSavedGameNames)
 {
+    finishRecording();
     music_.CloseMusic();
     if (clearLevelNames) {
         state_.names.LevelPath.clear();
@@ -329,6 +425,8 @@ void GameShell::endLostGame()
 void GameShell::finishLevel()
 {
     stopClockNow(false);
+    // A recording holds one level: the next one is played unrecorded.
+    finishRecording();
     if (!state_.DemoMode) {
         state_.levelLoadResult = LevelLoadResult::Loaded;
         if (!NextLevelNames(state_.names)) {

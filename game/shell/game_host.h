@@ -73,6 +73,17 @@ inline constexpr FileDialogSpec LoadGameFileDialog{
 inline constexpr FileDialogSpec SaveGameFileDialog{
     true, "Save Game", "Zarnix Saved Game (*.zxs)", "*.zxs", "zxs",
     OfnOverwritePrompt | OfnHideReadOnly | OfnNoChangeDir | OfnPathMustExist, false, DialogPlace::UserSaves};
+// Recorded games are the player's own files, kept with his saved games.
+inline constexpr FileDialogSpec RecordDemoFileDialog{
+    true, "Record Demonstration", "Zarnix Demonstration (*.dmo)", "*.dmo", "dmo",
+    OfnOverwritePrompt | OfnHideReadOnly | OfnNoChangeDir | OfnPathMustExist, false, DialogPlace::UserSaves};
+inline constexpr FileDialogSpec PlayDemoFileDialog{
+    false, "Play Demonstration", "Zarnix Demonstration (*.dmo)", "*.dmo", "dmo",
+    OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist | OfnNoChangeDir, false, DialogPlace::UserSaves};
+// A demonstration file does not name its level, so playing one asks for the level too.
+inline constexpr FileDialogSpec DemoLevelFileDialog{
+    false, "Level of the Demonstration", "Zarnix Level (*.zxl)", "*.zxl", "zxl",
+    OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist | OfnNoChangeDir, false, DialogPlace::GameLevels};
 inline constexpr FileDialogSpec MidiSearchFileDialog{
     false, "Search", "MIDI Files (*.mid;*.rmi)", "*.mid;*.rmi", "mid",
     OfnHideReadOnly | OfnNoChangeDir | OfnPathMustExist | OfnFileMustExist, true};

@@ -183,6 +183,7 @@ void GameShell::onDestroy()
         ports_.timer.stop();
         clock_.clockStopped = 1;
     }
+    finishRecording();
     ports_.view.deleteFramePens();
     // A file that could not be read whole at start is left alone: this run had only defaults.
     if (config_.settings && settingsWritable_) writeSettingsFile(*config_.settings, settings_, scores_);
@@ -206,8 +207,13 @@ void GameShell::onClose()
 
 bool GameShell::startClockNow()
 {
+    // Playback never clears a given-up life's Escape (only the tick does), so a recorded game
+    // keeps it over a pause as well.
+    const bool escape = input_.keyEscape;
     // When no joystick answers, the clock sets the settings back to the keyboard.
-    return startClock(clock_, state_.GameRunning, settings_, input_, *clockPorts_);
+    const bool started = startClock(clock_, state_.GameRunning, settings_, input_, *clockPorts_);
+    if (recording_) input_.keyEscape = escape;
+    return started;
 }
 
 bool GameShell::stopClockNow(bool pauseNotice)
@@ -224,8 +230,10 @@ void GameShell::onTickMessage()
         return;
     }
     TickContext t{g_, input_, random_, settings_};
-    TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr};
+    TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr,
+                        recording_ ? &recording_->input : nullptr};
     zx::onTickMessage(clock_, t, drivers, *tickEnds_);
+    if (recording_) afterRecordedTick();
 }
 
 void GameShell::onActivateApp() { stopClockNow(true); }
@@ -283,7 +291,11 @@ void GameShell::onKeyUp(std::int32_t vk)
     case KeyAction::Right: input_.keyRight = false; break;
     case KeyAction::Space: input_.keySpace = false; break;
     case KeyAction::Shift: input_.keyShift = false; break;
-    case KeyAction::Escape: input_.keyEscape = false; break;
+    case KeyAction::Escape:
+        // Playback sets Escape and leaves it until a life is given up; a recorded game does the
+        // same, or a short press while walking would cost a life in the playback only.
+        if (!recording_) input_.keyEscape = false;
+        break;
     case KeyAction::Pause: break;
     }
 }

@@ -98,6 +98,12 @@ public:
     void onButtonDown(std::int32_t x, std::int32_t y);
     void onButtonUp(std::int32_t x, std::int32_t y);
 
+    // Plays a demonstration file on a level, as Play Demonstration does once both are chosen.
+    // False when either cannot be loaded (the loader has said why).
+    bool playDemonstration(const std::string& demoPath, const std::string& levelPath);
+    // The game in progress is being recorded.
+    bool recording() const { return recording_ != nullptr; }
+
     // The clock, for the timer thread's onTimer.
     GameClock& clock() { return clock_; }
 
@@ -107,6 +113,7 @@ public:
     const HighScoreTable& highScores() const { return scores_; }
     const GameState& game() const { return g_; }
     const InputState& input() const { return input_; }
+    const RandomState& random() const { return random_; }
     const BackgroundMusic& music() const { return music_; }
     const SoundEffects& sounds() const { return sounds_; }
     const GraphicsFile& graphics() const { return graphics_; }
@@ -135,7 +142,15 @@ private:
 
     // Commands and game flow
     void startCommand(std::int32_t id);
+    // A start command ends the game in progress, after asking unless it is a demonstration;
+    // false when the player keeps it.
+    bool leaveRunningGame(std::int32_t id);
     void startLevelCommand();
+    bool choosePlayback(std::string& levelPath, std::string& levelFileName);
+    bool startPlayback(const std::string& demoPath);
+    // Writes the recording, if one runs, and ends it.
+    void finishRecording();
+    void afterRecordedTick();
     void cancelDemonstration();
     void saveGame();
     void toggleSoundEffects();
@@ -171,6 +186,12 @@ private:
     InputState input_;
     RandomState random_;
     std::unique_ptr<DemoInput> demo_;
+    struct Recording {
+        std::string file;
+        DemoRecording input;
+    };
+    std::unique_ptr<Recording> recording_;   // while the game is recorded
+    std::optional<std::string> playbackFile_; // the demonstration a start plays, when not beside its level
     GameClock clock_;
 
     SoundEffects sounds_;

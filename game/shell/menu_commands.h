@@ -18,6 +18,9 @@ enum MenuCommand : std::int32_t {
     CmdExit = 120,
     CmdDemoLevel1 = 181,
     CmdDemoLevel2 = 182,
+    CmdRecordDemo = 183,    // our own, beside the demonstrations the game ships with
+    CmdPlayDemo = 184,
+    CmdStopRecording = 185,
     CmdCancelDemo = 191,
     CmdSpeed = 201,
     CmdMissions = 202,
@@ -32,7 +35,7 @@ enum MenuCommand : std::int32_t {
     CmdAbout = 310,
 };
 
-inline constexpr std::array<MenuItem, 28> GameMenu{{
+inline constexpr std::array<MenuItem, 31> GameMenu{{
     {"&Game", nullptr, MenuItemKind::Command, "&New", CmdNew},
     {"&Game", nullptr, MenuItemKind::Command, "&Start at Level ...", CmdStartAtLevel},
     {"&Game", nullptr, MenuItemKind::Command, "&Load Game ...", CmdLoadGame},
@@ -42,6 +45,9 @@ inline constexpr std::array<MenuItem, 28> GameMenu{{
     {"&Game", "&Demo Mode", MenuItemKind::Command, "Level &2", CmdDemoLevel2},
     {"&Game", "&Demo Mode", MenuItemKind::Separator, "", 0},
     {"&Game", "&Demo Mode", MenuItemKind::Command, "&Cancel", CmdCancelDemo, MenuItemStart::Greyed},
+    {"&Game", nullptr, MenuItemKind::Command, "&Record Demonstration ...", CmdRecordDemo},
+    {"&Game", nullptr, MenuItemKind::Command, "S&top Recording", CmdStopRecording, MenuItemStart::Greyed},
+    {"&Game", nullptr, MenuItemKind::Command, "&Play Demonstration ...", CmdPlayDemo},
     {"&Game", nullptr, MenuItemKind::Separator, "", 0},
     {"&Game", nullptr, MenuItemKind::Command, "&High Scores ...", CmdHighScores},
     {"&Game", nullptr, MenuItemKind::Separator, "", 0},

@@ -22,6 +22,7 @@ struct ShellState {
     LevelNames names;                // LevelPath, LevelFileName, LevelCaption, level numbers
     std::string SavedGamePath;
     std::string SavedGameFileName;
+    std::string DemoFilePath;        // the demonstration file last recorded or played
     LevelLoadResult levelLoadResult = LevelLoadResult::Loaded;
 };
 

@@ -120,7 +120,7 @@ void onTimer(GameClock& clock, TickPoster& poster)
 TickEnd onTickMessage(GameClock& clock, TickContext& t, TickDrivers& drivers, TickEndPort& shell)
 {
     if (clock.clockStopped == 0) {
-        TickDrivers withJoystick{drivers.output, &clock.joystick, drivers.demo};
+        TickDrivers withJoystick{drivers.output, &clock.joystick, drivers.demo, drivers.recording};
         runTick(t, withJoystick);
     }
 

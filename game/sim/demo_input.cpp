@@ -23,4 +23,24 @@ void applyDemoInput(TickContext& t, const DemoInput& demo)
     if (byte & DemoEscape) in.keyEscape = true; // set, never cleared, here
 }
 
+std::uint8_t demoInputByte(const InputState& in, std::int32_t walkBlocked)
+{
+    std::uint8_t byte = 0;
+    if (in.right()) byte |= DemoRight;
+    if (in.left()) byte |= DemoLeft;
+    if (in.up()) byte |= DemoUp;
+    if (in.down()) byte |= DemoDown;
+    if (in.actInPlace()) byte |= DemoShift;
+    if (in.dropBomb()) byte |= DemoSpace;
+    if (walkBlocked != 0) byte |= DemoWalkBlocked;
+    if (in.keyEscape) byte |= DemoEscape;
+    return byte;
+}
+
+void recordDemoInput(const TickContext& t, DemoRecording& recording)
+{
+    if (recording.full()) return;
+    recording.input.push_back(demoInputByte(t.input, t.g.walkBlocked));
+}
+
 } // namespace zx

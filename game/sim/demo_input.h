@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/sim/tick_context.h"
 
@@ -28,5 +29,20 @@ struct DemoInput {
 
 // Tick step 3: the recorded byte at tickCount replaces the input flags.
 void applyDemoInput(TickContext& t, const DemoInput& demo);
+
+// A game being recorded: the seed the level was started with and the byte playback will apply
+// at each tick, at most DemoInputSize of them.
+struct DemoRecording {
+    std::uint32_t seed = 0;
+    std::vector<std::uint8_t> input;
+
+    bool full() const { return input.size() >= static_cast<std::size_t>(DemoInputSize); }
+};
+
+// The byte that makes playback see this input: keyboard and joystick alike, as the rules read them.
+std::uint8_t demoInputByte(const InputState& in, std::int32_t walkBlocked);
+
+// Tick step 3 of a recorded game: keeps the input as the tick is about to use it; nothing once full.
+void recordDemoInput(const TickContext& t, DemoRecording& recording);
 
 } // namespace zx

@@ -19,6 +19,8 @@ void runTick(TickContext& t, TickDrivers& drivers)
     if (t.settings.Joystick == 1 && drivers.joystick != nullptr && drivers.joystick->port != nullptr)
         sampleJoystick(t, *drivers.joystick);
     if (drivers.demo != nullptr) applyDemoInput(t, *drivers.demo);
+    // Kept where playback puts its byte, so the joystick's sample is in it.
+    if (drivers.recording != nullptr) recordDemoInput(t, *drivers.recording);
 
     runPlayer(t);
     advancePlayerStep(t);

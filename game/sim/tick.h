@@ -26,6 +26,7 @@ struct TickDrivers {
     TickOutputPort& output;
     JoystickInUse* joystick = nullptr; // used when the Joystick setting is 1
     const DemoInput* demo = nullptr;   // set in demonstration mode
+    DemoRecording* recording = nullptr; // set while the game is recorded
 };
 
 void runTick(TickContext& t, TickDrivers& drivers);

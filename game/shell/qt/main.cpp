@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -25,6 +27,10 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: zarnix [options]\n"
+    "       zarnix --demo FILE.dmo LEVEL.zxl\n"
+    "\n"
+    "  --demo FILE.dmo LEVEL.zxl  play a recorded demonstration on its level (Game menu,\n"
+    "                     \"Record Demonstration ...\" makes one)\n"
     "\n"
     "Options (for looking at the window without a person at the keyboard):\n"
     "  --command ID       send a menu command once the window is up (may repeat; in order)\n"
@@ -71,6 +77,7 @@ int main(int argc, char** argv)
     int pressP = -1;
     bool timing = false;
     bool helpOnly = false;
+    std::optional<std::pair<std::string, std::string>> demo; // the demonstration file and its level
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -85,6 +92,13 @@ int main(int argc, char** argv)
             pressP = args[++i].toInt();
         } else if (a == QStringLiteral("--after") && hasValue) {
             after = args[++i].toInt();
+        } else if (a == QStringLiteral("--demo") && i + 2 < args.size()) {
+            // Named from where the user started the game, not from its data directory.
+            const auto fromStart = [&userFolders](const QString& path) {
+                return (userFolders.startDirectory / path.toStdString()).string();
+            };
+            demo.emplace(fromStart(args[i + 1]), fromStart(args[i + 2]));
+            i += 2;
         } else if (a == QStringLiteral("--help-window")) {
             helpOnly = true;
         } else {
@@ -145,6 +159,12 @@ int main(int argc, char** argv)
     if (shotTaken) return 0;
 
     for (const int id : commands) program.window().postCommand(id);
+    if (demo) {
+        // Once the window is up, as a menu command would arrive.
+        QTimer::singleShot(0, &program.window(), [&program, &demo] {
+            program.shell().playDemonstration(demo->first, demo->second);
+        });
+    }
     if (pressP >= 0) {
         QTimer::singleShot(pressP, &program.window(), [&program] {
             QKeyEvent down(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));

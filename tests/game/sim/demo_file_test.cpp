@@ -297,5 +297,58 @@ TEST(DemonstrationInput, DownWithWalkBlockedTurnsAStandingPlayerWithoutWalking)
     EXPECT_EQ(sim.g.playerY, 2);
 }
 
+// The recorder writes the byte that makes playback set the same flags, whatever the device.
+TEST(DemonstrationRecording, EveryByteComesBackAsItWasPlayed)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        GameState g;
+        InputState in;
+        RandomState random;
+        SimSettings settings;
+        TickContext t{g, in, random, settings};
+        DemoInput demo;
+        demo.bytes[0] = static_cast<std::uint8_t>(byte);
+        demo.length = 1;
+        applyDemoInput(t, demo);
+        EXPECT_EQ(demoInputByte(in, g.walkBlocked), byte);
+    }
+
+    // The joystick counts as its keys: fire as Space, button 2 as Shift.
+    const struct {
+        void (*press)(InputState&);
+        std::uint8_t byte;
+    } joystick[] = {
+        {[](InputState& in) { in.joyRight = true; }, DemoRight},
+        {[](InputState& in) { in.joyLeft = true; }, DemoLeft},
+        {[](InputState& in) { in.joyUp = true; }, DemoUp},
+        {[](InputState& in) { in.joyDown = true; }, DemoDown},
+        {[](InputState& in) { in.joyButton2 = true; }, DemoShift},
+        {[](InputState& in) { in.joyFirePressed = true; }, DemoSpace},
+        {[](InputState& in) { in.joyFireHeld = true; }, 0}, // a held button drops no second bomb
+    };
+    for (const auto& c : joystick) {
+        InputState in;
+        c.press(in);
+        EXPECT_EQ(demoInputByte(in, 0), c.byte);
+    }
+}
+
+TEST(DemonstrationRecording, KeepsOneByteATickUpToTwentyThousand)
+{
+    GameState g;
+    InputState in;
+    RandomState random;
+    SimSettings settings;
+    TickContext t{g, in, random, settings};
+    DemoRecording recording;
+    in.keyLeft = true;
+    g.walkBlocked = 1;
+    for (int i = 0; i < DemoInputSize + 5; ++i) recordDemoInput(t, recording);
+    EXPECT_TRUE(recording.full());
+    ASSERT_EQ(recording.input.size(), static_cast<std::size_t>(DemoInputSize));
+    EXPECT_EQ(recording.input.back(), DemoLeft | DemoWalkBlocked);
+}
+
 } // namespace
 } // namespace zx
