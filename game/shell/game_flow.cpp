@@ -3,6 +3,7 @@
 
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
+#include "game/shell/display_dialog.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/menu_commands.h"
@@ -101,6 +102,11 @@ void GameShell::onCommand(std::int32_t id)
     case CmdSoundEffects: toggleSoundEffects(); break;
     case CmdMusic: musicDialog(); break;
     case CmdCenterWindow: centreMainWindow(); break;
+    case CmdDisplay: {
+        DisplayDialog display(settings_);
+        if (host.runDialog(display) == 1) host.applyDisplay(settings_.display);
+        break;
+    }
     case CmdHelpContents: host.help(HelpCommand::Contents, {}); break;
     case CmdUsingHelp: host.help(HelpCommand::HelpOnHelp, {}); break;
     case CmdQuickHelp: {
