@@ -161,7 +161,7 @@ void LevelEditor::newLevel()
     document_.changed(LevelChange::Replaced);
 }
 
-void LevelEditor::runPropertyDialog(EditorDialog& dialog)
+void LevelEditor::runPropertyDialog(DialogModel& dialog)
 {
     if (host_.runDialog(dialog) == 1) document_.setModified(true);
 }
