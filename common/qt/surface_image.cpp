@@ -32,7 +32,7 @@ void SurfaceImage::convertScaledRun(const std::uint8_t* src, std::int32_t x, std
         std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(y * k + r)) + static_cast<std::ptrdiff_t>(x) * k, first, bytes);
 }
 
-const QImage& SurfaceImage::convert(const ClientSurface& surface, std::int32_t scale, qreal devicePixelRatio)
+const QImage& SurfaceImage::convert(const ClientSurface& surface, std::int32_t scale)
 {
     const std::int32_t w = surface.width();
     const std::int32_t h = surface.height();
@@ -49,7 +49,6 @@ const QImage& SurfaceImage::convert(const ClientSurface& surface, std::int32_t s
         scale_ = scale;
         whole = true;
     }
-    if (image_.devicePixelRatio() != devicePixelRatio) image_.setDevicePixelRatio(devicePixelRatio);
     if (!haveTable_ || surface.palette != palette_) {
         table_ = xrgbTable(surface.palette);
         palette_ = surface.palette;

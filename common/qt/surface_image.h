@@ -15,9 +15,9 @@ namespace zx {
 
 class SurfaceImage {
 public:
-    // The surface as the screen shows it, enlarged by `scale`; the image carries the device pixel
-    // ratio it is meant for, so that Qt draws it pixel for pixel. It stays valid until the next call.
-    const QImage& convert(const ClientSurface& surface, std::int32_t scale = 1, qreal devicePixelRatio = 1.0);
+    // The surface as the screen shows it, enlarged by `scale`. The image stays valid until the
+    // next call.
+    const QImage& convert(const ClientSurface& surface, std::int32_t scale = 1);
 
 private:
     void convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t count) const;

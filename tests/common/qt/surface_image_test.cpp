@@ -71,11 +71,10 @@ TEST(SurfaceImage, EnlargedEverySurfacePixelIsABlockOfItsColour)
     };
     SurfaceImage image;
     for (const std::int32_t k : {3, 2, 1, 4}) {
-        expectBlocks(image.convert(surface, k, 1.5), k);
-        EXPECT_EQ(image.convert(surface, k, 1.5).devicePixelRatio(), 1.5);
+        expectBlocks(image.convert(surface, k), k);
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{33, 1}, std::pair{69, 4}})
             surface.pixels.at(x, y) = static_cast<std::uint8_t>(surface.pixels.at(x, y) + 1);
-        expectBlocks(image.convert(surface, k, 1.5), k);
+        expectBlocks(image.convert(surface, k), k);
     }
 }
 

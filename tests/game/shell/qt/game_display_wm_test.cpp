@@ -22,7 +22,7 @@
 
 #include "common/gfx/system_colours.h"
 #include "common/qt/client_surface_widget.h"
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 #include "game/shell/display_scale.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"

@@ -285,6 +285,7 @@ TEST_F(ProgramTest, NewGameTicksFromTheTimerThreadAndPaintsTheClientArea)
 TEST_F(ProgramTest, AGamePadSteersPausesAndPausesTheGameWhenUnplugged)
 {
     GameWindow& w = program_->window();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) GTEST_SKIP() << "no SDL game controller support";
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
