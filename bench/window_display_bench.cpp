@@ -1,12 +1,15 @@
 // What one tick costs the game window at its largest client area (774 × 568): the game's tick with
 // the drawing it does into the client surface, then the conversion the window does to show it
-// (palette indices to a 32-bit image, only where the picture changed). The "period_%" counter is the share of the default timer
-// period (GameSpeedMS, 16 ms) one tick takes.
+// (palette indices to a 32-bit image, only where the picture changed), at 1 × and enlarged 3 ×.
+// The "period_%" counter is the share of the default timer period (GameSpeedMS, 16 ms) one tick
+// takes; a whole tick (GameSpeed, 48 ms) is three of them.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game_window.h"
 #include "common/qt/surface_image.h"
+
+#include <QPainter>
 
 namespace zx {
 namespace {
@@ -77,19 +80,72 @@ void BM_DisplayConversionWhole(benchmark::State& state)
 }
 BENCHMARK(BM_DisplayConversionWhole)->Unit(benchmark::kMicrosecond);
 
-// The whole: what the window spends per tick at its largest.
+// The whole: what the window spends per tick at its largest, with the picture enlarged by the
+// argument (each surface pixel k × k pixels of the image the window copies to the screen).
 void BM_TickDrawAndDisplay(benchmark::State& state)
 {
+    const auto scale = static_cast<std::int32_t>(state.range(0));
     TickingWindow t;
     SurfaceImage image;
     for (auto _ : state) {
         t.tick();
-        const QImage& shown = image.convert(t.w.view.surface());
+        const QImage& shown = image.convert(t.w.view.surface(), scale);
         benchmark::DoNotOptimize(shown.constBits());
     }
     reportShareOfPeriod(state, t.w.play.settings);
 }
-BENCHMARK(BM_TickDrawAndDisplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickDrawAndDisplay)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The display's own share at a factor: one tick's changes converted and enlarged.
+void BM_DisplayOfATick(benchmark::State& state)
+{
+    const auto scale = static_cast<std::int32_t>(state.range(0));
+    TickingWindow t;
+    SurfaceImage image;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.tick();
+        state.ResumeTiming();
+        const QImage& shown = image.convert(t.w.view.surface(), scale);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    reportShareOfPeriod(state, t.w.play.settings);
+}
+BENCHMARK(BM_DisplayOfATick)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// Every pixel converted and enlarged, as after a palette change, a new size or a new factor.
+void BM_DisplayConversionWholeScaled(benchmark::State& state)
+{
+    const auto scale = static_cast<std::int32_t>(state.range(0));
+    BenchWindow w(LargestClientWidth, LargestClientHeight);
+    SurfaceImage image;
+    for (auto _ : state) {
+        w.view.window().surface.palette[255].blue ^= 1;
+        const QImage& shown = image.convert(w.view.surface(), scale);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    reportShareOfPeriod(state, w.play.settings);
+}
+BENCHMARK(BM_DisplayConversionWholeScaled)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// What the paint then copies: the enlarged picture drawn whole into a window-sized image, as
+// Qt's raster back buffer receives it (the copy to the X server is the system's, not measured).
+void BM_PaintCopy(benchmark::State& state)
+{
+    const auto scale = static_cast<std::int32_t>(state.range(0));
+    BenchWindow w(LargestClientWidth, LargestClientHeight);
+    SurfaceImage image;
+    const QImage& shown = image.convert(w.view.surface(), scale);
+    QImage backBuffer(shown.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&backBuffer);
+        painter.drawImage(0, 0, shown);
+        painter.end();
+        benchmark::DoNotOptimize(backBuffer.constBits());
+    }
+    reportShareOfPeriod(state, w.play.settings);
+}
+BENCHMARK(BM_PaintCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zx

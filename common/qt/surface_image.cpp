@@ -18,7 +18,21 @@ void SurfaceImage::convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t c
     toXrgb32(table_, src, dst, static_cast<std::size_t>(count));
 }
 
-const QImage& SurfaceImage::convert(const ClientSurface& surface)
+void SurfaceImage::convertScaledRun(const std::uint8_t* src, std::int32_t x, std::int32_t y, std::int32_t count)
+{
+    const std::int32_t k = scale_;
+    auto* first = reinterpret_cast<QRgb*>(image_.scanLine(y * k)) + static_cast<std::ptrdiff_t>(x) * k;
+    QRgb* dst = first;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const QRgb colour = table_[src[i]];
+        for (std::int32_t j = 0; j < k; ++j) *dst++ = colour;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(k) * sizeof(QRgb);
+    for (std::int32_t r = 1; r < k; ++r)
+        std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(y * k + r)) + static_cast<std::ptrdiff_t>(x) * k, first, bytes);
+}
+
+const QImage& SurfaceImage::convert(const ClientSurface& surface, std::int32_t scale)
 {
     const std::int32_t w = surface.width();
     const std::int32_t h = surface.height();
@@ -29,8 +43,10 @@ const QImage& SurfaceImage::convert(const ClientSurface& surface)
     }
     const std::span<const std::uint8_t> in = surface.pixels.pixels();
     bool whole = false;
-    if (image_.width() != w || image_.height() != h) {
-        image_ = QImage(w, h, QImage::Format_RGB32);
+    scale = std::max(scale, 1);
+    if (scale != scale_ || image_.width() != w * scale || image_.height() != h * scale) {
+        image_ = QImage(w * scale, h * scale, QImage::Format_RGB32);
+        scale_ = scale;
         whole = true;
     }
     if (!haveTable_ || surface.palette != palette_) {
@@ -43,8 +59,13 @@ const QImage& SurfaceImage::convert(const ClientSurface& surface)
 
     const auto width = static_cast<std::size_t>(w);
     if (whole) {
-        for (std::int32_t y = 0; y < h; ++y)
-            convertRun(in.data() + static_cast<std::size_t>(y) * width, reinterpret_cast<QRgb*>(image_.scanLine(y)), w);
+        for (std::int32_t y = 0; y < h; ++y) {
+            const std::uint8_t* src = in.data() + static_cast<std::size_t>(y) * width;
+            if (scale_ == 1)
+                convertRun(src, reinterpret_cast<QRgb*>(image_.scanLine(y)), w);
+            else
+                convertScaledRun(src, 0, y, w);
+        }
         shown_.assign(in.begin(), in.end());
         return image_;
     }
@@ -56,7 +77,10 @@ const QImage& SurfaceImage::convert(const ClientSurface& surface)
         for (std::int32_t x = 0; x < w; x += Run) {
             const std::int32_t n = std::min(Run, w - x);
             if (std::memcmp(src + x, old + x, static_cast<std::size_t>(n)) == 0) continue;
-            convertRun(src + x, dst + x, n);
+            if (scale_ == 1)
+                convertRun(src + x, dst + x, n);
+            else
+                convertScaledRun(src + x, x, y, n);
             std::memcpy(old + x, src + x, static_cast<std::size_t>(n));
         }
     }

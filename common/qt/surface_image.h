@@ -1,7 +1,8 @@
 #pragma once
 // The client surface as a 32-bit image for the screen. The 256 colours are converted once per
 // palette change, and a frame converts only the runs of pixels that changed since the last one
-// (one table look-up per pixel) into an image kept between frames.
+// (one table look-up per pixel) into an image kept between frames. Enlarged by a whole factor k,
+// each surface pixel becomes k × k image pixels, repeated as the runs are converted.
 
 #include <cstdint>
 #include <vector>
@@ -14,17 +15,21 @@ namespace zx {
 
 class SurfaceImage {
 public:
-    // The surface as the screen shows it. The image stays valid until the next call.
-    const QImage& convert(const ClientSurface& surface);
+    // The surface as the screen shows it, enlarged by `scale`. The image stays valid until the
+    // next call.
+    const QImage& convert(const ClientSurface& surface, std::int32_t scale = 1);
 
 private:
     void convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t count) const;
+    // The run of a surface row at (x, y), into the k image rows it becomes.
+    void convertScaledRun(const std::uint8_t* src, std::int32_t x, std::int32_t y, std::int32_t count);
 
     QImage image_;
     Palette palette_{};
     bool haveTable_ = false;
     XrgbTable table_{}; // the same 0xFFRRGGBB form as QRgb
     std::vector<std::uint8_t> shown_; // the indices the image shows
+    std::int32_t scale_ = 1;
 };
 
 } // namespace zx

@@ -12,14 +12,18 @@ SdlSession::SdlSession()
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(0) != 0) return;
     audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    joystick_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    // Game pads come with the joystick: SDL's mappings tell which button is which on a known pad.
+    joystick_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // Nobody pumps SDL's event queue: the joystick is read by polling, so queue no events.
-    if (joystick_) SDL_JoystickEventState(SDL_IGNORE);
+    if (joystick_) {
+        SDL_JoystickEventState(SDL_IGNORE);
+        SDL_GameControllerEventState(SDL_IGNORE);
+    }
 }
 
 SdlSession::~SdlSession()
 {
-    if (joystick_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (joystick_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }

@@ -2,6 +2,7 @@
 // the game, the next level, saved games, the high-score entry and the return to the title screen.
 
 #include "common/io/file_io.h"
+#include "game/shell/display_dialog.h"
 #include "game/shell/game_files.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/high_score_dialogs.h"
@@ -104,6 +105,11 @@ void GameShell::onCommand(std::int32_t id)
     case CmdSoundEffects: toggleSoundEffects(); break;
     case CmdMusic: musicDialog(); break;
     case CmdCenterWindow: centreMainWindow(); break;
+    case CmdDisplay: {
+        DisplayDialog display(settings_);
+        if (host.runDialog(display) == 1) host.applyDisplay(settings_.display);
+        break;
+    }
     case CmdHelpContents: host.help(HelpCommand::Contents, {}); break;
     case CmdUsingHelp: host.help(HelpCommand::HelpOnHelp, {}); break;
     case CmdQuickHelp: {

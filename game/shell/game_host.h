@@ -9,6 +9,7 @@
 
 #include "common/io/dialog_folders.h"
 #include "common/ui/message_box.h"
+#include "game/shell/display_options.h"
 
 namespace zx {
 
@@ -141,6 +142,10 @@ public:
     virtual std::int32_t displayBitsPerPixel() = 0;
     // Today's date in the user's short date format.
     virtual std::string shortDate() = 0;
+    // How the window shows the game: given before the main window is created and whenever the
+    // options change. Sizes and positions the shell sees stay in surface pixels whatever the
+    // scale; a host without a screen has nothing to do.
+    virtual void applyDisplay(const DisplayOptions&) {}
 };
 
 // Shows nothing and answers as the default button would; dialogs are closed with their default

@@ -124,6 +124,7 @@ void GameShell::startUp()
     GameHost& host = ports_.host;
 
     onCreate();
+    host.applyDisplay(settings_.display);
     host.createMainWindow(mainWindowPlacement(host.screenMetrics()));
     host.setWindowTitle(TitleScreenTitle);
     host.showMainWindow();

@@ -29,13 +29,14 @@ enum MenuCommand : std::int32_t {
     CmdSoundEffects = 241,
     CmdMusic = 242,
     CmdCenterWindow = 291,
+    CmdDisplay = 292,
     CmdHelpContents = 301,
     CmdUsingHelp = 303,
     CmdQuickHelp = 305,
     CmdAbout = 310,
 };
 
-inline constexpr std::array<MenuItem, 31> GameMenu{{
+inline constexpr std::array<MenuItem, 32> GameMenu{{
     {"&Game", nullptr, MenuItemKind::Command, "&New", CmdNew},
     {"&Game", nullptr, MenuItemKind::Command, "&Start at Level ...", CmdStartAtLevel},
     {"&Game", nullptr, MenuItemKind::Command, "&Load Game ...", CmdLoadGame},
@@ -61,6 +62,7 @@ inline constexpr std::array<MenuItem, 31> GameMenu{{
     {"&Options", nullptr, MenuItemKind::Command, "&Music ...", CmdMusic},
     {"&Options", nullptr, MenuItemKind::Separator, "", 0},
     {"&Options", nullptr, MenuItemKind::Command, "&Center Window", CmdCenterWindow},
+    {"&Options", nullptr, MenuItemKind::Command, "&Display ...", CmdDisplay}, // ours: scale and full screen
     {"&Help", nullptr, MenuItemKind::Command, "&Contents", CmdHelpContents},
     {"&Help", nullptr, MenuItemKind::Command, "&Using Help", CmdUsingHelp},
     {"&Help", nullptr, MenuItemKind::Separator, "", 0},

@@ -78,6 +78,11 @@ void LoadSettings(const ProfileFile& profile, const std::string& windowsDirector
     }
 
     readHighScores(profile, scores);
+
+    settings.display.Scale = profile.getInt(DisplaySection, "Scale", AutomaticScale);
+    if (settings.display.Scale < AutomaticScale || settings.display.Scale > MaxDisplayScale)
+        settings.display.Scale = AutomaticScale;
+    settings.display.FullScreen = profile.getInt(DisplaySection, "FullScreen", 0) != 0 ? 1 : 0;
 }
 
 void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScoreTable& scores)
@@ -87,6 +92,8 @@ void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScor
     writeKeys(profile, SoundKeys, settings);
     profile.writeString(SettingsSection, "MidiFile", settings.MidiFile);
     writeKeys(profile, TrackKeys, settings);
+    profile.writeString(DisplaySection, "Scale", std::to_string(settings.display.Scale));
+    profile.writeString(DisplaySection, "FullScreen", std::to_string(settings.display.FullScreen));
 }
 
 } // namespace zx

@@ -20,11 +20,15 @@ namespace zx::test {
 
 class WindowManagerSession final : public ::testing::Environment {
 public:
-    explicit WindowManagerSession(const char* programName) : name_(programName) {}
+    // `screen` as Xvfb takes it: "WIDTHxHEIGHTxDEPTH".
+    explicit WindowManagerSession(const char* programName, std::string screen = "1024x768x24")
+        : name_(programName), screen_(std::move(screen))
+    {
+    }
 
     void SetUp() override
     {
-        session_ = std::make_unique<XSession>();
+        session_ = std::make_unique<XSession>(screen_);
         if (!session_->running()) return;
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         static int argc = 1;
@@ -47,6 +51,7 @@ public:
 
 private:
     std::string name_;
+    std::string screen_;
     static inline std::unique_ptr<XSession> session_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/input/sdl/joystick_sdl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -11,12 +12,71 @@ namespace {
 constexpr std::int32_t AxisMin = 0;
 constexpr std::int32_t AxisMax = 65535;
 constexpr std::int32_t AxisCentre = 32767;
+constexpr double StickTravel = 32767.0;
+
+// A direction hat steers as a stick pushed to its edges.
+void readHat(SDL_Joystick* joystick, JoystickPosition& position)
+{
+    if (SDL_JoystickNumHats(joystick) < 1) return;
+    const Uint8 hat = SDL_JoystickGetHat(joystick, 0);
+    if (hat & SDL_HAT_LEFT) position.x = AxisMin;
+    if (hat & SDL_HAT_RIGHT) position.x = AxisMax;
+    if (hat & SDL_HAT_UP) position.y = AxisMin;
+    if (hat & SDL_HAT_DOWN) position.y = AxisMax;
+}
+
+void readRaw(SDL_Joystick* joystick, JoystickPosition& position)
+{
+    if (SDL_JoystickNumAxes(joystick) >= 2) {
+        position.x = joystickAxisPosition(SDL_JoystickGetAxis(joystick, 0));
+        position.y = joystickAxisPosition(SDL_JoystickGetAxis(joystick, 1));
+    } else {
+        readHat(joystick, position);
+    }
+    position.button1 = SDL_JoystickGetButton(joystick, 0) != 0;
+    position.button2 = SDL_JoystickGetButton(joystick, 1) != 0;
+}
+
+void readPad(SDL_GameController* pad, JoystickPosition& position)
+{
+    const StickPosition stick = withoutDeadZone({SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                                                 SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY)});
+    if (stick.x != 0) position.x = joystickAxisPosition(static_cast<std::int16_t>(stick.x));
+    if (stick.y != 0) position.y = joystickAxisPosition(static_cast<std::int16_t>(stick.y));
+    // The d-pad is the stick pushed to its edges, and wins over it. A mapping without one leaves
+    // the pad's hat, if it has one, to steer.
+    if (!SDL_GameControllerHasButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT))
+        readHat(SDL_GameControllerGetJoystick(pad), position);
+    const auto held = [pad](SDL_GameControllerButton button) { return SDL_GameControllerGetButton(pad, button) != 0; };
+    if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) position.x = AxisMin;
+    if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) position.x = AxisMax;
+    if (held(SDL_CONTROLLER_BUTTON_DPAD_UP)) position.y = AxisMin;
+    if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) position.y = AxisMax;
+    position.button1 = held(SDL_CONTROLLER_BUTTON_A);
+    position.button2 = held(SDL_CONTROLLER_BUTTON_B);
+}
 
 } // namespace
 
+StickPosition withoutDeadZone(StickPosition stick)
+{
+    const double length = std::hypot(double(stick.x), double(stick.y));
+    if (length <= PadStickDeadZone) return {};
+    const double stretch = (length - PadStickDeadZone) / (StickTravel - PadStickDeadZone) * StickTravel / length;
+    const auto axis = [stretch](std::int32_t value) {
+        return std::clamp(static_cast<std::int32_t>(std::lround(value * stretch)), -32768, 32767);
+    };
+    return {axis(stick.x), axis(stick.y)};
+}
+
 JoystickSdl::~JoystickSdl()
 {
-    for (auto& [id, joystick] : open_) SDL_JoystickClose(joystick);
+    for (auto& [id, device] : open_) {
+        if (device.pad != nullptr)
+            SDL_GameControllerClose(device.pad);
+        else
+            SDL_JoystickClose(device.joystick);
+    }
 }
 
 std::int32_t JoystickSdl::numDevs()
@@ -27,40 +87,52 @@ std::int32_t JoystickSdl::numDevs()
     return std::max(0, SDL_NumJoysticks());
 }
 
-SDL_Joystick* JoystickSdl::device(std::int32_t id)
+void JoystickSdl::dropUnplugged()
+{
+    for (auto it = open_.begin(); it != open_.end();) {
+        Device& device = it->second;
+        if (SDL_JoystickGetAttached(device.joystick)) {
+            ++it;
+            continue;
+        }
+        // Whatever was held goes up with the device.
+        if (device.start) unplugged_.push_back(PadEvent::StartUp);
+        if (device.back) unplugged_.push_back(PadEvent::BackUp);
+        unplugged_.push_back(PadEvent::Unplugged);
+        if (device.pad != nullptr)
+            SDL_GameControllerClose(device.pad);
+        else
+            SDL_JoystickClose(device.joystick);
+        it = open_.erase(it);
+    }
+}
+
+const JoystickSdl::Device* JoystickSdl::device(std::int32_t id)
 {
     if (!sdl_.joystick() || id < 0) return nullptr;
     SDL_JoystickUpdate();
-    auto found = open_.find(id);
-    if (found != open_.end()) {
-        if (SDL_JoystickGetAttached(found->second)) return found->second;
-        SDL_JoystickClose(found->second);
-        open_.erase(found);
-    }
+    dropUnplugged();
+    if (const auto found = open_.find(id); found != open_.end()) return &found->second;
     if (id >= SDL_NumJoysticks()) return nullptr;
-    SDL_Joystick* joystick = SDL_JoystickOpen(id);
-    if (joystick != nullptr) open_[id] = joystick;
-    return joystick;
+    Device opened;
+    if (SDL_IsGameController(id)) {
+        opened.pad = SDL_GameControllerOpen(id);
+        if (opened.pad != nullptr) opened.joystick = SDL_GameControllerGetJoystick(opened.pad);
+    }
+    if (opened.pad == nullptr) opened.joystick = SDL_JoystickOpen(id);
+    if (opened.joystick == nullptr) return nullptr;
+    return &open_.emplace(id, opened).first->second;
 }
 
 bool JoystickSdl::getPos(std::int32_t id, JoystickPosition& position)
 {
-    SDL_Joystick* joystick = device(id);
-    if (joystick == nullptr) return false;
+    const Device* open = device(id);
+    if (open == nullptr) return false;
     position = JoystickPosition{AxisCentre, AxisCentre, false, false};
-    if (SDL_JoystickNumAxes(joystick) >= 2) {
-        position.x = joystickAxisPosition(SDL_JoystickGetAxis(joystick, 0));
-        position.y = joystickAxisPosition(SDL_JoystickGetAxis(joystick, 1));
-    } else if (SDL_JoystickNumHats(joystick) >= 1) {
-        // A pad with only a direction hat steers as a stick pushed to its edges.
-        const Uint8 hat = SDL_JoystickGetHat(joystick, 0);
-        if (hat & SDL_HAT_LEFT) position.x = AxisMin;
-        if (hat & SDL_HAT_RIGHT) position.x = AxisMax;
-        if (hat & SDL_HAT_UP) position.y = AxisMin;
-        if (hat & SDL_HAT_DOWN) position.y = AxisMax;
-    }
-    position.button1 = SDL_JoystickGetButton(joystick, 0) != 0;
-    position.button2 = SDL_JoystickGetButton(joystick, 1) != 0;
+    if (open->pad != nullptr)
+        readPad(open->pad, position);
+    else
+        readRaw(open->joystick, position);
     return true;
 }
 
@@ -69,6 +141,26 @@ bool JoystickSdl::getRanges(std::int32_t id, JoystickRanges& ranges)
     if (device(id) == nullptr) return false;
     ranges = JoystickRanges{AxisMin, AxisMax, AxisMin, AxisMax};
     return true;
+}
+
+std::vector<PadEvent> JoystickSdl::pollPads()
+{
+    // Only devices the game has opened are watched: there is nothing to ask SDL otherwise.
+    if (!sdl_.joystick() || (open_.empty() && unplugged_.empty())) return {};
+    SDL_JoystickUpdate();
+    dropUnplugged();
+    std::vector<PadEvent> events = std::move(unplugged_);
+    unplugged_.clear();
+    for (auto& [id, device] : open_) {
+        if (device.pad == nullptr) continue;
+        const bool start = SDL_GameControllerGetButton(device.pad, SDL_CONTROLLER_BUTTON_START) != 0;
+        const bool back = SDL_GameControllerGetButton(device.pad, SDL_CONTROLLER_BUTTON_BACK) != 0;
+        if (start != device.start) events.push_back(start ? PadEvent::StartDown : PadEvent::StartUp);
+        if (back != device.back) events.push_back(back ? PadEvent::BackDown : PadEvent::BackUp);
+        device.start = start;
+        device.back = back;
+    }
+    return events;
 }
 
 } // namespace zx

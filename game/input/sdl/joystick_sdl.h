@@ -1,16 +1,24 @@
 #pragma once
-// The joystick over SDL's joystick API: joystick id n is SDL's device n. Positions run from 0 to
-// 65535 on both axes (the first two), with buttons 1 and 2 the device's first two.
+// The joystick over SDL: joystick id n is SDL's device n. A game pad that SDL knows a mapping for
+// is read as one: the d-pad and the left stick steer, A is button 1, B is button 2, and Start and
+// Back come out as the pause and Escape keys (see pollPads). Any other device is read raw, its
+// first two axes (or its first hat) steering and its first two buttons the buttons. Positions run
+// from 0 to 65535 on both axes.
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "game/sdl/sdl_session.h"
 #include "game/sim/joystick.h"
 
 struct _SDL_Joystick;
+struct _SDL_GameController;
 
 namespace zx {
+
+// What happened on the open pads since the last poll, in the order it happened per pad.
+enum class PadEvent { StartDown, StartUp, BackDown, BackUp, Unplugged };
 
 class JoystickSdl final : public JoystickPort {
 public:
@@ -23,15 +31,43 @@ public:
     bool getPos(std::int32_t id, JoystickPosition& position) override;
     bool getRanges(std::int32_t id, JoystickRanges& ranges) override;
 
+    // The presses and releases of Start and Back on the devices in use, and the unplugging of
+    // any of them; the tick only samples while the clock runs, so these are polled apart.
+    std::vector<PadEvent> pollPads();
+
 private:
+    struct Device {
+        _SDL_GameController* pad = nullptr; // null: read raw
+        _SDL_Joystick* joystick = nullptr;
+        bool start = false;
+        bool back = false;
+    };
+
     // The open device for the id, opened on first use and again after it was unplugged.
-    _SDL_Joystick* device(std::int32_t id);
+    const Device* device(std::int32_t id);
+    // Closes the devices that were unplugged and remembers that they were.
+    void dropUnplugged();
 
     const SdlSession& sdl_;
-    std::map<std::int32_t, _SDL_Joystick*> open_;
+    std::map<std::int32_t, Device> open_;
+    std::vector<PadEvent> unplugged_; // noticed by the tick before the next poll
 };
 
 // An SDL axis value (-32768..32767) as a joystick position (0..65535).
 constexpr std::int32_t joystickAxisPosition(std::int16_t value) { return std::int32_t{value} + 32768; }
+
+// How far a pad's stick must leave the centre before it counts, in SDL's axis units: sticks rest
+// a little off centre, more so once worn.
+inline constexpr std::int32_t PadStickDeadZone = 8000;
+
+struct StickPosition {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const StickPosition&) const = default;
+};
+
+// The stick with the dead zone taken out: centred inside it, and outside it the rest of the travel
+// stretched over the whole range, so that the joystick's thirds stay thirds of the usable travel.
+StickPosition withoutDeadZone(StickPosition stick);
 
 } // namespace zx

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <QTimer>
+
 #include "common/gfx/palette.h"
 #include "common/io/user_folders.h"
 #include "common/qt/qt_system_colours.h"
@@ -45,6 +47,9 @@ public:
 private:
     class Poster;
 
+    // Start and Back become key presses, an unplugged pad pauses.
+    void pollPads();
+
     ProgramOptions options_;
     GameWindow window_;
     QtSystemColours colours_;
@@ -54,6 +59,7 @@ private:
     ThreadTickTimer timer_;
     std::unique_ptr<Poster> poster_;
     std::unique_ptr<GameShell> shell_;
+    QTimer padPoll_;
 };
 
 } // namespace zx

@@ -1,5 +1,7 @@
 #include "game/shell/qt/game_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include "common/qt/message_box_qt.h"
 #include "common/qt/qt_text.h"
 #include "common/qt/virtual_key_qt.h"
+#include "game/shell/display_scale.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/qt/model_dialog.h"
@@ -26,6 +29,9 @@ namespace zx {
 
 namespace {
 
+// Qt's sizes times a fractional pixel ratio land a hair beside whole device pixels.
+constexpr qreal Slack = 1e-6;
+
 } // namespace
 
 GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserFolderEnvironment(), "."))
@@ -33,6 +39,7 @@ GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserF
     setObjectName(QStringLiteral("Zarnix"));
     QMainWindow::setWindowTitle(QStringLiteral("Zarnix"));
     client_ = new ClientSurfaceWidget(this);
+    client_->setInDevicePixels(true);
     client_->setBackground(palette().color(QPalette::Button));
     client_->setMouseTracking(true);
     client_->setFocusPolicy(Qt::StrongFocus);
@@ -113,6 +120,22 @@ void GameWindow::deliverTick()
     client_->update();
 }
 
+void GameWindow::padKey(std::int32_t vk, bool down)
+{
+    if (!shell_ || destroyed_) return;
+    if (!down) {
+        shell_->onKeyUp(vk);
+        return;
+    }
+    if (!isMainWindowActive() || QApplication::activePopupWidget() != nullptr) return;
+    shell_->onKeyDown(vk, false);
+}
+
+void GameWindow::padUnplugged()
+{
+    if (shell_ && !destroyed_) shell_->onActivateApp();
+}
+
 // ---- Window life ----------------------------------------------------------------------------------
 
 void GameWindow::createMainWindow(const MainWindowPlacement& placement)
@@ -121,8 +144,9 @@ void GameWindow::createMainWindow(const MainWindowPlacement& placement)
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
     }
-    resize(placement.clientWidth, placement.clientHeight + menuBar()->sizeHint().height());
-    move(placement.frame.x, placement.frame.y);
+    resize(toQt(placement.clientWidth), toQt(placement.clientHeight) + menuBar()->sizeHint().height());
+    move(toQt(placement.frame.x), toQt(placement.frame.y));
+    created_ = true;
     applyTrackingLimits();
     if (!shell_) return;
     // The window's creation reports its size and place before anything else happens.
@@ -133,27 +157,122 @@ void GameWindow::createMainWindow(const MainWindowPlacement& placement)
 
 // The limits are the window's own, so the window manager keeps every resize and a maximised
 // window within them. Qt's window sizes leave out the frame and the caption but hold the menu bar.
+// The shell's limits are in surface pixels: the client area's are those times the scale, the
+// smallest rounded up and the largest down, so that the surface keeps within them.
 void GameWindow::applyTrackingLimits()
 {
-    if (!shell_) return;
+    if (!shell_ || fullScreen_) return;
     const ScreenMetrics m = screenMetrics();
     const std::int32_t frameW = 2 * m.cxFrame;
     const std::int32_t frameH = 2 * m.cyFrame + m.cyCaption + m.cyMenu;
     const TrackingLimits proposed{0, 0, m.cxScreen + frameW, m.cyScreen + frameH};
     const TrackingLimits limits = shell_->onGetMinMaxInfo(proposed);
-    const QSize clientMin(std::max(limits.minWidth - frameW, 0), std::max(limits.minHeight - frameH, 0));
+    const QSize clientMin(toQt(std::max(limits.minWidth - frameW, 0)), toQt(std::max(limits.minHeight - frameH, 0)));
     client_->setMinimumSize(clientMin);
     setMinimumSize(clientMin + QSize(0, m.cyMenu));
     if (limits.maxWidth < proposed.maxWidth || limits.maxHeight < proposed.maxHeight) {
-        const QSize clientMax(std::max(limits.maxWidth - frameW, 1), std::max(limits.maxHeight - frameH, 1));
+        const auto down = [this](std::int32_t surfacePixels) {
+            return std::max(1, static_cast<std::int32_t>(std::floor(surfacePixels * scale_ / ratio() + Slack)));
+        };
+        const QSize clientMax(down(limits.maxWidth - frameW), down(limits.maxHeight - frameH));
         client_->setMaximumSize(clientMax);
         setMaximumSize(clientMax + QSize(0, m.cyMenu));
+    } else {
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+std::int32_t GameWindow::toQt(std::int32_t surfacePixels) const
+{
+    return static_cast<std::int32_t>(std::ceil(surfacePixels * scale_ / ratio() - Slack));
+}
+
+std::int32_t GameWindow::toSurface(std::int32_t qtPixels) const
+{
+    return static_cast<std::int32_t>(std::floor(qtPixels * ratio() / scale_ + Slack));
+}
+
+// ---- Scale and full screen ------------------------------------------------------------------------
+
+void GameWindow::applyDisplay(const DisplayOptions& options)
+{
+    display_ = options;
+    setWindowScale(zx::windowScale(options, deviceScreen()));
+}
+
+// A new factor keeps the surface's size: the window grows or shrinks around it.
+void GameWindow::setWindowScale(std::int32_t scale)
+{
+    const QSize surface = client_->surfaceRoom();
+    scale_ = std::max(scale, 1);
+    if (fullScreen_ || !created_) {
+        if (!fullScreen_) client_->setScale(scale_);
+        return;
+    }
+    client_->setScale(scale_);
+    applyTrackingLimits();
+    resize(toQt(surface.width()), toQt(surface.height()) + menuBar()->sizeHint().height());
+    invalidate(true);
+}
+
+void GameWindow::setFullScreen(bool on)
+{
+    if (on == fullScreen_ || destroyed_ || !created_) return;
+    if (on) {
+        normalGeometry_ = geometry();
+        normalScale_ = scale_;
+        fullScreen_ = true;
+        // The limits are the window's; the screen is not bound by them.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        client_->setBackground(Qt::black);
+        client_->setCentred(true);
+        menuBar()->hide();
+        showFullScreen();
+        fitFullScreen();
+    } else {
+        // The surface kept its size all along: the window takes back its size and place, or, if
+        // the factor changed meanwhile, the surface's size at the new one.
+        const QSize surface = reportedSize_ ? QSize(std::get<1>(*reportedSize_), std::get<2>(*reportedSize_))
+                                            : client_->surfaceRoom();
+        fullScreen_ = false;
+        client_->setCentred(false);
+        client_->setScale(scale_);
+        client_->setBackground(palette().color(QPalette::Button));
+        menuBar()->show();
+        showNormal();
+        applyTrackingLimits();
+        if (scale_ == normalScale_)
+            setGeometry(normalGeometry_);
+        else
+            setGeometry(normalGeometry_.x(), normalGeometry_.y(), toQt(surface.width()),
+                        toQt(surface.height()) + menuBar()->sizeHint().height());
+    }
+    invalidate(true);
+}
+
+void GameWindow::fitFullScreen()
+{
+    const ClientSurface* surface = surface_ ? surface_() : nullptr;
+    if (!surface) return;
+    const auto device = [this](std::int32_t qt) { return static_cast<std::int32_t>(std::floor(qt * ratio() + Slack)); };
+    client_->setScale(fullScreenScale(device(width()), device(height()), surface->width(), surface->height()));
+    client_->update();
+}
+
+void GameWindow::revealMenuBar(bool shown)
+{
+    if (menuBar()->isVisible() == shown) return;
+    menuBar()->setVisible(shown);
 }
 
 void GameWindow::showMainWindow()
 {
     show();
+    if (display_.FullScreen != 0) setFullScreen(true);
     client_->setFocus();
     invalid_ = true;
     eraseWanted_ = true;
@@ -174,12 +293,12 @@ void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindow
 WindowRect GameWindow::mainWindowRect()
 {
     const QRect r = frameGeometry();
-    return {r.x(), r.y(), r.width(), r.height()};
+    return {toSurface(r.x()), toSurface(r.y()), toSurface(r.width()), toSurface(r.height())};
 }
 
 void GameWindow::moveMainWindow(const WindowRect& rect)
 {
-    move(rect.x, rect.y);
+    move(toQt(rect.x), toQt(rect.y));
     invalidate(true);
 }
 
@@ -221,7 +340,23 @@ void GameWindow::reportClientPosition()
 {
     if (!shell_ || destroyed_) return;
     const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
-    shell_->onMove(origin.x(), origin.y());
+    shell_->onMove(toSurface(origin.x()), toSurface(origin.y()));
+}
+
+void GameWindow::reportClientSize()
+{
+    const QSize size = client_->surfaceRoom();
+    const WindowSize kind = isMinimized()   ? WindowSize::Minimized
+                            : isMaximized() ? WindowSize::Maximized
+                                            : WindowSize::Restored;
+    const auto now = std::tuple{kind, size.width(), size.height()};
+    if (reportedSize_ == now) {
+        client_->update();
+        return;
+    }
+    reportedSize_ = now;
+    shell_->onSize(kind, size.width(), size.height());
+    invalidate(true); // the window class redraws all of it on every size change
 }
 
 void GameWindow::moveEvent(QMoveEvent* event)
@@ -266,25 +401,27 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Resize: {
-        const QSize size = client_->size();
-        const WindowSize kind = isMinimized()   ? WindowSize::Minimized
-                                : isMaximized() ? WindowSize::Maximized
-                                                : WindowSize::Restored;
-        shell_->onSize(kind, size.width(), size.height());
-        invalidate(true); // the window class redraws all of it on every size change
+    case QEvent::Resize:
+        // In full screen the surface keeps the window's size and is only shown larger.
+        if (fullScreen_)
+            fitFullScreen();
+        else
+            reportClientSize();
         break;
-    }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        shell_->onMouseMove(mouse->position().toPoint().x(), mouse->position().toPoint().y());
+        // In full screen the menu bar comes down while the pointer touches the top edge and goes
+        // once it is back over the game.
+        if (fullScreen_) revealMenuBar(mouse->position().y() < 1 && !menuBar()->isVisible());
+        const QPoint p = client_->surfacePoint(mouse->position());
+        shell_->onMouseMove(p.x(), p.y());
         break;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) break;
-        const QPoint p = mouse->position().toPoint();
+        const QPoint p = client_->surfacePoint(mouse->position());
         if (event->type() == QEvent::MouseButtonPress)
             shell_->onButtonDown(p.x(), p.y());
         else
@@ -298,6 +435,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Keys the game does not use: F11 and Alt+Return switch full screen.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_F11 || (enter && (event->modifiers() & Qt::AltModifier))) {
+        if (!event->isAutoRepeat()) setFullScreen(!fullScreen_);
+        return;
+    }
+    if (fullScreen_ && event->key() == Qt::Key_Alt) revealMenuBar(true);
     const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
     if (vk == 0 || !shell_ || destroyed_) {
         QMainWindow::keyPressEvent(event);
@@ -398,18 +542,28 @@ void GameWindow::help(HelpCommand command, std::string_view keyword)
     }
 }
 
-ScreenMetrics GameWindow::screenMetrics()
+// The screen in device pixels, with the frame's sizes as the shell knows them.
+ScreenMetrics GameWindow::deviceScreen() const
 {
     ScreenMetrics m;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m.cxScreen = screen->geometry().width();
-        m.cyScreen = screen->geometry().height();
+        m.cxScreen = static_cast<std::int32_t>(std::floor(screen->geometry().width() * screen->devicePixelRatio() + Slack));
+        m.cyScreen = static_cast<std::int32_t>(std::floor(screen->geometry().height() * screen->devicePixelRatio() + Slack));
     }
     // Qt tells a frame's size only once the window is shown; these are the classic ones.
     m.cxFrame = 4;
     m.cyFrame = 4;
     m.cyCaption = 19;
     m.cyMenu = menuBar()->sizeHint().height();
+    return m;
+}
+
+// The shell sees the screen in surface pixels: k times smaller than the device's.
+ScreenMetrics GameWindow::screenMetrics()
+{
+    ScreenMetrics m = deviceScreen();
+    m.cxScreen /= scale_;
+    m.cyScreen /= scale_;
     return m;
 }
 

@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <QMainWindow>
 
 #include "common/qt/menu_bar_qt.h"
 #include "game/shell/game_host.h"
+#include "game/view/window_layout.h"
 
 class QAction;
 class QTimer;
@@ -40,6 +42,12 @@ public:
 
     // A tick message from the clock's thread has arrived: run it and show what it drew.
     void deliverTick();
+
+    // A game pad's button that stands for a key (Start for "P", Back for Escape): pressed, it is
+    // heard only where the keyboard would be, in the active window with no menu or dialog open.
+    void padKey(std::int32_t vk, bool down);
+    // The game pad went away: the game pauses as when the window loses the focus.
+    void padUnplugged();
 
     ClientSurfaceWidget& client() { return *client_; }
     QAction* menuAction(std::int32_t id) const { return menu_->action(id); }
@@ -81,6 +89,14 @@ public:
     ScreenMetrics screenMetrics() override;
     std::int32_t displayBitsPerPixel() override;
     std::string shortDate() override;
+    void applyDisplay(const DisplayOptions& options) override;
+
+    // Full screen (F11, Alt+Return): the surface at the largest whole factor that fits, centred on
+    // black, the menu bar hidden until the pointer touches the top edge or Alt is pressed.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+    // The factor the window shows the surface at outside full screen.
+    std::int32_t windowScale() const { return scale_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +110,15 @@ private:
     void paintHook();
     void applyTrackingLimits();
     void reportClientPosition();
+    void reportClientSize();
+    void setWindowScale(std::int32_t scale);
+    void fitFullScreen();
+    void revealMenuBar(bool shown);
+    qreal ratio() const { return devicePixelRatioF(); }
+    // Lengths and places in the shell's surface pixels, and in Qt's units.
+    std::int32_t toQt(std::int32_t surfacePixels) const;
+    std::int32_t toSurface(std::int32_t qtPixels) const;
+    ScreenMetrics deviceScreen() const;
 
     GameShell* shell_ = nullptr;
     std::function<const ClientSurface*()> surface_;
@@ -107,6 +132,15 @@ private:
     std::int32_t paints_ = 0;
     HelpWindow* helpWindow_ = nullptr; // made by the first help request; a child of this window
     std::unique_ptr<DialogFolders> folders_;
+    DisplayOptions display_;
+    std::int32_t scale_ = 1;
+    bool fullScreen_ = false;
+    bool created_ = false;
+    QRect normalGeometry_; // and the factor, before full screen
+    std::int32_t normalScale_ = 1;
+    // The last size the shell was told, as kind, width and height: a change of scale or a return
+    // from full screen that lands on it again is no new size for the game.
+    std::optional<std::tuple<WindowSize, std::int32_t, std::int32_t>> reportedSize_;
 };
 
 } // namespace zx

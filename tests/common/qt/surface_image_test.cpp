@@ -54,5 +54,29 @@ TEST(SurfaceImage, EveryPixelShowsItsPaletteColourAndFollowsPaletteAndSizeChange
     EXPECT_TRUE(image.convert(ClientSurface()).isNull());
 }
 
+// Enlarged, every surface pixel is a k × k block of its colour, in whole frames and in the runs
+// of a frame that changed only in places, and a new factor starts the picture afresh.
+TEST(SurfaceImage, EnlargedEverySurfacePixelIsABlockOfItsColour)
+{
+    ClientSurface surface(70, 5, rampPalette(3));
+    for (std::int32_t y = 0; y < 5; ++y)
+        for (std::int32_t x = 0; x < 70; ++x) surface.pixels.at(x, y) = static_cast<std::uint8_t>(x * 3 + y * 50);
+    const auto expectBlocks = [&surface](const QImage& shown, std::int32_t k) {
+        ASSERT_EQ(shown.size(), QSize(70 * k, 5 * k));
+        for (std::int32_t y = 0; y < 5 * k; ++y)
+            for (std::int32_t x = 0; x < 70 * k; ++x) {
+                const PaletteEntry c = surface.palette[surface.pixels.at(x / k, y / k)];
+                ASSERT_EQ(shown.pixel(x, y), qRgb(c.red, c.green, c.blue)) << x << "," << y << " at " << k;
+            }
+    };
+    SurfaceImage image;
+    for (const std::int32_t k : {3, 2, 1, 4}) {
+        expectBlocks(image.convert(surface, k), k);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{33, 1}, std::pair{69, 4}})
+            surface.pixels.at(x, y) = static_cast<std::uint8_t>(surface.pixels.at(x, y) + 1);
+        expectBlocks(image.convert(surface, k), k);
+    }
+}
+
 } // namespace
 } // namespace zx

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/display_dialog.h"
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
@@ -37,6 +38,7 @@ struct Dialogs {
         d.push_back(std::make_unique<GameOverDialog>(0));
         d.push_back(std::make_unique<HighScoreEntryDialog>(3));
         d.push_back(std::make_unique<HighScoreTableDialog>(table, host));
+        d.push_back(std::make_unique<DisplayDialog>(settings));
         return d;
     }
 };

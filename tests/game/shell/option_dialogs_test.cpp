@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/audio/music.h"
+#include "game/shell/display_dialog.h"
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
@@ -174,6 +175,33 @@ TEST(MissionsDialog, ChecksFlipAtOnceAndCancelRestores)
     again.click(IdOk);
     EXPECT_EQ(again.result(), 1);
     EXPECT_EQ(s.ZeitlimitEinAus, 0);
+}
+
+// ---- Display ------------------------------------------------------------------------------------
+
+TEST(DisplayDialog, RadiosChooseTheFactorAndCancelPutsBackTheChoice)
+{
+    Settings s;
+    s.display = {3, 0};
+    DisplayDialog d(s);
+    d.init();
+    EXPECT_TRUE(checked(d, DisplayDialog::Times3));
+    EXPECT_FALSE(checked(d, DisplayDialog::Automatic));
+    d.click(DisplayDialog::Automatic);
+    d.click(DisplayDialog::FullScreenAtStart);
+    EXPECT_EQ(s.display, (DisplayOptions{AutomaticScale, 1}));
+    EXPECT_TRUE(checked(d, DisplayDialog::Automatic));
+    EXPECT_FALSE(checked(d, DisplayDialog::Times3));
+    d.click(IdCancel);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(s.display, (DisplayOptions{3, 0}));
+
+    DisplayDialog again(s);
+    again.init();
+    again.click(DisplayDialog::Times1);
+    again.click(IdOk);
+    EXPECT_EQ(again.result(), 1);
+    EXPECT_EQ(s.display, (DisplayOptions{1, 0}));
 }
 
 // ---- Music --------------------------------------------------------------------------------------

@@ -130,6 +130,40 @@ TEST(Settings, SavingWritesEveryKeyInOrderAndKeepsTheRest)
     EXPECT_EQ(backScores, scores);
 }
 
+TEST(Settings, DisplayOptionsKeepASectionOfTheirOwn)
+{
+    struct Case {
+        const char* text;
+        DisplayOptions read;
+    };
+    const Case cases[]{
+        {"", {AutomaticScale, 0}},
+        {"[Zarnix Display]\nScale=3\nFullScreen=1\n", {3, 1}},
+        {"[Zarnix Display]\nScale=5\nFullScreen=7\n", {AutomaticScale, 1}},
+        {"[Zarnix Display]\nScale=-1\n", {AutomaticScale, 0}},
+        {"[Zarnix English]\nScale=2\nFullScreen=1\n", {AutomaticScale, 0}}, // only in its own section
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeProbe probe(false);
+        Settings s;
+        HighScoreTable scores;
+        LoadSettings(ProfileFile::parse(c.text), "/w", probe, s, scores);
+        EXPECT_EQ(s.display, c.read);
+    }
+
+    ProfileFile profile = ProfileFile::parse("[Zarnix English]\nGameSpeed=48\n");
+    Settings s;
+    s.display = {2, 1};
+    HighScoreTable scores;
+    eraseHighScores(scores);
+    SaveSettings(profile, s, scores);
+    EXPECT_EQ(profile.keys("Zarnix Display"), (std::vector<std::string>{"Scale", "FullScreen"}));
+    EXPECT_EQ(profile.value("Zarnix Display", "Scale"), "2");
+    EXPECT_EQ(profile.value("Zarnix Display", "FullScreen"), "1");
+    EXPECT_EQ(profile.value("Zarnix English", "Scale"), std::nullopt);
+}
+
 TEST(HighScores, PlaceAndInsertion)
 {
     HighScoreTable t;

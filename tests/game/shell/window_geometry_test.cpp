@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/display_scale.h"
 #include "game/shell/key_table.h"
 #include "game/shell/window_geometry.h"
 
@@ -56,6 +57,38 @@ TEST(CenterOnScreen, CentresTenPixelsHighAndNeverOffTheTopLeft)
     EXPECT_EQ(centredOnScreen(screen(1024, 768), {5, 5, 300, 201}), (WindowRect{362, 273, 300, 201}));
     EXPECT_EQ(centredOnScreen(screen(640, 480), {0, 0, 700, 470}), (WindowRect{0, 0, 700, 470}));
     EXPECT_EQ(centredOnScreen(screen(640, 480), {0, 0, 641, 455}), (WindowRect{0, 2, 641, 455})); // -1/2 is 0
+}
+
+// The window's scale: the screens are in device pixels.
+TEST(WindowScale, AutomaticIsTheLargestFactorWhoseStartWindowFitsNinetyPerCent)
+{
+    const struct {
+        std::int32_t width, height;
+        std::int32_t scale;
+    } cases[] = {
+        {800, 600, 1},
+        {1280, 1024, 1},  // 2 × 576 + 8 = 1160 is over 1152
+        {1920, 1080, 2},  // at 3 the short play area, 1736 wide, is over 1728
+        {2560, 1440, 3},  // at 4, 2312 is over 2304
+        {3840, 2160, 4},  // 4 × 432 + 43 = 1771 fits 1944
+        {640, 480, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowScale({AutomaticScale, 0}, screen(c.width, c.height)), c.scale) << c.width << "x" << c.height;
+}
+
+TEST(WindowScale, AChosenFactorIsTakenAsItIs)
+{
+    for (std::int32_t k = 1; k <= MaxDisplayScale; ++k) EXPECT_EQ(windowScale({k, 0}, screen(800, 600)), k);
+}
+
+TEST(FullScreenScale, TheLargestFactorThatFitsAndNeverBelowOne)
+{
+    EXPECT_EQ(fullScreenScale(1920, 1080, 576, 432), 2);
+    EXPECT_EQ(fullScreenScale(3840, 2160, 774, 568), 3);
+    EXPECT_EQ(fullScreenScale(1728, 1296, 576, 432), 3); // exactly fitting
+    EXPECT_EQ(fullScreenScale(640, 480, 774, 568), 1);   // larger than the screen: shown as it is
+    EXPECT_EQ(fullScreenScale(640, 480, 0, 0), 1);
 }
 
 TEST(KeyTable, EveryKeyOfTheGameHasOneBinding)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <SDL.h>
 
 #include "game/input/sdl/joystick_sdl.h"
@@ -29,9 +31,10 @@ TEST_F(JoystickSdlTest, NoJoystickAnswersNothing)
     EXPECT_FALSE(port.getPos(-1, position));
 }
 
+// A device SDL has no pad mapping for is read as a bare joystick.
 TEST_F(JoystickSdlTest, AxesAndButtonsMapToPositionsAcrossTheRange)
 {
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 2, 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 2, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     EXPECT_EQ(port.numDevs(), 1);
     JoystickRanges ranges;
@@ -89,6 +92,119 @@ TEST_F(JoystickSdlTest, APadWithOnlyAHatSteersFromTheEdges)
     EXPECT_EQ(position.x, 0);
     EXPECT_EQ(position.y, 0);
     SDL_JoystickDetachVirtual(index);
+}
+
+// A virtual pad of the usual layout (SDL maps it as a standard pad) with the port reading it.
+class PadTest : public JoystickSdlTest {
+protected:
+    void SetUp() override
+    {
+        JoystickSdlTest::SetUp();
+        if (IsSkipped()) return;
+        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        ASSERT_TRUE(SDL_IsGameController(index));
+        JoystickPosition position;
+        ASSERT_TRUE(port.getPos(index, position)); // opens it
+        pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        ASSERT_NE(pad, nullptr);
+    }
+    void TearDown() override
+    {
+        if (pad != nullptr && SDL_JoystickGetAttached(pad)) SDL_JoystickDetachVirtual(index);
+    }
+    void press(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(pad, button, down); }
+
+    int index = -1;
+    SDL_Joystick* pad = nullptr;
+};
+
+TEST_F(PadTest, StickDPadAndButtonsGiveTheJoystickPosition)
+{
+    struct Case {
+        const char* what;
+        Sint16 x, y;
+        std::vector<SDL_GameControllerButton> held;
+        std::int32_t px, py;
+        bool b1, b2;
+    };
+    const Case cases[]{
+        {"at rest", 0, 0, {}, 32767, 32767, false, false},
+        {"resting off centre", 5000, -5000, {}, 32767, 32767, false, false},
+        // Past the raw third (12000 > 10922) but only a sixth of the travel beyond the dead zone.
+        {"nudged right", 12000, 0, {}, 38060, 32767, false, false},
+        {"pushed left", -32768, 0, {}, 0, 32767, false, false},
+        {"pushed down", 0, 32767, {}, 32767, 65535, false, false},
+        {"into a corner", -32768, -32768, {}, 0, 0, false, false},
+        {"d-pad up", 0, 0, {SDL_CONTROLLER_BUTTON_DPAD_UP}, 32767, 0, false, false},
+        {"d-pad wins", -32768, 0, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, 65535, 32767, false, false},
+        {"A and B", 0, 0, {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}, 32767, 32767, true, true},
+        {"X and Y are no buttons", 0, 0, {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y}, 32767, 32767, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) SDL_JoystickSetVirtualButton(pad, b, 0);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.x);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, c.y);
+        for (SDL_GameControllerButton b : c.held) press(b, true);
+        JoystickPosition position;
+        ASSERT_TRUE(port.getPos(index, position));
+        EXPECT_EQ(position.x, c.px);
+        EXPECT_EQ(position.y, c.py);
+        EXPECT_EQ(position.button1, c.b1);
+        EXPECT_EQ(position.button2, c.b2);
+    }
+}
+
+TEST_F(PadTest, StartAndBackArePolledAsPressesAndReleases)
+{
+    using enum PadEvent;
+    EXPECT_TRUE(port.pollPads().empty());
+    press(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(port.pollPads(), std::vector<PadEvent>{StartDown});
+    EXPECT_TRUE(port.pollPads().empty()) << "held is no new press";
+    press(SDL_CONTROLLER_BUTTON_START, false);
+    press(SDL_CONTROLLER_BUTTON_BACK, true);
+    EXPECT_EQ(port.pollPads(), (std::vector<PadEvent>{StartUp, BackDown}));
+    // Unplugged with Back held: it goes up with the pad.
+    SDL_JoystickDetachVirtual(index);
+    EXPECT_EQ(port.pollPads(), (std::vector<PadEvent>{BackUp, Unplugged}));
+    EXPECT_TRUE(port.pollPads().empty());
+}
+
+TEST_F(PadTest, AnUnplugTheTickNoticesFirstIsStillReported)
+{
+    SDL_JoystickDetachVirtual(index);
+    JoystickPosition position;
+    EXPECT_FALSE(port.getPos(index, position));
+    EXPECT_EQ(port.pollPads(), std::vector<PadEvent>{PadEvent::Unplugged});
+}
+
+TEST_F(PadTest, APadPluggedInLaterAnswersUnderItsId)
+{
+    const int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(second, 0) << SDL_GetError();
+    EXPECT_EQ(port.numDevs(), 2);
+    JoystickPosition position;
+    EXPECT_TRUE(port.getPos(second, position));
+    SDL_JoystickDetachVirtual(second);
+    EXPECT_EQ(port.numDevs(), 1);
+    EXPECT_EQ(port.pollPads(), std::vector<PadEvent>{PadEvent::Unplugged});
+}
+
+TEST_F(JoystickSdlTest, ABareJoystickHasNoStartOrBack)
+{
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 16, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    JoystickPosition position;
+    ASSERT_TRUE(port.getPos(index, position));
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    for (int b = 0; b < 16; ++b) SDL_JoystickSetVirtualButton(joystick, b, 1);
+    EXPECT_TRUE(port.pollPads().empty());
+    SDL_JoystickDetachVirtual(index);
+    EXPECT_EQ(port.pollPads(), std::vector<PadEvent>{PadEvent::Unplugged});
 }
 
 } // namespace

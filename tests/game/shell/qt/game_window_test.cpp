@@ -32,8 +32,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <SDL.h>
+
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/dialog_units.h"
+#include "game/shell/display_dialog.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/key_table.h"
@@ -217,6 +220,41 @@ TEST_F(ProgramTest, ResizingFollowsTheTrackingLimitsAndTheSurfaceFollowsTheClien
     EXPECT_GE(program_->shell().game().tickCount, 1);
 }
 
+// The display dialog's factor applies at once: the window grows around a surface of the same size,
+// and the pointer reaches the shell in surface pixels.
+TEST_F(ProgramTest, TheDisplayDialogEnlargesTheWindowAroundTheSameSurface)
+{
+    GameWindow& w = program_->window();
+    ASSERT_EQ(w.windowScale(), 1) << "Automatic on the offscreen screen";
+    w.dialogRunner = [](DialogModel& dialog) {
+        dialog.init();
+        dialog.click(DisplayDialog::Times2);
+        dialog.click(IdOk);
+        return dialog.result();
+    };
+    w.menuAction(CmdDisplay)->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(w.windowScale(), 2);
+    EXPECT_EQ(program_->shell().settings().display.Scale, 2);
+    EXPECT_EQ(w.client().size(), QSize(2 * 576, 2 * 432));
+    EXPECT_EQ(w.client().minimumSize(), QSize(2 * 442, 2 * 332));
+    ASSERT_NE(program_->view().view(), nullptr);
+    EXPECT_EQ(program_->view().view()->surface().width(), 576);
+    EXPECT_EQ(program_->view().view()->surface().height(), 432);
+    EXPECT_EQ(w.client().surfacePoint(QPointF(301, 99)), QPoint(150, 49));
+
+    // Each surface pixel is a 2 × 2 block of the picture the widget paints.
+    const QImage shot = w.client().grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(2 * 576, 2 * 432));
+    int blocksUnlike = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QRgb c = shot.pixel(x, y);
+            blocksUnlike += shot.pixel(x + 1, y) != c || shot.pixel(x, y + 1) != c || shot.pixel(x + 1, y + 1) != c;
+        }
+    EXPECT_EQ(blocksUnlike, 0);
+}
+
 TEST_F(ProgramTest, NewGameTicksFromTheTimerThreadAndPaintsTheClientArea)
 {
     GameWindow& w = program_->window();
@@ -240,6 +278,44 @@ TEST_F(ProgramTest, NewGameTicksFromTheTimerThreadAndPaintsTheClientArea)
     EXPECT_EQ(program_->shell().game().tickCount, paused);
     QTest::keyClick(&w.client(), Qt::Key_F3);
     EXPECT_TRUE(program_->timer().running());
+}
+
+// A pad plugged in on the title screen steers the game it starts; Start pauses and resumes it,
+// and pulling the pad out pauses it rather than leave Pelko walking.
+TEST_F(ProgramTest, AGamePadSteersPausesAndPausesTheGameWhenUnplugged)
+{
+    GameWindow& w = program_->window();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) GTEST_SKIP() << "no SDL game controller support";
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    w.menuAction(CmdJoystick)->trigger();
+    w.menuAction(CmdNew)->trigger();
+    ASSERT_TRUE(program_->timer().running());
+    EXPECT_EQ(program_->shell().settings().Joystick, 1) << "the pad answered at the clock start";
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(pad, nullptr);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    for (int i = 0; i < 250 && !program_->shell().input().joyLeft; ++i) QTest::qWait(20);
+    EXPECT_TRUE(program_->shell().input().joyLeft);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+
+    const auto clickStart = [&] {
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+        QTest::qWait(80);
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 0);
+        QTest::qWait(80);
+    };
+    clickStart();
+    EXPECT_FALSE(program_->timer().running());
+    EXPECT_EQ(program_->shell().clock().pausedByUser, 1);
+    clickStart();
+    EXPECT_TRUE(program_->timer().running());
+
+    SDL_JoystickDetachVirtual(index);
+    QTest::qWait(80);
+    EXPECT_FALSE(program_->timer().running());
+    EXPECT_EQ(program_->shell().clock().pausedByUser, 1) << "paused with the notice, as on losing the window";
 }
 
 TEST_F(ProgramTest, ArrowKeyHeldDownIsOnePressAndOneRelease)
@@ -424,6 +500,7 @@ const std::vector<std::pair<std::string, DialogMaker>>& allDialogs()
         {"GAMEOVER", [](DialogFixture&) { return std::make_unique<GameOverDialog>(1); }},
         {"EINTR_BESTLIST", [](DialogFixture&) { return std::make_unique<HighScoreEntryDialog>(10); }},
         {"BESTENLISTE", [](DialogFixture& f) { return std::make_unique<HighScoreTableDialog>(f.table, f.host); }},
+        {"ZXDISPLAY", [](DialogFixture& f) { return std::make_unique<DisplayDialog>(f.settings); }},
     };
     return dialogs;
 }
@@ -467,7 +544,7 @@ TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
             }
             EXPECT_TRUE(dialog.rect().contains(w->geometry())) << what;
             EXPECT_TRUE(w->isVisible()) << what;
-            const QString text = QString::fromLatin1(c.text.c_str());
+            const QString text = QString::fromUtf8(c.text.c_str());
             switch (c.kind) {
             case ControlKind::Static: {
                 auto* label = qobject_cast<QLabel*>(w);
