@@ -76,6 +76,8 @@ public:
 
     // ---- Window events ----
     void onCommand(std::int32_t id);
+    // Start at Level with this file already chosen, as when the program is given a level to open.
+    void startAtLevel(const std::string& levelPath);
     void onTickMessage();
     void onKeyDown(std::int32_t vk, bool isRepeat);
     void onKeyUp(std::int32_t vk);
@@ -134,7 +136,8 @@ private:
     bool stopClockNow(bool pauseNotice);
 
     // Commands and game flow
-    void startCommand(std::int32_t id);
+    // `chosenLevel`, when given, answers Start at Level's file dialog.
+    void startCommand(std::int32_t id, const std::string* chosenLevel = nullptr);
     void startLevelCommand();
     void cancelDemonstration();
     void saveGame();

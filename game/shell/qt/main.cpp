@@ -24,7 +24,9 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zarnix [options]\n"
+    "Usage: zarnix [options] [LEVEL.zxl]\n"
+    "\n"
+    "  LEVEL.zxl          start a new game at that level, as Start at Level does with the file\n"
     "\n"
     "Options (for looking at the window without a person at the keyboard):\n"
     "  --command ID       send a menu command once the window is up (may repeat; in order)\n"
@@ -64,6 +66,7 @@ int main(int argc, char** argv)
     const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnix.Zarnix"));
 
     std::vector<int> commands;
     QString screenshot;
@@ -71,6 +74,7 @@ int main(int argc, char** argv)
     int pressP = -1;
     bool timing = false;
     bool helpOnly = false;
+    QString levelFile;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -87,14 +91,19 @@ int main(int argc, char** argv)
             after = args[++i].toInt();
         } else if (a == QStringLiteral("--help-window")) {
             helpOnly = true;
+        } else if (!a.startsWith(QLatin1Char('-')) && levelFile.isEmpty()) {
+            levelFile = a;
         } else {
             std::fprintf(stderr, "zarnix: unknown option %s\n%s", qPrintable(a), Usage);
             return 2;
         }
     }
 
-    zx::DataDirectoryPlaces places;
     std::error_code ec;
+    // Named from where the game was started, before it moves into its data directory.
+    const std::string levelPath =
+        levelFile.isEmpty() ? std::string() : std::filesystem::absolute(levelFile.toStdString(), ec).string();
+    zx::DataDirectoryPlaces places;
     places.currentDirectory = std::filesystem::current_path(ec);
     places.executableDirectory = QApplication::applicationDirPath().toStdString();
     if (const char* env = std::getenv("ZARNIX_DATA_DIR"); env && *env) places.environment = env;
@@ -144,6 +153,8 @@ int main(int argc, char** argv)
     program.startUp();
     if (shotTaken) return 0;
 
+    if (!levelPath.empty())
+        QTimer::singleShot(0, &program.window(), [&program, levelPath] { program.shell().startAtLevel(levelPath); });
     for (const int id : commands) program.window().postCommand(id);
     if (pressP >= 0) {
         QTimer::singleShot(pressP, &program.window(), [&program] {
