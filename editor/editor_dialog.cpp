@@ -5,16 +5,16 @@
 
 namespace zx {
 
-const EdControl* EditorDialog::control(std::int32_t id) const
+const DialogControl* EditorDialog::control(std::int32_t id) const
 {
-    for (const EdControl& c : controls_)
+    for (const DialogControl& c : controls_)
         if (c.id == id) return &c;
     return nullptr;
 }
 
-EdControl& EditorDialog::add(std::int32_t id, EdControlKind kind, std::string text)
+DialogControl& EditorDialog::add(std::int32_t id, ControlKind kind, std::string text)
 {
-    EdControl c;
+    DialogControl c;
     c.id = id;
     c.kind = kind;
     c.text = std::move(text);
@@ -22,30 +22,30 @@ EdControl& EditorDialog::add(std::int32_t id, EdControlKind kind, std::string te
     return controls_.back();
 }
 
-EdControl& EditorDialog::at(std::int32_t id)
+DialogControl& EditorDialog::at(std::int32_t id)
 {
-    for (EdControl& c : controls_)
+    for (DialogControl& c : controls_)
         if (c.id == id) return c;
     throw std::out_of_range("no such control in " + templateName_);
 }
 
 void EditorDialog::click(std::int32_t id)
 {
-    const EdControl* c = control(id);
+    const DialogControl* c = control(id);
     if (c && !c->enabled) return;
     onCommand(id);
 }
 
 void EditorDialog::typeText(std::int32_t id, const std::string& text)
 {
-    EdControl& c = at(id);
-    if (c.kind == EdControlKind::Edit && c.enabled) c.text = text;
+    DialogControl& c = at(id);
+    if (c.kind == ControlKind::Edit && c.enabled) c.text = text;
 }
 
 void EditorDialog::chooseEntry(std::int32_t id, std::int32_t index)
 {
-    EdControl& c = at(id);
-    if (c.kind != EdControlKind::ComboBox || !c.enabled || index < 0 ||
+    DialogControl& c = at(id);
+    if (c.kind != ControlKind::ComboBox || !c.enabled || index < 0 ||
         index >= static_cast<std::int32_t>(c.entries.size()))
         return;
     c.selected = index;
@@ -55,7 +55,7 @@ void EditorDialog::chooseEntry(std::int32_t id, std::int32_t index)
 
 void EditorDialog::fillList(std::int32_t id, const std::vector<std::string>& entries)
 {
-    EdControl& c = at(id);
+    DialogControl& c = at(id);
     c.entries = entries;
     c.selected = -1;
     c.text.clear();
@@ -63,7 +63,7 @@ void EditorDialog::fillList(std::int32_t id, const std::vector<std::string>& ent
 
 void EditorDialog::selectText(std::int32_t id, std::string_view text)
 {
-    EdControl& c = at(id);
+    DialogControl& c = at(id);
     c.selected = -1;
     c.text.clear();
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
@@ -77,8 +77,8 @@ void EditorDialog::selectText(std::int32_t id, std::string_view text)
 
 void EditorDialog::onCommand(std::int32_t id)
 {
-    if (id == EdIdOk) end(1);
-    else if (id == EdIdCancel) end(0);
+    if (id == IdOk) end(1);
+    else if (id == IdCancel) end(0);
 }
 
 } // namespace zx

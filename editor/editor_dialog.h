@@ -8,35 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/ui/dialog_rect.h"
+#include "common/ui/dialog_control.h"
 
 namespace zx {
-
-inline constexpr std::int32_t EdIdOk = 1;
-inline constexpr std::int32_t EdIdCancel = 2;
-inline constexpr std::int32_t EdNoId = -1; // labels nobody addresses
-
-enum class EdControlKind { Static, Button, Edit, UpDown, ProgressBar, RadioButton, CheckBox, ComboBox };
-
-struct EdControl {
-    std::int32_t id = 0;
-    EdControlKind kind = EdControlKind::Static;
-    std::string text;
-    std::int32_t buddy = 0;    // up-down: the edit field it is bound to
-    std::int32_t rangeMin = 0; // up-down and progress bar
-    std::int32_t rangeMax = 0;
-    bool enabled = true;
-    bool checked = false;             // radio buttons and check boxes
-    std::vector<std::string> entries; // drop-down lists
-    std::int32_t selected = -1;       // drop-down lists: the entry shown, -1 for none
-    DialogRect rect;                  // where the template puts it, in dialog units
-
-    EdControl& place(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
-    {
-        rect = DialogRect{x, y, width, height};
-        return *this;
-    }
-};
 
 class EditorDialog {
 public:
@@ -45,8 +19,8 @@ public:
 
     const std::string& templateName() const { return templateName_; }
     const std::string& title() const { return title_; }
-    const std::vector<EdControl>& controls() const { return controls_; }
-    const EdControl* control(std::int32_t id) const;
+    const std::vector<DialogControl>& controls() const { return controls_; }
+    const DialogControl* control(std::int32_t id) const;
 
     // The dialog has been placed: fill the controls.
     virtual void init() {}
@@ -63,8 +37,8 @@ public:
     std::int32_t result() const { return result_.value_or(0); }
 
 protected:
-    EdControl& add(std::int32_t id, EdControlKind kind, std::string text = {});
-    EdControl& at(std::int32_t id);
+    DialogControl& add(std::int32_t id, ControlKind kind, std::string text = {});
+    DialogControl& at(std::int32_t id);
     void end(std::int32_t result) { result_ = result; }
     virtual void onCommand(std::int32_t id);
     // The user chose an entry in the drop-down list `id` (its text already shows it).
@@ -77,7 +51,7 @@ protected:
 private:
     std::string templateName_;
     std::string title_;
-    std::vector<EdControl> controls_;
+    std::vector<DialogControl> controls_;
     std::optional<std::int32_t> result_;
 };
 

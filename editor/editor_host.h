@@ -105,7 +105,7 @@ public:
     std::int32_t runDialog(EditorDialog& dialog) override
     {
         dialog.init();
-        dialog.click(EdIdCancel);
+        dialog.click(IdCancel);
         return dialog.result();
     }
     bool fileDialog(const EditorFileDialogSpec&, std::string&, std::string&) override { return false; }

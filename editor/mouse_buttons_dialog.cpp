@@ -17,8 +17,8 @@ MouseButtonsDialog::MouseButtonsDialog(const MouseToolState& mouse,
     : EditorDialog(MouseButtonsTemplate, MouseButtonsTitle), mouse_(mouse), toolChosen_(std::move(toolChosen))
 {
     for (std::size_t b = 0; b < ListOfButton.size(); ++b) {
-        add(EdNoId, EdControlKind::Static, MouseButtonsCaptions[b]);
-        add(ListOfButton[b], EdControlKind::ComboBox);
+        add(NoId, ControlKind::Static, MouseButtonsCaptions[b]);
+        add(ListOfButton[b], ControlKind::ComboBox);
     }
 }
 
@@ -42,7 +42,7 @@ void MouseButtonsDialog::onSelectionChange(std::int32_t id)
 {
     for (std::size_t b = 0; b < ListOfButton.size(); ++b) {
         if (ListOfButton[b] != id) continue;
-        const EdControl* list = control(id);
+        const DialogControl* list = control(id);
         if (toolChosen_) toolChosen_(static_cast<std::int32_t>(b) + 1, list->selected);
     }
     showTools();

@@ -39,15 +39,15 @@ std::string_view firstChars(const std::string& text, std::size_t n) { return std
 GraphicsDialog::GraphicsDialog(Level& level, std::function<void()> repaint)
     : EditorDialog("WALLFLOOR", "Graphics"), level_(level), repaint_(std::move(repaint))
 {
-    add(EdNoId, EdControlKind::Static, "&Wall:").place(7, 8, 28, 8);
+    add(NoId, ControlKind::Static, "&Wall:").place(7, 8, 28, 8);
     for (std::int32_t i = 0; i < DesignCount; ++i)
-        add(101 + i, EdControlKind::RadioButton, std::to_string(i + 1)).place(38 + 22 * i, 7, 20, 10);
-    add(EdNoId, EdControlKind::Static, "&Floor:").place(7, 24, 28, 8);
+        add(101 + i, ControlKind::RadioButton, std::to_string(i + 1)).place(38 + 22 * i, 7, 20, 10);
+    add(NoId, ControlKind::Static, "&Floor:").place(7, 24, 28, 8);
     for (std::int32_t i = 0; i < DesignCount; ++i)
-        add(111 + i, EdControlKind::RadioButton, std::to_string(i + 1)).place(38 + 22 * i, 23, 20, 10);
+        add(111 + i, ControlKind::RadioButton, std::to_string(i + 1)).place(38 + 22 * i, 23, 20, 10);
     for (std::int32_t id : {104, 105, 114, 115}) at(id).enabled = false;
-    add(EdIdCancel, EdControlKind::Button, "Cancel").place(89, 41, 50, 14);
-    add(EdIdOk, EdControlKind::Button, "OK").place(35, 41, 50, 14);
+    add(IdCancel, ControlKind::Button, "Cancel").place(89, 41, 50, 14);
+    add(IdOk, ControlKind::Button, "OK").place(35, 41, 50, 14);
 }
 
 void GraphicsDialog::init()
@@ -71,10 +71,10 @@ void GraphicsDialog::onCommand(std::int32_t id)
         level_.floorDesign = designRow(id - 110);
         for (std::int32_t i = 111; i <= 115; ++i) at(i).checked = i == id;
         repaint_();
-    } else if (id == EdIdOk) {
+    } else if (id == IdOk) {
         repaint_();
         end(1);
-    } else if (id == EdIdCancel) {
+    } else if (id == IdCancel) {
         level_.wallDesign = wallBefore_;
         level_.floorDesign = floorBefore_;
         repaint_();
@@ -86,21 +86,21 @@ void GraphicsDialog::onCommand(std::int32_t id)
 
 MissionDialog::MissionDialog(Level& level) : EditorDialog("MISSION", "Mission"), level_(level)
 {
-    add(101, EdControlKind::RadioButton, "&no mission").place(7, 8, 80, 10);
-    add(102, EdControlKind::RadioButton, "&destroy at least").place(7, 25, 72, 10);
-    add(112, EdControlKind::Edit).place(82, 24, 24, 12);
-    add(122, EdControlKind::ComboBox).place(110, 24, 48, 12).entries = entriesOf(RobotColours);
-    add(EdNoId, EdControlKind::Static, "robots").place(162, 26, 36, 8);
-    add(103, EdControlKind::RadioButton, "&collect at least").place(7, 42, 72, 10);
-    add(113, EdControlKind::Edit).place(82, 41, 24, 12);
-    add(123, EdControlKind::ComboBox).place(110, 41, 48, 12).entries = entriesOf(ItemColours);
-    add(EdNoId, EdControlKind::Static, "diamonds").place(162, 43, 36, 8);
-    add(104, EdControlKind::RadioButton, "&open at least").place(7, 59, 72, 10);
-    add(114, EdControlKind::Edit).place(82, 58, 24, 12);
-    add(124, EdControlKind::ComboBox).place(110, 58, 48, 12).entries = entriesOf(ItemColours);
-    add(EdNoId, EdControlKind::Static, "padlocks").place(162, 60, 36, 8);
-    add(EdIdCancel, EdControlKind::Button, "Cancel").place(148, 80, 50, 14);
-    add(EdIdOk, EdControlKind::Button, "OK").place(94, 80, 50, 14);
+    add(101, ControlKind::RadioButton, "&no mission").place(7, 8, 80, 10);
+    add(102, ControlKind::RadioButton, "&destroy at least").place(7, 25, 72, 10);
+    add(112, ControlKind::Edit).place(82, 24, 24, 12);
+    add(122, ControlKind::ComboBox).place(110, 24, 48, 12).entries = entriesOf(RobotColours);
+    add(NoId, ControlKind::Static, "robots").place(162, 26, 36, 8);
+    add(103, ControlKind::RadioButton, "&collect at least").place(7, 42, 72, 10);
+    add(113, ControlKind::Edit).place(82, 41, 24, 12);
+    add(123, ControlKind::ComboBox).place(110, 41, 48, 12).entries = entriesOf(ItemColours);
+    add(NoId, ControlKind::Static, "diamonds").place(162, 43, 36, 8);
+    add(104, ControlKind::RadioButton, "&open at least").place(7, 59, 72, 10);
+    add(114, ControlKind::Edit).place(82, 58, 24, 12);
+    add(124, ControlKind::ComboBox).place(110, 58, 48, 12).entries = entriesOf(ItemColours);
+    add(NoId, ControlKind::Static, "padlocks").place(162, 60, 36, 8);
+    add(IdCancel, ControlKind::Button, "Cancel").place(148, 80, 50, 14);
+    add(IdOk, ControlKind::Button, "OK").place(94, 80, 50, 14);
 }
 
 void MissionDialog::enableForKind(std::uint32_t kind)
@@ -118,7 +118,7 @@ void MissionDialog::init()
     const std::uint32_t kind = missionType(level_.mission);
     const std::uint32_t colour = missionColour(level_.mission);
     auto select = [&](std::int32_t list, std::int32_t index) {
-        EdControl& c = at(list);
+        DialogControl& c = at(list);
         c.selected = index;
         c.text = c.entries[static_cast<std::size_t>(index)];
     };
@@ -135,7 +135,7 @@ void MissionDialog::onCommand(std::int32_t id)
         const auto kind = static_cast<std::uint32_t>(id - 101);
         level_.mission = kind;
         enableForKind(kind);
-    } else if (id == EdIdOk) {
+    } else if (id == IdOk) {
         const std::uint32_t kind = missionType(level_.mission);
         std::uint32_t stored = 0;
         if (kind >= 1 && kind <= 3) {
@@ -149,7 +149,7 @@ void MissionDialog::onCommand(std::int32_t id)
         }
         level_.mission = stored;
         end(1);
-    } else if (id == EdIdCancel) {
+    } else if (id == IdCancel) {
         level_.mission = before_;
         end(0);
     }
@@ -159,13 +159,13 @@ void MissionDialog::onCommand(std::int32_t id)
 
 TimeLimitDialog::TimeLimitDialog(Level& level) : EditorDialog("TIMELIMIT", "Time Limit"), level_(level)
 {
-    add(101, EdControlKind::CheckBox, "&Time Limit:").place(7, 8, 58, 10);
-    add(EdNoId, EdControlKind::Static, "&Minutes").place(68, 9, 30, 8);
-    add(111, EdControlKind::Edit).place(100, 7, 22, 12);
-    add(EdNoId, EdControlKind::Static, "&Seconds").place(130, 9, 32, 8);
-    add(112, EdControlKind::Edit).place(164, 7, 22, 12);
-    add(EdIdCancel, EdControlKind::Button, "Cancel").place(136, 28, 50, 14);
-    add(EdIdOk, EdControlKind::Button, "OK").place(82, 28, 50, 14);
+    add(101, ControlKind::CheckBox, "&Time Limit:").place(7, 8, 58, 10);
+    add(NoId, ControlKind::Static, "&Minutes").place(68, 9, 30, 8);
+    add(111, ControlKind::Edit).place(100, 7, 22, 12);
+    add(NoId, ControlKind::Static, "&Seconds").place(130, 9, 32, 8);
+    add(112, ControlKind::Edit).place(164, 7, 22, 12);
+    add(IdCancel, ControlKind::Button, "Cancel").place(136, 28, 50, 14);
+    add(IdOk, ControlKind::Button, "OK").place(82, 28, 50, 14);
 }
 
 void TimeLimitDialog::enableFields(bool on)
@@ -194,14 +194,14 @@ void TimeLimitDialog::onCommand(std::int32_t id)
     if (id == 101) {
         level_.timeLimitMs = level_.timeLimitMs == NoTimeLimit ? 1 : NoTimeLimit;
         enableFields(level_.timeLimitMs != NoTimeLimit);
-    } else if (id == EdIdOk) {
+    } else if (id == IdOk) {
         if (level_.timeLimitMs != NoTimeLimit) {
             const std::int32_t ms = ParseDigits(firstChars(at(111).text, 4), 0, 99) * 60000 +
                                     ParseDigits(firstChars(at(112).text, 4), 0, 59) * 1000;
             level_.timeLimitMs = ms <= 1000 ? 1000 : ms;
         }
         end(1);
-    } else if (id == EdIdCancel) {
+    } else if (id == IdCancel) {
         level_.timeLimitMs = before_;
         end(0);
     }
@@ -215,24 +215,24 @@ LevelInfoDialog::LevelInfoDialog(const Level& level) : EditorDialog("LEVELINFO",
     constexpr std::int32_t Left = 56;
     constexpr std::int32_t Column = 28;
     for (std::size_t i = 0; i < ItemColours.size(); ++i)
-        add(EdNoId, EdControlKind::Static, ItemColours[i]).place(Left + Column * static_cast<std::int32_t>(i), 7, 26, 8);
-    add(EdNoId, EdControlKind::Static, "Padlocks").place(7, 19, 46, 8);
-    add(EdNoId, EdControlKind::Static, "Keys").place(7, 29, 46, 8);
-    add(EdNoId, EdControlKind::Static, "Diamonds").place(7, 39, 46, 8);
+        add(NoId, ControlKind::Static, ItemColours[i]).place(Left + Column * static_cast<std::int32_t>(i), 7, 26, 8);
+    add(NoId, ControlKind::Static, "Padlocks").place(7, 19, 46, 8);
+    add(NoId, ControlKind::Static, "Keys").place(7, 29, 46, 8);
+    add(NoId, ControlKind::Static, "Diamonds").place(7, 39, 46, 8);
     for (std::int32_t i = 0; i < 6; ++i) {
-        add(101 + i, EdControlKind::Static).place(Left + Column * i, 19, 26, 8);
-        add(111 + i, EdControlKind::Static).place(Left + Column * i, 29, 26, 8);
-        add(121 + i, EdControlKind::Static).place(Left + Column * i, 39, 26, 8);
+        add(101 + i, ControlKind::Static).place(Left + Column * i, 19, 26, 8);
+        add(111 + i, ControlKind::Static).place(Left + Column * i, 29, 26, 8);
+        add(121 + i, ControlKind::Static).place(Left + Column * i, 39, 26, 8);
     }
     for (std::size_t i = 0; i < RobotColours.size(); ++i)
-        add(EdNoId, EdControlKind::Static, RobotColours[i]).place(Left + Column * static_cast<std::int32_t>(i), 55, 26, 8);
-    add(EdNoId, EdControlKind::Static, "Robots").place(7, 65, 46, 8);
-    for (std::int32_t i = 0; i < 3; ++i) add(201 + i, EdControlKind::Static).place(Left + Column * i, 65, 26, 8);
-    add(EdNoId, EdControlKind::Static, "Bombs").place(7, 81, 46, 8);
-    add(301, EdControlKind::Static).place(Left, 81, 26, 8);
-    add(EdNoId, EdControlKind::Static, "Repair Sets").place(7, 91, 46, 8);
-    add(302, EdControlKind::Static).place(Left, 91, 26, 8);
-    add(EdIdOk, EdControlKind::Button, "OK").place(88, 106, 50, 14);
+        add(NoId, ControlKind::Static, RobotColours[i]).place(Left + Column * static_cast<std::int32_t>(i), 55, 26, 8);
+    add(NoId, ControlKind::Static, "Robots").place(7, 65, 46, 8);
+    for (std::int32_t i = 0; i < 3; ++i) add(201 + i, ControlKind::Static).place(Left + Column * i, 65, 26, 8);
+    add(NoId, ControlKind::Static, "Bombs").place(7, 81, 46, 8);
+    add(301, ControlKind::Static).place(Left, 81, 26, 8);
+    add(NoId, ControlKind::Static, "Repair Sets").place(7, 91, 46, 8);
+    add(302, ControlKind::Static).place(Left, 91, 26, 8);
+    add(IdOk, ControlKind::Button, "OK").place(88, 106, 50, 14);
 }
 
 void LevelInfoDialog::init()
@@ -253,29 +253,29 @@ void LevelInfoDialog::init()
 MoveContentsDialog::MoveContentsDialog(MoveSettings& settings)
     : EditorDialog("VERSCHIEB", "Move Level Contents"), settings_(settings)
 {
-    add(EdNoId, EdControlKind::Static, "&Move level contents").place(7, 9, 74, 8);
-    add(101, EdControlKind::Edit).place(82, 7, 30, 12);
-    add(EdNoId, EdControlKind::Static, "fields").place(116, 9, 22, 8);
-    add(102, EdControlKind::ComboBox).place(140, 7, 48, 12).entries = entriesOf(MoveDirections);
-    add(EdIdCancel, EdControlKind::Button, "Cancel").place(138, 28, 50, 14);
-    add(EdIdOk, EdControlKind::Button, "OK").place(84, 28, 50, 14);
+    add(NoId, ControlKind::Static, "&Move level contents").place(7, 9, 74, 8);
+    add(101, ControlKind::Edit).place(82, 7, 30, 12);
+    add(NoId, ControlKind::Static, "fields").place(116, 9, 22, 8);
+    add(102, ControlKind::ComboBox).place(140, 7, 48, 12).entries = entriesOf(MoveDirections);
+    add(IdCancel, ControlKind::Button, "Cancel").place(138, 28, 50, 14);
+    add(IdOk, ControlKind::Button, "OK").place(84, 28, 50, 14);
 }
 
 void MoveContentsDialog::init()
 {
     at(101).text = std::to_string(settings_.distance);
-    EdControl& list = at(102);
+    DialogControl& list = at(102);
     list.selected = settings_.direction >= 0 && settings_.direction < 4 ? settings_.direction : 0;
     list.text = list.entries[static_cast<std::size_t>(list.selected)];
 }
 
 void MoveContentsDialog::onCommand(std::int32_t id)
 {
-    if (id == EdIdOk) {
+    if (id == IdOk) {
         settings_.distance = ParseDigits(firstChars(at(101).text, 49), 0, 2147483647);
         settings_.direction = positionOf(MoveDirections, at(102).text);
         end(1);
-    } else if (id == EdIdCancel) {
+    } else if (id == IdCancel) {
         end(0);
     }
 }

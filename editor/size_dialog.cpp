@@ -22,20 +22,20 @@ SizeDialog::SizeDialog(SizeDialogKind kind, std::int32_t width, std::int32_t hei
                    kind == SizeDialogKind::NewFile ? "New File" : "Level Size"),
       width_(width), height_(height), chosenWidth_(width), chosenHeight_(height)
 {
-    add(EdNoId, EdControlKind::Static, "&Width:").place(7, 9, 32, 8);
-    add(SizeWidthId, EdControlKind::Edit).place(42, 7, 30, 12);
-    add(EdNoId, EdControlKind::Static, "&Height:").place(7, 26, 32, 8);
-    add(SizeHeightId, EdControlKind::Edit).place(42, 24, 30, 12);
-    EdControl& wUpDown = add(SizeWidthUpDownId, EdControlKind::UpDown).place(72, 7, 10, 12);
+    add(NoId, ControlKind::Static, "&Width:").place(7, 9, 32, 8);
+    add(SizeWidthId, ControlKind::Edit).place(42, 7, 30, 12);
+    add(NoId, ControlKind::Static, "&Height:").place(7, 26, 32, 8);
+    add(SizeHeightId, ControlKind::Edit).place(42, 24, 30, 12);
+    DialogControl& wUpDown = add(SizeWidthUpDownId, ControlKind::UpDown).place(72, 7, 10, 12);
     wUpDown.buddy = SizeWidthId;
     wUpDown.rangeMin = MinLevelSide;
     wUpDown.rangeMax = MaxLevelSide;
-    EdControl& hUpDown = add(SizeHeightUpDownId, EdControlKind::UpDown).place(72, 24, 10, 12);
+    DialogControl& hUpDown = add(SizeHeightUpDownId, ControlKind::UpDown).place(72, 24, 10, 12);
     hUpDown.buddy = SizeHeightId;
     hUpDown.rangeMin = MinLevelSide;
     hUpDown.rangeMax = MaxLevelSide;
-    add(EdIdOk, EdControlKind::Button, "OK").place(93, 6, 50, 14);
-    add(EdIdCancel, EdControlKind::Button, "Cancel").place(93, 23, 50, 14);
+    add(IdOk, ControlKind::Button, "OK").place(93, 6, 50, 14);
+    add(IdCancel, ControlKind::Button, "Cancel").place(93, 23, 50, 14);
 }
 
 void SizeDialog::init()
@@ -46,11 +46,11 @@ void SizeDialog::init()
 
 void SizeDialog::onCommand(std::int32_t id)
 {
-    if (id == EdIdOk) {
+    if (id == IdOk) {
         chosenWidth_ = readSide(at(SizeWidthId).text);
         chosenHeight_ = readSide(at(SizeHeightId).text);
         end(1);
-    } else if (id == EdIdCancel) {
+    } else if (id == IdCancel) {
         end(0);
     }
 }

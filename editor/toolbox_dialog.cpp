@@ -8,12 +8,12 @@ namespace zx {
 ToolboxDialog::ToolboxDialog(ElementSelection& selection)
     : EditorDialog(ToolboxTemplate, ToolboxTitle), selection_(selection)
 {
-    add(ToolboxElementCaption, EdControlKind::Static, "Element");
-    add(ToolboxElementList, EdControlKind::ComboBox);
-    add(ToolboxFirstCaption, EdControlKind::Static);
-    add(ToolboxFirstList, EdControlKind::ComboBox);
-    add(ToolboxSecondCaption, EdControlKind::Static);
-    add(ToolboxSecondList, EdControlKind::ComboBox);
+    add(ToolboxElementCaption, ControlKind::Static, "Element");
+    add(ToolboxElementList, ControlKind::ComboBox);
+    add(ToolboxFirstCaption, ControlKind::Static);
+    add(ToolboxFirstList, ControlKind::ComboBox);
+    add(ToolboxSecondCaption, ControlKind::Static);
+    add(ToolboxSecondList, ControlKind::ComboBox);
 }
 
 void ToolboxDialog::init()

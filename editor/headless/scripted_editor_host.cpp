@@ -7,7 +7,7 @@ std::int32_t ScriptedEditorHost::runDialog(EditorDialog& dialog)
     dialog.init();
     dialogsShown.push_back(dialog.templateName());
     if (dialogScripts.empty()) {
-        dialog.click(EdIdCancel);
+        dialog.click(IdCancel);
     } else {
         auto script = std::move(dialogScripts.front());
         dialogScripts.erase(dialogScripts.begin());

@@ -30,15 +30,15 @@ namespace {
 
 constexpr std::int32_t Margin = 7;
 
-bool takesFocus(EdControlKind kind)
+bool takesFocus(ControlKind kind)
 {
-    return kind != EdControlKind::Static && kind != EdControlKind::ProgressBar && kind != EdControlKind::UpDown;
+    return kind != ControlKind::Static && kind != ControlKind::ProgressBar && kind != ControlKind::UpDown;
 }
 
 // Where a control sits: the model's rectangle, or the tool window's layout for it.
 DialogRect rectOf(const EditorDialog& model, std::size_t index)
 {
-    const EdControl& c = model.controls()[index];
+    const DialogControl& c = model.controls()[index];
     return c.rect.empty() ? toolWindowControlRect(model.templateName(), index) : c.rect;
 }
 
@@ -83,11 +83,11 @@ void EditorModelDialog::build()
     const auto& controls = model_.controls();
     std::vector<std::pair<QLabel*, std::int32_t>> buddies;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const EdControl& c = controls[i];
+        const DialogControl& c = controls[i];
         const std::int32_t id = c.id;
         QWidget* widget = nullptr;
         switch (c.kind) {
-        case EdControlKind::Static: {
+        case ControlKind::Static: {
             auto* label = new QLabel(qtText(c.text), this);
             // A mnemonic in a label moves the focus to the control after it, as the templates order them.
             for (std::size_t j = i + 1; j < controls.size() && c.text.find('&') != std::string::npos; ++j) {
@@ -98,10 +98,10 @@ void EditorModelDialog::build()
             widget = label;
             break;
         }
-        case EdControlKind::Button: {
+        case ControlKind::Button: {
             auto* button = new QPushButton(qtText(c.text), this);
-            button->setDefault(id == EdIdOk);
-            button->setAutoDefault(id == EdIdOk);
+            button->setDefault(id == IdOk);
+            button->setAutoDefault(id == IdOk);
             connect(button, &QPushButton::clicked, this, [this, id] {
                 model_.click(id);
                 afterAction();
@@ -109,9 +109,9 @@ void EditorModelDialog::build()
             widget = button;
             break;
         }
-        case EdControlKind::RadioButton:
-        case EdControlKind::CheckBox: {
-            QAbstractButton* box = c.kind == EdControlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(this))
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox: {
+            QAbstractButton* box = c.kind == ControlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(this))
                                                                       : new QRadioButton(this);
             box->setText(qtText(c.text));
             box->setAutoExclusive(false); // the model keeps its radio groups
@@ -123,7 +123,7 @@ void EditorModelDialog::build()
             widget = box;
             break;
         }
-        case EdControlKind::Edit: {
+        case ControlKind::Edit: {
             auto* edit = new QLineEdit(this);
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 if (refreshing_) return;
@@ -133,7 +133,7 @@ void EditorModelDialog::build()
             widget = edit;
             break;
         }
-        case EdControlKind::UpDown: {
+        case ControlKind::UpDown: {
             // Two arrow buttons that step the number in the edit field they are bound to.
             auto* box = new QWidget(this);
             auto* layout = new QVBoxLayout(box);
@@ -152,13 +152,13 @@ void EditorModelDialog::build()
             widget = box;
             break;
         }
-        case EdControlKind::ProgressBar: {
+        case ControlKind::ProgressBar: {
             auto* bar = new QProgressBar(this);
             bar->setTextVisible(false);
             widget = bar;
             break;
         }
-        case EdControlKind::ComboBox: {
+        case ControlKind::ComboBox: {
             auto* combo = new QComboBox(this);
             combo->setEditable(false);
             // A choice by the user, with the mouse or the arrow keys; not the ones refresh makes.
@@ -170,16 +170,21 @@ void EditorModelDialog::build()
             widget = combo;
             break;
         }
+        // The editor's templates have no frames, track bars or default buttons of their own.
+        case ControlKind::Frame:
+        case ControlKind::DefaultButton:
+        case ControlKind::TrackBar: break;
         }
-        if (id != EdNoId) {
+        if (!widget) continue;
+        if (id != NoId) {
             widget->setObjectName(QString::number(id));
             widgets_[id] = widget;
         }
         placeControl(*widget, rectOf(model_, i));
     }
     for (const auto& [label, next] : buddies) label->setBuddy(controlWidget(next));
-    for (const EdControl& c : controls) {
-        if (c.kind != EdControlKind::UpDown) continue;
+    for (const DialogControl& c : controls) {
+        if (c.kind != ControlKind::UpDown) continue;
         if (QWidget* edit = controlWidget(c.buddy)) {
             upDownOfEdit_[edit] = c.id;
             edit->installEventFilter(this);
@@ -191,31 +196,31 @@ void EditorModelDialog::build()
 void EditorModelDialog::refresh()
 {
     refreshing_ = true;
-    for (const EdControl& c : model_.controls()) {
+    for (const DialogControl& c : model_.controls()) {
         QWidget* widget = controlWidget(c.id);
         if (!widget) continue;
         widget->setEnabled(c.enabled);
         switch (c.kind) {
-        case EdControlKind::Static: static_cast<QLabel*>(widget)->setText(qtText(c.text)); break;
-        case EdControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtText(c.text)); break;
-        case EdControlKind::RadioButton:
-        case EdControlKind::CheckBox: {
+        case ControlKind::Static: static_cast<QLabel*>(widget)->setText(qtText(c.text)); break;
+        case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtText(c.text)); break;
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox: {
             auto* box = static_cast<QAbstractButton*>(widget);
             box->setText(qtText(c.text));
             box->setChecked(c.checked);
             break;
         }
-        case EdControlKind::Edit: {
+        case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
             if (edit->text() != qtText(c.text)) edit->setText(qtText(c.text));
             break;
         }
-        case EdControlKind::ProgressBar: {
+        case ControlKind::ProgressBar: {
             auto* bar = static_cast<QProgressBar*>(widget);
             bar->setRange(c.rangeMin, c.rangeMax);
             break;
         }
-        case EdControlKind::ComboBox: {
+        case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
             QStringList entries;
             for (const std::string& e : c.entries) entries.push_back(qtText(e));
@@ -228,7 +233,10 @@ void EditorModelDialog::refresh()
             combo->setCurrentIndex(c.selected);
             break;
         }
-        case EdControlKind::UpDown: break;
+        case ControlKind::UpDown:
+        case ControlKind::Frame:
+        case ControlKind::DefaultButton:
+        case ControlKind::TrackBar: break;
         }
     }
     refreshing_ = false;
@@ -236,9 +244,9 @@ void EditorModelDialog::refresh()
 
 void EditorModelDialog::step(std::int32_t upDown, std::int32_t delta)
 {
-    const EdControl* c = model_.control(upDown);
+    const DialogControl* c = model_.control(upDown);
     if (!c || !c->enabled) return;
-    const EdControl* buddy = model_.control(c->buddy);
+    const DialogControl* buddy = model_.control(c->buddy);
     if (!buddy) return;
     // The number the field shows, or the bottom of the range when it shows none.
     bool number = false;
@@ -280,7 +288,7 @@ void EditorModelDialog::reject()
         return;
     }
     // A dialog without Cancel closes the way its OK button does.
-    model_.click(model_.control(EdIdCancel) ? EdIdCancel : EdIdOk);
+    model_.click(model_.control(IdCancel) ? IdCancel : IdOk);
     if (!model_.ended()) return;
     afterAction();
 }

@@ -21,9 +21,9 @@ class AboutDialog final : public EditorDialog {
 public:
     explicit AboutDialog(const std::string& version) : EditorDialog("INFO", "About")
     {
-        add(EdNoId, EdControlKind::Static, EditorProductName).place(7, 8, 130, 8);
-        add(EdNoId, EdControlKind::Static, "Version " + version).place(7, 20, 130, 8);
-        add(EdIdOk, EdControlKind::Button, "OK").place(47, 36, 50, 14);
+        add(NoId, ControlKind::Static, EditorProductName).place(7, 8, 130, 8);
+        add(NoId, ControlKind::Static, "Version " + version).place(7, 20, 130, 8);
+        add(IdOk, ControlKind::Button, "OK").place(47, 36, 50, 14);
     }
 };
 
@@ -31,7 +31,7 @@ class TeleportPromptDialog final : public EditorDialog {
 public:
     TeleportPromptDialog() : EditorDialog("TELEPORTDEST", "Teleport")
     {
-        add(EdNoId, EdControlKind::Static, TeleportPromptText).place(7, 7, 110, 8);
+        add(NoId, ControlKind::Static, TeleportPromptText).place(7, 7, 110, 8);
     }
 };
 
@@ -39,7 +39,7 @@ class BitmapProgressDialog final : public EditorDialog {
 public:
     explicit BitmapProgressDialog(std::int32_t rangeMax) : EditorDialog(BitmapProgressTemplate, BitmapProgressTitle)
     {
-        EdControl& bar = add(BitmapProgressBarId, EdControlKind::ProgressBar).place(7, 7, 160, 10);
+        DialogControl& bar = add(BitmapProgressBarId, ControlKind::ProgressBar).place(7, 7, 160, 10);
         bar.rangeMax = rangeMax;
     }
 };

@@ -65,6 +65,8 @@ const char* kindName(ControlKind kind)
     case ControlKind::Edit: return "edit";
     case ControlKind::TrackBar: return "trackbar";
     case ControlKind::UpDown: return "updown";
+    case ControlKind::ProgressBar: return "progressbar";
+    case ControlKind::ComboBox: return "combobox";
     }
     return "?";
 }

@@ -8,57 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/dialog_rect.h"
+#include "common/ui/dialog_control.h"
 
 namespace zx {
-
-inline constexpr std::int32_t IdOk = 1;
-inline constexpr std::int32_t IdCancel = 2;
-inline constexpr std::int32_t IdHelp = 9;
-inline constexpr std::int32_t NoId = -1; // static texts and frames nobody addresses
-
-enum class ControlKind { Frame, Static, Button, DefaultButton, CheckBox, RadioButton, Edit, TrackBar, UpDown };
-enum class TextAlign { Left, Centre, Right };
-// How a frame is drawn: an etched rectangle, a plain one, a sunken panel, a group box with its
-// title, or a single etched line across (HLine) or down (VLine) its rectangle.
-enum class FrameStyle { Etched, Plain, Sunken, Group, HLine, VLine };
-
-struct DialogControl {
-    std::int32_t id = NoId;
-    ControlKind kind = ControlKind::Static;
-    std::string text;         // UTF-8
-    TextAlign align = TextAlign::Left;
-    bool checked = false;
-    bool enabled = true;
-    std::int32_t value = 0;   // track bar position
-    std::int32_t rangeMin = 0; // track bar and up-down range
-    std::int32_t rangeMax = 0;
-    FrameStyle frame = FrameStyle::Etched;
-    bool digitsOnly = false;   // an edit that takes only digits as they are typed
-    DialogRect rect;           // dialog units, within the dialog's client area
-
-    DialogControl& place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
-    {
-        rect = {x, y, w, h};
-        return *this;
-    }
-    DialogControl& digits()
-    {
-        digitsOnly = true;
-        return *this;
-    }
-    DialogControl& style(FrameStyle s)
-    {
-        frame = s;
-        return *this;
-    }
-    DialogControl& setRange(std::int32_t low, std::int32_t high)
-    {
-        rangeMin = low;
-        rangeMax = high;
-        return *this;
-    }
-};
 
 class DialogModel {
 public:

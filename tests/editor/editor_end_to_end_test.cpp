@@ -130,7 +130,7 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     host.dialogScripts.push_back([](EditorDialog& d) {
         d.typeText(SizeWidthId, "20");
         d.typeText(SizeHeightId, "20");
-        d.click(EdIdOk);
+        d.click(IdOk);
     });
     editor.onCommand(EdCmdNew);
 
@@ -161,14 +161,14 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
         d.click(104); // open at least
         d.chooseEntry(124, 1);
         d.typeText(114, "1");
-        d.click(EdIdOk);
+        d.click(IdOk);
     });
     editor.onCommand(EdCmdMission);
     host.dialogScripts.push_back([](EditorDialog& d) {
         d.click(101);
         d.typeText(111, "2");
         d.typeText(112, "5");
-        d.click(EdIdOk);
+        d.click(IdOk);
     });
     editor.onCommand(EdCmdTimeLimit);
 

@@ -26,7 +26,7 @@ protected:
         host.dialogScripts.push_back([](EditorDialog& d) {
             d.typeText(SizeWidthId, "20");
             d.typeText(SizeHeightId, "20");
-            d.click(EdIdOk);
+            d.click(IdOk);
         });
         editor.onCommand(EdCmdNew);
         editor.onSize(640, 480);

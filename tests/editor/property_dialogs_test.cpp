@@ -34,7 +34,7 @@ TEST(TimeLimitDialog, FieldsAndWhatOkStores)
         if (c.clickBox) d.click(101);
         d.typeText(111, c.minutes);
         d.typeText(112, c.seconds);
-        d.click(EdIdOk);
+        d.click(IdOk);
         EXPECT_EQ(d.result(), 1);
         EXPECT_EQ(level.timeLimitMs, c.stored) << c.before << " " << c.minutes << ":" << c.seconds;
     }
@@ -51,7 +51,7 @@ TEST(TimeLimitDialog, OpensWithMinutesAndSecondsAndCancelRestores)
     EXPECT_EQ(d.control(112)->text, "5");
     d.click(101);
     EXPECT_FALSE(d.control(111)->enabled);
-    d.click(EdIdCancel);
+    d.click(IdCancel);
     EXPECT_EQ(d.result(), 0);
     EXPECT_EQ(level.timeLimitMs, 125500);
 
@@ -84,7 +84,7 @@ TEST(MissionDialog, KindsColoursAndCounts)
             d.chooseEntry(121 + kind, c.colourIndex);
             d.typeText(111 + kind, c.count);
         }
-        d.click(EdIdOk);
+        d.click(IdOk);
         EXPECT_EQ(level.mission, c.stored) << c.button;
     }
 }
@@ -105,7 +105,7 @@ TEST(MissionDialog, OpensOnTheStoredMissionAndCancelRestores)
     EXPECT_EQ(level.mission, 3u);
     EXPECT_TRUE(d.control(124)->enabled);
     EXPECT_FALSE(d.control(122)->enabled);
-    d.click(EdIdCancel);
+    d.click(IdCancel);
     EXPECT_EQ(level.mission, makeMission(1, 2, 40));
 }
 
@@ -131,7 +131,7 @@ TEST(GraphicsDialog, ChoosingShowsAtOnceAndCancelRestores)
     EXPECT_EQ(level.wallDesign, 320);
     d.click(111);
     EXPECT_EQ(level.floorDesign, 256);
-    d.click(EdIdCancel);
+    d.click(IdCancel);
     EXPECT_EQ(level.wallDesign, 288);
     EXPECT_EQ(level.floorDesign, 9999);
     EXPECT_EQ(repaints, 3);
@@ -169,7 +169,7 @@ TEST(MoveContentsDialog, RemembersAndReadsTheDistance)
         EXPECT_EQ(d.control(102)->text, "down");
         d.typeText(101, c.typed);
         d.chooseEntry(102, c.direction);
-        d.click(EdIdOk);
+        d.click(IdOk);
         EXPECT_EQ(s.distance, c.distance) << c.typed;
         EXPECT_EQ(s.direction, c.direction);
     }
@@ -179,7 +179,7 @@ TEST(MoveContentsDialog, RemembersAndReadsTheDistance)
     EXPECT_EQ(d.control(101)->text, "7");
     EXPECT_EQ(d.control(102)->text, "left");
     d.typeText(101, "3");
-    d.click(EdIdCancel);
+    d.click(IdCancel);
     EXPECT_EQ(s.distance, 7);
 }
 
@@ -206,7 +206,7 @@ TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
         EXPECT_EQ(d.templateName(), "LEVELGROESSE");
         d.typeText(SizeWidthId, "30");
         d.typeText(SizeHeightId, "50");
-        d.click(EdIdOk);
+        d.click(IdOk);
     });
     editor.onCommand(EdCmdLevelSize);
     EXPECT_EQ(editor.document().level().width, 30);
@@ -219,7 +219,7 @@ TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
     // The same size again: modified, no field changed.
     editor.document().setModified(false);
     const Level now = editor.document().level();
-    host.dialogScripts.push_back([](EditorDialog& d) { d.click(EdIdOk); });
+    host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
     editor.onCommand(EdCmdLevelSize);
     EXPECT_EQ(editor.document().level(), now);
     EXPECT_TRUE(editor.document().modified());
@@ -234,12 +234,12 @@ TEST_F(PropertiesCommandTest, OkSetsTheModifiedFlagCancelAndInformationDoNot)
     }
     for (std::int32_t id : {EdCmdGraphics, EdCmdMission, EdCmdTimeLimit}) {
         editor.document().setModified(false);
-        host.dialogScripts.push_back([](EditorDialog& d) { d.click(EdIdOk); });
+        host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
         editor.onCommand(id);
         EXPECT_TRUE(editor.document().modified()) << id;
     }
     editor.document().setModified(false);
-    host.dialogScripts.push_back([](EditorDialog& d) { d.click(EdIdOk); });
+    host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
     editor.onCommand(EdCmdLevelInfo);
     EXPECT_FALSE(editor.document().modified());
 }
@@ -256,7 +256,7 @@ TEST_F(PropertiesCommandTest, GraphicsPreviewRepaintsAndCancelRestoresThePicture
     host.dialogScripts.push_back([&](EditorDialog& d) {
         d.click(103);
         previewShown = editor.view().state().surface.pixels != before;
-        d.click(EdIdCancel);
+        d.click(IdCancel);
     });
     editor.onCommand(EdCmdGraphics);
     EXPECT_TRUE(previewShown) << "wall design 3 shown while choosing";
@@ -291,7 +291,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     host.dialogScripts.push_back([](EditorDialog& d) {
         d.typeText(101, "3");
         d.chooseEntry(102, MoveDown);
-        d.click(EdIdOk);
+        d.click(IdOk);
     });
     editor.onCommand(EdCmdMoveContents);
     EXPECT_TRUE(editor.document().modified());
@@ -308,7 +308,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     const Level now = level;
     host.dialogScripts.push_back([](EditorDialog& d) {
         d.typeText(101, "0");
-        d.click(EdIdOk);
+        d.click(IdOk);
     });
     editor.onCommand(EdCmdMoveContents);
     EXPECT_EQ(level, now);

@@ -15,14 +15,14 @@ TEST(SizeDialog, TemplatesTitlesAndUpDowns)
     EXPECT_EQ(resize.title(), "Level Size");
 
     for (auto [upDown, edit] : {std::pair{SizeWidthUpDownId, SizeWidthId}, std::pair{SizeHeightUpDownId, SizeHeightId}}) {
-        const EdControl* c = resize.control(upDown);
+        const DialogControl* c = resize.control(upDown);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->kind, EdControlKind::UpDown);
+        EXPECT_EQ(c->kind, ControlKind::UpDown);
         EXPECT_EQ(c->buddy, edit);
         EXPECT_EQ(c->rangeMin, 20);
         EXPECT_EQ(c->rangeMax, 256);
         ASSERT_NE(resize.control(edit), nullptr);
-        EXPECT_EQ(resize.control(edit)->kind, EdControlKind::Edit);
+        EXPECT_EQ(resize.control(edit)->kind, ControlKind::Edit);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(SizeDialog, OkReadsFourCharactersOfDigitsWithinTheRange)
         d.init();
         d.typeText(SizeWidthId, c.typed);
         d.typeText(SizeHeightId, "33");
-        d.click(EdIdOk);
+        d.click(IdOk);
         ASSERT_TRUE(d.ended());
         EXPECT_EQ(d.result(), 1);
         EXPECT_EQ(d.chosenWidth(), c.read) << '"' << c.typed << '"';
@@ -68,7 +68,7 @@ TEST(SizeDialog, CancelEndsWithZero)
     SizeDialog d(SizeDialogKind::NewFile, 50, 60);
     d.init();
     d.typeText(SizeWidthId, "100");
-    d.click(EdIdCancel);
+    d.click(IdCancel);
     ASSERT_TRUE(d.ended());
     EXPECT_EQ(d.result(), 0);
 }

@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(it, entries.end()) << text << " not in list " << list;
         d.chooseEntry(list, static_cast<std::int32_t>(it - entries.begin()));
     }
-    const EdControl& box(std::int32_t id) { return *editor.toolbox().control(id); }
+    const DialogControl& box(std::int32_t id) { return *editor.toolbox().control(id); }
     std::vector<std::pair<std::int32_t, bool>> checksOf(std::int32_t id) const
     {
         std::vector<std::pair<std::int32_t, bool>> out;
@@ -194,8 +194,8 @@ TEST_F(ToolWindowsTest, MouseButtonsListsShowEachButtonsTool)
         EXPECT_EQ(m.control(lists[b])->text, shown[b]);
     }
     std::vector<std::string> captions;
-    for (const EdControl& c : m.controls())
-        if (c.kind == EdControlKind::Static) captions.push_back(c.text);
+    for (const DialogControl& c : m.controls())
+        if (c.kind == ControlKind::Static) captions.push_back(c.text);
     EXPECT_EQ(captions, (std::vector<std::string>{"Left Button:", "Middle Button:", "Right Button:"}));
 }
 

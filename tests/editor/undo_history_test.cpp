@@ -33,7 +33,7 @@ public: // the cases' edits act on the fixture
         host.dialogScripts.push_back([](EditorDialog& d) {
             d.typeText(SizeWidthId, "20");
             d.typeText(SizeHeightId, "20");
-            d.click(EdIdOk);
+            d.click(IdOk);
         });
         editor.onCommand(EdCmdNew);
         editor.onSize(640, 480);
@@ -131,14 +131,14 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
              t.click(10, 10);
              t.click(14, 10);
          }},
-        {"graphics", [](UndoTest& t) { t.command(EdCmdGraphics, [](EditorDialog& d) { d.click(103); d.click(112); d.click(EdIdOk); }); }},
+        {"graphics", [](UndoTest& t) { t.command(EdCmdGraphics, [](EditorDialog& d) { d.click(103); d.click(112); d.click(IdOk); }); }},
         {"mission",
          [](UndoTest& t) {
              t.command(EdCmdMission, [](EditorDialog& d) {
                  d.click(103);
                  d.chooseEntry(123, 4);
                  d.typeText(113, "7");
-                 d.click(EdIdOk);
+                 d.click(IdOk);
              });
          }},
         {"time limit",
@@ -147,7 +147,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
                  d.click(101);
                  d.typeText(111, "2");
                  d.typeText(112, "5");
-                 d.click(EdIdOk);
+                 d.click(IdOk);
              });
          }},
         {"shrink and grow",
@@ -155,7 +155,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
              t.command(EdCmdLevelSize, [](EditorDialog& d) {
                  d.typeText(SizeWidthId, "33");
                  d.typeText(SizeHeightId, "20");
-                 d.click(EdIdOk);
+                 d.click(IdOk);
              });
          }},
         {"move the contents",
@@ -163,7 +163,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
              t.command(EdCmdMoveContents, [](EditorDialog& d) {
                  d.typeText(101, "3");
                  d.chooseEntry(102, MoveRight);
-                 d.click(EdIdOk);
+                 d.click(IdOk);
              });
          }},
     };
@@ -230,7 +230,7 @@ TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewKeepsIt)
     editor.onCommand(EdCmdNew); // the size dialog is cancelled
     EXPECT_TRUE(history().canUndo());
 
-    command(EdCmdNew, [](EditorDialog& d) { d.click(EdIdOk); });
+    command(EdCmdNew, [](EditorDialog& d) { d.click(IdOk); });
     EXPECT_FALSE(history().canUndo());
     EXPECT_EQ(entry(EdCmdUndo), false);
     const Level fresh = level();

@@ -201,6 +201,9 @@ QWidget* ModelDialog::makeWidget(const DialogControl& c, std::int32_t lastEdit)
         });
         return upDown;
     }
+    // The game's templates have no progress bars or drop-down lists.
+    case ControlKind::ProgressBar:
+    case ControlKind::ComboBox: break;
     }
     return nullptr;
 }

@@ -112,9 +112,9 @@ TEST_F(DialogTest, EveryControlIsAWidgetNamedByItsIdInsideTheDialogWithoutOverla
         EXPECT_EQ(dialog.height(), dialogUnitsToPixelsY(size.height, base));
 
         std::vector<QRect> placed;
-        for (const EdControl& control : model->controls()) {
+        for (const DialogControl& control : model->controls()) {
             EXPECT_FALSE(control.rect.empty()) << control.id << " " << control.text;
-            if (control.id != EdNoId) {
+            if (control.id != NoId) {
                 QWidget* w = dialog.controlWidget(control.id);
                 ASSERT_NE(w, nullptr) << control.id;
                 EXPECT_EQ(w->objectName(), QString::number(control.id));
@@ -152,7 +152,7 @@ TEST_F(DialogTest, SizeDialogStepsItsFieldsWithTheUpDownsAndEndsWithOkOrCancel)
     EXPECT_EQ(height->text(), QStringLiteral("21"));
     width->clear();
     QTest::keyClicks(width, QStringLiteral("3x0"));
-    QTest::mouseClick(qobject_cast<QPushButton*>(dialog.controlWidget(EdIdOk)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(dialog.controlWidget(IdOk)), Qt::LeftButton);
     EXPECT_TRUE(model.ended());
     EXPECT_EQ(model.result(), 1);
     EXPECT_EQ(dialog.result(), 1);
@@ -163,7 +163,7 @@ TEST_F(DialogTest, SizeDialogStepsItsFieldsWithTheUpDownsAndEndsWithOkOrCancel)
     cancelled.init();
     EditorModelDialog second(cancelled, EditorModelDialog::Mode::Modal, nullptr);
     second.build();
-    QTest::mouseClick(qobject_cast<QPushButton*>(second.controlWidget(EdIdCancel)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(second.controlWidget(IdCancel)), Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(DialogTest, GraphicsDialogShowsTheDesignWhileChoosingAndCancelRestoresIt)
     EXPECT_EQ(repaints, 1);
     EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog.controlWidget(103))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(dialog.controlWidget(101))->isChecked());
-    QTest::mouseClick(dialog.controlWidget(EdIdCancel), Qt::LeftButton);
+    QTest::mouseClick(dialog.controlWidget(IdCancel), Qt::LeftButton);
     EXPECT_EQ(level.wallDesign, 256);
     EXPECT_EQ(model.result(), 0);
 }
@@ -210,7 +210,7 @@ TEST_F(DialogTest, MissionDialogEnablesTheChosenKindsFieldsAndStoresItsChoice)
     QTest::keyClick(colour, Qt::Key_Down);
     EXPECT_EQ(colour->currentText(), QStringLiteral("green"));
     QTest::keyClicks(dialog.controlWidget(112), QStringLiteral("12"));
-    QTest::mouseClick(dialog.controlWidget(EdIdOk), Qt::LeftButton);
+    QTest::mouseClick(dialog.controlWidget(IdOk), Qt::LeftButton);
     EXPECT_EQ(model.result(), 1);
     EXPECT_EQ(missionType(level.mission), 1u);
     EXPECT_EQ(missionColour(level.mission), 3u);
@@ -607,7 +607,7 @@ TEST_F(ProgramTest, TheFileMenuHasTheDesktopKeysAndTheyWork)
     window().dialogRunner = [&](EditorDialog& dialog) {
         shown.push_back(dialog.templateName());
         dialog.init();
-        dialog.click(EdIdCancel);
+        dialog.click(IdCancel);
         return dialog.result();
     };
     window().fileChooser = [&](const EditorFileDialogSpec& spec, std::string&, std::string&) {
@@ -662,7 +662,7 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
     ASSERT_TRUE(std::filesystem::exists(elsewhere / "mine.zxl"));
     window().dialogRunner = [](EditorDialog& dialog) { // New: OK in the size dialog
         dialog.init();
-        dialog.click(EdIdOk);
+        dialog.click(IdOk);
         return dialog.result();
     };
     trigger(EdCmdNew);
@@ -718,7 +718,7 @@ TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
             width->selectAll();
             QTest::keyClicks(width, QStringLiteral("25"));
         }
-        QTest::mouseClick(window.controlWidget(EdIdOk), Qt::LeftButton);
+        QTest::mouseClick(window.controlWidget(IdOk), Qt::LeftButton);
         return dialog.result();
     };
     trigger(EdCmdLevelSize);

@@ -522,6 +522,8 @@ TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
                 break;
             }
             case ControlKind::UpDown: EXPECT_NE(dynamic_cast<UpDownControl*>(w), nullptr) << what; break;
+            case ControlKind::ProgressBar:
+            case ControlKind::ComboBox: ADD_FAILURE() << what << ": no game dialog holds this kind"; break;
             }
         }
         dialog.hide();
