@@ -59,7 +59,8 @@ before=$(cd "$root" && find . | sort)
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(fakeroot)
 # The libraries and the sound font are the host's: the scratch root holds only this package.
-"${as_root[@]}" dpkg --root="$root" --force-depends --force-not-root --install "$deb" >/dev/null
+"${as_root[@]}" dpkg --root="$root" --force-depends --force-not-root --install "$deb" >/dev/null 2>&1 \
+  || fail "dpkg cannot install the package"
 
 export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data XDG_STATE_HOME=$work/home/state
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
@@ -84,7 +85,7 @@ QT_QPA_PLATFORM=offscreen timeout 60 "$root/usr/bin/zxledit" --screenshot "$work
 
 # A level is a Zarnix level by its name and by its magic; the editor opens it, the game is second.
 mime_dirs=$root/usr/share
-update-mime-database "$root/usr/share/mime"
+update-mime-database "$root/usr/share/mime" 2>/dev/null
 update-desktop-database "$root/usr/share/applications"
 cp "$root/usr/share/zarnix/Level01.zxl" "$work/level.zxl"
 cp "$root/usr/share/zarnix/Level01.zxl" "$work/level-without-extension"
@@ -99,8 +100,10 @@ grep -q "Default application for .application/x-zarnix-level.: org.zarnix.Zxledi
 grep -q "org.zarnix.Zarnix.desktop" <<<"$handlers" || fail "the game is no handler: $handlers"
 
 # ---- Removed: nothing left but what the desktop's caches made (the triggers remake them) ----
-"${as_root[@]}" dpkg --root="$root" --force-not-root --purge zarnix >/dev/null
-update-mime-database "$root/usr/share/mime" 2>/dev/null || true
+"${as_root[@]}" dpkg --root="$root" --force-not-root --purge zarnix >/dev/null 2>&1 || fail "dpkg cannot remove it"
+mkdir -p "$root/usr/share/mime/packages"
+update-mime-database "$root/usr/share/mime" 2>/dev/null
+update-desktop-database "$root/usr/share/applications"
 left=$(cd "$root" && find . | sort | grep -v -E '^\./var/lib/dpkg|^\./usr/share/(mime|applications)(/|$)|^\./usr/share$|^\./usr$' || true)
 extra=$(comm -13 <(echo "$before") <(echo "$left"))
 [ -z "$extra" ] || fail "left behind: $extra"

@@ -38,7 +38,11 @@ constexpr const char* Usage =
     "                     then exit\n"
     "  --toolbox          with --screenshot: also save the Toolbox and Mouse Buttons windows\n"
     "                     as FILE-toolbox.png and FILE-mousebuttons.png\n"
-    "  --help             print this text\n";
+    "  --help             print this text\n"
+    "\n"
+    "Environment:\n"
+    "  ZARNIX_DATA_DIR    the game's data when it is neither beside the program nor in the\n"
+    "                     current directory\n";
 
 // The View menu's command for a zoom written as on the menu, or 0.
 int zoomCommand(const QString& text)
