@@ -10,7 +10,7 @@
 #include "common/io/dialog_folders.h"
 #include "common/ui/message_box.h"
 #include "editor/bitmap_export.h"
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 
 namespace zx {
 
@@ -62,7 +62,7 @@ public:
 
     // Runs a modal dialog centred on the screen: the host calls init() once it is placed, hands
     // the model the user's actions and returns the result it ended with.
-    virtual std::int32_t runDialog(EditorDialog& dialog) = 0;
+    virtual std::int32_t runDialog(DialogModel& dialog) = 0;
 
     // An open or save dialog starting at `file`. On OK `file` receives the chosen path and
     // `fileTitle` the name without its directory; false on Cancel, with both untouched.
@@ -102,7 +102,7 @@ public:
         return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
                                                                                            : MessageAnswer::Ok;
     }
-    std::int32_t runDialog(EditorDialog& dialog) override
+    std::int32_t runDialog(DialogModel& dialog) override
     {
         dialog.init();
         dialog.click(IdCancel);

@@ -7,6 +7,7 @@
 #include "common/gfx/system_colours.h"
 #include "common/level/level_file.h"
 #include "common/ui/virtual_keys.h"
+#include "editor/editor_files.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_properties.h"
@@ -31,7 +32,7 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
                            const SystemPalettePort& system)
 {
     seedRandom(state_.random, seedSeconds);
-    state_.graphics = LoadGraphicsFile(graphicsPath, GraphicsFileReader::Editor, host_);
+    state_.graphics = loadEditorGraphics(graphicsPath, host_);
     const Palette palette = BuildGamePalette(state_.graphics.fileColours, system);
     view_.setPalette(palette, nearestStaticIndex(palette, ClassicSystemColours.buttonFace));
     makeFreshLevel(FreshLevelSize, FreshLevelSize);
@@ -161,7 +162,7 @@ void LevelEditor::newLevel()
     document_.changed(LevelChange::Replaced);
 }
 
-void LevelEditor::runPropertyDialog(EditorDialog& dialog)
+void LevelEditor::runPropertyDialog(DialogModel& dialog)
 {
     if (host_.runDialog(dialog) == 1) document_.setModified(true);
 }

@@ -131,7 +131,7 @@ private:
     void changeLevelSize();
     void moveContents();
     void saveBitmap();
-    void runPropertyDialog(EditorDialog& dialog);
+    void runPropertyDialog(DialogModel& dialog);
     void openToolWindow(ToolWindow window);
     void fillRectangle();
     void selectCycle(FieldPos f);

@@ -14,7 +14,7 @@ constexpr std::array<std::int32_t, 3> ListOfButton{MouseButtonsListLeft, MouseBu
 
 MouseButtonsDialog::MouseButtonsDialog(const MouseToolState& mouse,
                                        std::function<void(std::int32_t, std::int32_t)> toolChosen)
-    : EditorDialog(MouseButtonsTemplate, MouseButtonsTitle), mouse_(mouse), toolChosen_(std::move(toolChosen))
+    : DialogModel(MouseButtonsTemplate, MouseButtonsTitle), mouse_(mouse), toolChosen_(std::move(toolChosen))
 {
     for (std::size_t b = 0; b < ListOfButton.size(); ++b) {
         add(NoId, ControlKind::Static, MouseButtonsCaptions[b]);

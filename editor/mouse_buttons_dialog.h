@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 #include "editor/mouse_tools.h"
 
 namespace zx {
@@ -15,7 +15,7 @@ inline constexpr const char* MouseButtonsTemplate = "MOUSEBUTTONS";
 inline constexpr const char* MouseButtonsTitle = "Mouse Buttons";
 inline constexpr std::array<const char*, 3> MouseButtonsCaptions{"Left Button:", "Middle Button:", "Right Button:"};
 
-class MouseButtonsDialog final : public EditorDialog {
+class MouseButtonsDialog final : public DialogModel {
 public:
     // toolChosen(button 1..3, tool) makes the choice; the lists then show the tools again.
     MouseButtonsDialog(const MouseToolState& mouse, std::function<void(std::int32_t, std::int32_t)> toolChosen);

@@ -37,7 +37,7 @@ std::string_view firstChars(const std::string& text, std::size_t n) { return std
 // ---- Graphics --------------------------------------------------------------------------------------
 
 GraphicsDialog::GraphicsDialog(Level& level, std::function<void()> repaint)
-    : EditorDialog("WALLFLOOR", "Graphics"), level_(level), repaint_(std::move(repaint))
+    : DialogModel("WALLFLOOR", "Graphics"), level_(level), repaint_(std::move(repaint))
 {
     add(NoId, ControlKind::Static, "&Wall:").place(7, 8, 28, 8);
     for (std::int32_t i = 0; i < DesignCount; ++i)
@@ -84,7 +84,7 @@ void GraphicsDialog::onCommand(std::int32_t id)
 
 // ---- Mission ---------------------------------------------------------------------------------------
 
-MissionDialog::MissionDialog(Level& level) : EditorDialog("MISSION", "Mission"), level_(level)
+MissionDialog::MissionDialog(Level& level) : DialogModel("MISSION", "Mission"), level_(level)
 {
     add(101, ControlKind::RadioButton, "&no mission").place(7, 8, 80, 10);
     add(102, ControlKind::RadioButton, "&destroy at least").place(7, 25, 72, 10);
@@ -157,7 +157,7 @@ void MissionDialog::onCommand(std::int32_t id)
 
 // ---- Time limit ------------------------------------------------------------------------------------
 
-TimeLimitDialog::TimeLimitDialog(Level& level) : EditorDialog("TIMELIMIT", "Time Limit"), level_(level)
+TimeLimitDialog::TimeLimitDialog(Level& level) : DialogModel("TIMELIMIT", "Time Limit"), level_(level)
 {
     add(101, ControlKind::CheckBox, "&Time Limit:").place(7, 8, 58, 10);
     add(NoId, ControlKind::Static, "&Minutes").place(68, 9, 30, 8);
@@ -209,7 +209,7 @@ void TimeLimitDialog::onCommand(std::int32_t id)
 
 // ---- Level information ---------------------------------------------------------------------------------
 
-LevelInfoDialog::LevelInfoDialog(const Level& level) : EditorDialog("LEVELINFO", "Level Information"), level_(level)
+LevelInfoDialog::LevelInfoDialog(const Level& level) : DialogModel("LEVELINFO", "Level Information"), level_(level)
 {
     // A table: one column per colour, the row names on the left.
     constexpr std::int32_t Left = 56;
@@ -251,7 +251,7 @@ void LevelInfoDialog::init()
 // ---- Move level contents ---------------------------------------------------------------------------------
 
 MoveContentsDialog::MoveContentsDialog(MoveSettings& settings)
-    : EditorDialog("VERSCHIEB", "Move Level Contents"), settings_(settings)
+    : DialogModel("VERSCHIEB", "Move Level Contents"), settings_(settings)
 {
     add(NoId, ControlKind::Static, "&Move level contents").place(7, 9, 74, 8);
     add(101, ControlKind::Edit).place(82, 7, 30, 12);

@@ -5,14 +5,14 @@
 #include <functional>
 
 #include "common/level/level.h"
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 #include "editor/level_properties.h"
 
 namespace zx {
 
 // "WALLFLOOR": the designs change while the user chooses, so the window shows them at once;
 // Cancel brings the previous ones back.
-class GraphicsDialog final : public EditorDialog {
+class GraphicsDialog final : public DialogModel {
 public:
     GraphicsDialog(Level& level, std::function<void()> repaint);
     void init() override;
@@ -28,7 +28,7 @@ private:
 };
 
 // "MISSION": the kind with its count and colour.
-class MissionDialog final : public EditorDialog {
+class MissionDialog final : public DialogModel {
 public:
     explicit MissionDialog(Level& level);
     void init() override;
@@ -43,7 +43,7 @@ private:
 };
 
 // "TIMELIMIT": minutes and seconds, or none.
-class TimeLimitDialog final : public EditorDialog {
+class TimeLimitDialog final : public DialogModel {
 public:
     explicit TimeLimitDialog(Level& level);
     void init() override;
@@ -58,7 +58,7 @@ private:
 };
 
 // "LEVELINFO": counts of what the level holds, made when it opens.
-class LevelInfoDialog final : public EditorDialog {
+class LevelInfoDialog final : public DialogModel {
 public:
     explicit LevelInfoDialog(const Level& level);
     void init() override;
@@ -73,7 +73,7 @@ struct MoveSettings {
 };
 
 // "VERSCHIEB": distance and direction, remembered for the whole run.
-class MoveContentsDialog final : public EditorDialog {
+class MoveContentsDialog final : public DialogModel {
 public:
     explicit MoveContentsDialog(MoveSettings& settings);
     void init() override;

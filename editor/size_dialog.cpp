@@ -18,7 +18,7 @@ std::int32_t readSide(const std::string& text)
 } // namespace
 
 SizeDialog::SizeDialog(SizeDialogKind kind, std::int32_t width, std::int32_t height)
-    : EditorDialog(kind == SizeDialogKind::NewFile ? "NEUE_DATEI" : "LEVELGROESSE",
+    : DialogModel(kind == SizeDialogKind::NewFile ? "NEUE_DATEI" : "LEVELGROESSE",
                    kind == SizeDialogKind::NewFile ? "New File" : "Level Size"),
       width_(width), height_(height), chosenWidth_(width), chosenHeight_(height)
 {

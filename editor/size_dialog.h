@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 
 namespace zx {
 
@@ -19,7 +19,7 @@ inline constexpr std::size_t SizeFieldLength = 4;
 
 enum class SizeDialogKind { NewFile, LevelSize };
 
-class SizeDialog final : public EditorDialog {
+class SizeDialog final : public DialogModel {
 public:
     // The fields start with the current size brought into the allowed range.
     SizeDialog(SizeDialogKind kind, std::int32_t width, std::int32_t height);

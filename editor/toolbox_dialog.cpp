@@ -6,7 +6,7 @@
 namespace zx {
 
 ToolboxDialog::ToolboxDialog(ElementSelection& selection)
-    : EditorDialog(ToolboxTemplate, ToolboxTitle), selection_(selection)
+    : DialogModel(ToolboxTemplate, ToolboxTitle), selection_(selection)
 {
     add(ToolboxElementCaption, ControlKind::Static, "Element");
     add(ToolboxElementList, ControlKind::ComboBox);

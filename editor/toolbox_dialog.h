@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 #include "editor/element_selection.h"
 
 namespace zx {
@@ -20,7 +20,7 @@ inline constexpr std::int32_t ToolboxElementCaption = 201;
 inline constexpr std::int32_t ToolboxFirstCaption = 202;
 inline constexpr std::int32_t ToolboxSecondCaption = 203;
 
-class ToolboxDialog final : public EditorDialog {
+class ToolboxDialog final : public DialogModel {
 public:
     explicit ToolboxDialog(ElementSelection& selection);
 

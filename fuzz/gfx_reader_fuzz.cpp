@@ -17,9 +17,9 @@ std::int32_t i16At(const std::uint8_t* data, std::size_t size, std::size_t at)
     return static_cast<std::int16_t>(data[at] | (data[at + 1] << 8));
 }
 
-void check(const std::uint8_t* data, std::size_t size, zx::GraphicsFileReader reader)
+void check(const std::uint8_t* data, std::size_t size, zx::PictureMinimum minimum)
 {
-    const zx::GraphicsFileRead read = zx::parseGraphicsFile({data, size}, reader);
+    const zx::GraphicsFileRead read = zx::parseGraphicsFile({data, size}, minimum);
     const zx::Sheet& sheet = read.file.sheet;
     if (read.status != zx::GraphicsReadStatus::Loaded) {
         if (!sheet.empty() || read.file.fileColours != zx::Palette{}) std::abort();
@@ -48,7 +48,7 @@ void check(const std::uint8_t* data, std::size_t size, zx::GraphicsFileReader re
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    check(data, size, zx::GraphicsFileReader::Installer);
-    check(data, size, zx::GraphicsFileReader::Game);
+    check(data, size, zx::AnyPicture);
+    check(data, size, zx::WholeSheetMap);
     return 0;
 }

@@ -6,7 +6,7 @@ namespace zx {
 
 SetupBackground loadSetupBackground(const std::filesystem::path& path, const SystemPalettePort& system)
 {
-    GraphicsFileRead read = readGraphicsFile(path, GraphicsFileReader::Installer);
+    GraphicsFileRead read = readGraphicsFile(path, AnyPicture);
     SetupBackground background;
     // A file we could not trust is treated like a missing one: no picture, no file colours.
     if (read.status == GraphicsReadStatus::Loaded) background.picture = std::move(read.file.sheet);

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "common/gfx/sheet_map.h"
-
 namespace zx {
 
 namespace {
-
-constexpr const char* ErrorCaption = "Error";
-constexpr const char* CannotOpenText = "Error on opening a file!";
 
 std::uint32_t u32At(std::span<const std::uint8_t> b, std::size_t at)
 {
@@ -37,19 +32,9 @@ ClaimedSizes claimedSizes(std::span<const std::uint8_t> header)
     return c;
 }
 
-std::int32_t minimumWidth(GraphicsFileReader reader)
-{
-    return reader == GraphicsFileReader::Installer ? 1 : sheet::MinWidth;
-}
-
-std::int32_t minimumHeight(GraphicsFileReader reader)
-{
-    return reader == GraphicsFileReader::Installer ? 1 : sheet::MinHeight;
-}
-
 } // namespace
 
-GraphicsFileRead parseGraphicsFile(std::span<const std::uint8_t> bytes, GraphicsFileReader reader)
+GraphicsFileRead parseGraphicsFile(std::span<const std::uint8_t> bytes, PictureMinimum minimum)
 {
     GraphicsFileRead unusable{GraphicsReadStatus::Unusable, {}};
     if (bytes.size() < GraphicsPixelOffset) return unusable;
@@ -57,7 +42,7 @@ GraphicsFileRead parseGraphicsFile(std::span<const std::uint8_t> bytes, Graphics
     const ClaimedSizes claim = claimedSizes(bytes);
     const std::uint64_t present = bytes.size() - GraphicsPixelOffset;
     if (!claim.consistent || claim.pixelBytes > present) return unusable;
-    if (claim.width < minimumWidth(reader) || claim.height < minimumHeight(reader)) return unusable;
+    if (claim.width < minimum.width || claim.height < minimum.height) return unusable;
     const std::uint64_t needed = static_cast<std::uint64_t>(claim.width) * static_cast<std::uint64_t>(claim.height);
     if (needed > claim.pixelBytes) return unusable;
 
@@ -81,7 +66,7 @@ GraphicsFileRead parseGraphicsFile(std::span<const std::uint8_t> bytes, Graphics
     return read;
 }
 
-GraphicsFileRead readGraphicsFile(const std::filesystem::path& path, GraphicsFileReader reader)
+GraphicsFileRead readGraphicsFile(const std::filesystem::path& path, PictureMinimum minimum)
 {
     const auto length = fileSize(path);
     if (!length) return {GraphicsReadStatus::CannotOpen, {}};
@@ -95,18 +80,7 @@ GraphicsFileRead readGraphicsFile(const std::filesystem::path& path, GraphicsFil
         return {GraphicsReadStatus::Unusable, {}};
     const auto whole = readFileBytes(path, GraphicsPixelOffset + claim.pixelBytes);
     if (!whole) return {GraphicsReadStatus::CannotOpen, {}};
-    return parseGraphicsFile(*whole, reader);
-}
-
-GraphicsFile LoadGraphicsFile(const std::filesystem::path& path, GraphicsFileReader reader,
-                              MessageBoxPort& messages)
-{
-    GraphicsFileRead read = readGraphicsFile(path, reader);
-    if (read.status != GraphicsReadStatus::Loaded && reader != GraphicsFileReader::Installer) {
-        messages.notify(CannotOpenText, ErrorCaption,
-                        reader == GraphicsFileReader::Game ? MessageIcon::Warning : MessageIcon::Stop);
-    }
-    return std::move(read.file);
+    return parseGraphicsFile(*whole, minimum);
 }
 
 Bytes encodeGraphicsFile(const Sheet& sheet, const Palette& colours)

@@ -15,8 +15,8 @@
 
 #include "common/gfx/indexed_image.h"
 #include "common/gfx/palette.h"
+#include "common/gfx/sheet_map.h"
 #include "common/io/file_io.h"
-#include "common/ui/message_box.h"
 
 namespace zx {
 
@@ -38,12 +38,14 @@ struct GraphicsFile {
     bool hasSheet() const { return !sheet.empty(); }
 };
 
-// Who reads the file decides the smallest picture it accepts and how a failure is reported.
-enum class GraphicsFileReader {
-    Game,      // needs the whole sheet map; failures: warning icon
-    Editor,    // needs the whole sheet map; failures: error icon
-    Installer, // any picture size; failures are silent
+// The smallest picture a reader accepts: the game and the editor draw from the whole sheet map,
+// the installer shows any picture.
+struct PictureMinimum {
+    std::int32_t width;
+    std::int32_t height;
 };
+inline constexpr PictureMinimum WholeSheetMap{sheet::MinWidth, sheet::MinHeight};
+inline constexpr PictureMinimum AnyPicture{1, 1};
 
 enum class GraphicsReadStatus { Loaded, CannotOpen, Unusable };
 
@@ -53,17 +55,12 @@ struct GraphicsFileRead {
 };
 
 // Parses a whole graphics file held in memory (Loaded or Unusable).
-GraphicsFileRead parseGraphicsFile(std::span<const std::uint8_t> bytes, GraphicsFileReader reader);
+GraphicsFileRead parseGraphicsFile(std::span<const std::uint8_t> bytes, PictureMinimum minimum);
 
 // Reads a graphics file from disk, never reading more bytes than the header's claim once that
-// claim has been checked against the file's length.
-GraphicsFileRead readGraphicsFile(const std::filesystem::path& path, GraphicsFileReader reader);
-
-// Reads the graphics file at start-up. A file that cannot be opened or cannot be used is reported
-// with "Error on opening a file!" (caption "Error"; the installer says nothing) and gives a
-// GraphicsFile without a sheet and with zero colours; the program carries on either way.
-GraphicsFile LoadGraphicsFile(const std::filesystem::path& path, GraphicsFileReader reader,
-                              MessageBoxPort& messages);
+// claim has been checked against the file's length. A file that cannot be opened or used gives a
+// GraphicsFile without a sheet and with zero colours; each program says so in its own words.
+GraphicsFileRead readGraphicsFile(const std::filesystem::path& path, PictureMinimum minimum);
 
 // Writes a picture and its 256 colours in the graphics file format (flags are not stored). The
 // sheet width should be a multiple of 4, as the format has no row padding.

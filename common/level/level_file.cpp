@@ -3,8 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "common/level/level_checks.h"
-
 namespace zx {
 
 namespace {
@@ -14,12 +12,6 @@ constexpr std::array<const char*, 3> Magics{"ZXL10S", "ZXL10U", "ZXL10F"};
 constexpr std::array<std::uint8_t, 4> MarkerS{0xA9, 0xB7, 0xC5, 0xD3};
 constexpr std::array<std::uint8_t, 4> MarkerU{0xB8, 0xC6, 0xD4, 0xE2};
 constexpr std::size_t HeaderLength = MagicLength + 4 + 4 + 4; // magic, W, H, "DATA"
-
-constexpr const char* GameCaption = "Zarnix";
-constexpr const char* EditorCaption = "Level Editor for Zarnix";
-constexpr const char* ErrorCaption = "Error";
-constexpr const char* CannotOpenText = "Error on opening a file!";
-constexpr const char* WrongDataText = "This file contains incorrect data!";
 
 bool readLayer(ByteReader& in, std::uint64_t cells, std::vector<Cell>& layer)
 {
@@ -152,58 +144,9 @@ LevelLoadResult loadResultOf(LevelReadStatus status)
     return LevelLoadResult::WrongData;
 }
 
-GameLevelRead readLevelForGame(const std::filesystem::path& path, bool reportOpenFailure,
-                               MessageBoxPort& messages, Level& level)
+bool writeLevelFile(const std::filesystem::path& path, const Level& level)
 {
-    LevelReadOutcome read = readLevelFile(path);
-    if (read.status == LevelReadStatus::Ok && checkLevelForGame(read.level).has_value())
-        read.status = LevelReadStatus::WrongData;
-
-    switch (read.status) {
-    case LevelReadStatus::Ok: break;
-    case LevelReadStatus::CannotOpen:
-        if (reportOpenFailure) messages.notify(CannotOpenText, ErrorCaption, MessageIcon::Warning);
-        break;
-    case LevelReadStatus::NotALevel:
-        messages.notify("This is no level for Zarnix!", GameCaption, MessageIcon::Warning);
-        break;
-    case LevelReadStatus::WrongData:
-        messages.notify(WrongDataText, GameCaption, MessageIcon::Warning);
-        break;
-    }
-    if (read.status == LevelReadStatus::Ok) level = std::move(read.level);
-    return {loadResultOf(read.status), read.kind};
-}
-
-bool readLevelForEditor(const std::filesystem::path& path, MessageBoxPort& messages, Level& level,
-                        LevelFileKind& kind)
-{
-    LevelReadOutcome read = readLevelFile(path);
-    switch (read.status) {
-    case LevelReadStatus::Ok:
-        level = std::move(read.level);
-        kind = read.kind;
-        return true;
-    case LevelReadStatus::CannotOpen:
-        messages.notify(CannotOpenText, ErrorCaption, MessageIcon::Stop);
-        break;
-    case LevelReadStatus::NotALevel:
-        messages.notify("This is no level file for Zarnix!", EditorCaption, MessageIcon::Information);
-        break;
-    case LevelReadStatus::WrongData:
-        messages.notify(WrongDataText, EditorCaption, MessageIcon::Information);
-        break;
-    }
-    return false;
-}
-
-bool writeLevelForEditor(const std::filesystem::path& path, const Level& level,
-                         MessageBoxPort& messages)
-{
-    const Bytes bytes = encodeLevel(level);
-    if (writeFileReplacing(path, bytes)) return true;
-    messages.notify("Cannot create file!", ErrorCaption, MessageIcon::Stop);
-    return false;
+    return writeFileReplacing(path, encodeLevel(level));
 }
 
 } // namespace zx

@@ -1,5 +1,5 @@
 #pragma once
-// Level files ".zxl" in their three kinds, and the two programs' ways of reporting a bad one.
+// Level files ".zxl" in their three kinds. Each program reports a bad one in its own words.
 
 #include <cstdint>
 #include <filesystem>
@@ -8,7 +8,6 @@
 
 #include "common/io/file_io.h"
 #include "common/level/level.h"
-#include "common/ui/message_box.h"
 
 namespace zx {
 
@@ -35,28 +34,7 @@ Bytes encodeLevel(const Level& level);
 
 LevelLoadResult loadResultOf(LevelReadStatus status);
 
-// ---- The game's reader ------------------------------------------------------------------------
-
-struct GameLevelRead {
-    LevelLoadResult result = LevelLoadResult::CannotOpen;
-    LevelFileKind kind = LevelFileKind::U;
-};
-
-// Reads a level as the game does: failures are reported with the game's messages ("Error on
-// opening a file!" only when reportOpenFailure), and a level that the rules could not play safely
-// is refused as wrong data. `level` is replaced only on success.
-GameLevelRead readLevelForGame(const std::filesystem::path& path, bool reportOpenFailure,
-                               MessageBoxPort& messages, Level& level);
-
-// ---- The editor's reader and writer -------------------------------------------------------------
-
-// Reads a level as the editor does (no checks of the values inside the layers). `level` and
-// `kind` are replaced only on success.
-bool readLevelForEditor(const std::filesystem::path& path, MessageBoxPort& messages, Level& level,
-                        LevelFileKind& kind);
-
-// Writes kind "ZXL10U" through a temporary file; reports "Cannot create file!" on any failure.
-bool writeLevelForEditor(const std::filesystem::path& path, const Level& level,
-                         MessageBoxPort& messages);
+// Writes kind "ZXL10U" through a temporary file; false on any failure.
+bool writeLevelFile(const std::filesystem::path& path, const Level& level);
 
 } // namespace zx

@@ -2,7 +2,7 @@
 
 namespace zx {
 
-std::int32_t ScriptedEditorHost::runDialog(EditorDialog& dialog)
+std::int32_t ScriptedEditorHost::runDialog(DialogModel& dialog)
 {
     dialog.init();
     dialogsShown.push_back(dialog.templateName());

@@ -29,7 +29,7 @@ public:
     }
 
     // Each dialog runs the next script (which acts on the model); without one, it is cancelled.
-    std::int32_t runDialog(EditorDialog& dialog) override;
+    std::int32_t runDialog(DialogModel& dialog) override;
     // Each file dialog takes the next queued choice; std::nullopt (or none queued) cancels.
     bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
 
@@ -74,7 +74,7 @@ public:
 
     RecordingMessages messages;
     RecordingProgress progress;
-    std::vector<std::function<void(EditorDialog&)>> dialogScripts;
+    std::vector<std::function<void(DialogModel&)>> dialogScripts;
     std::vector<std::string> dialogsShown;
     std::vector<std::optional<FileChoice>> fileChoices;
     std::vector<FileDialogCall> fileDialogs;

@@ -36,7 +36,7 @@ bool takesFocus(ControlKind kind)
 }
 
 // Where a control sits: the model's rectangle, or the tool window's layout for it.
-DialogRect rectOf(const EditorDialog& model, std::size_t index)
+DialogRect rectOf(const DialogModel& model, std::size_t index)
 {
     const DialogControl& c = model.controls()[index];
     return c.rect.empty() ? toolWindowControlRect(model.templateName(), index) : c.rect;
@@ -44,7 +44,7 @@ DialogRect rectOf(const EditorDialog& model, std::size_t index)
 
 } // namespace
 
-DialogSize dialogSizeOf(const EditorDialog& model)
+DialogSize dialogSizeOf(const DialogModel& model)
 {
     DialogSize size;
     for (std::size_t i = 0; i < model.controls().size(); ++i) {
@@ -55,7 +55,7 @@ DialogSize dialogSizeOf(const EditorDialog& model)
     return size;
 }
 
-EditorModelDialog::EditorModelDialog(EditorDialog& model, Mode mode, QWidget* owner)
+EditorModelDialog::EditorModelDialog(DialogModel& model, Mode mode, QWidget* owner)
     : QDialog(owner), centreWhenShown(mode == Mode::Modal), model_(model), mode_(mode)
 {
     setObjectName(qtText(model.templateName()));

@@ -1,5 +1,5 @@
 #pragma once
-// The editor's dialogs and tool windows in Qt: one widget per control of an EditorDialog model,
+// The editor's dialogs and tool windows in Qt: one widget per control of an DialogModel model,
 // each at its rectangle in dialog units and named by its id. Every user action goes to the model,
 // and the widgets are shown anew from it afterwards. Modal dialogs close when the model has ended;
 // modeless ones (the tool windows, the export's progress) live until their owner closes them.
@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 
 class QLineEdit;
 
@@ -22,14 +22,14 @@ struct DialogSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
-DialogSize dialogSizeOf(const EditorDialog& model);
+DialogSize dialogSizeOf(const DialogModel& model);
 
 class EditorModelDialog final : public QDialog {
     Q_OBJECT
 public:
     enum class Mode { Modal, Modeless };
 
-    EditorModelDialog(EditorDialog& model, Mode mode, QWidget* owner);
+    EditorModelDialog(DialogModel& model, Mode mode, QWidget* owner);
 
     // Makes the widgets from the model's controls as they are now (the model is filled already).
     void build();
@@ -43,7 +43,7 @@ public:
 
     // The widget of a control id, or nullptr.
     QWidget* controlWidget(std::int32_t id) const;
-    EditorDialog& model() { return model_; }
+    DialogModel& model() { return model_; }
 
     // A modeless window was moved or closed by its user: its top-left screen position.
     std::function<void(QPoint)> moved;
@@ -60,7 +60,7 @@ private:
     void afterAction();
     void step(std::int32_t upDown, std::int32_t delta);
 
-    EditorDialog& model_;
+    DialogModel& model_;
     Mode mode_;
     std::map<std::int32_t, QWidget*> widgets_;
     std::map<QObject*, std::int32_t> upDownOfEdit_; // an edit field -> the up-down bound to it

@@ -387,7 +387,7 @@ void EditorWindow::postQuit(std::int32_t exitCode)
 void EditorWindow::openToolWindow(ToolWindow window, ScreenPoint position)
 {
     if (!editor_ || toolWindows_[indexOf(window)]) return;
-    EditorDialog* model = nullptr;
+    DialogModel* model = nullptr;
     switch (window) {
     case ToolWindow::Toolbox: model = &editor_->toolbox(); break;
     case ToolWindow::MouseButtons: model = &editor_->mouseButtons(); break;
@@ -447,7 +447,7 @@ MessageAnswer EditorWindow::messageBox(std::string_view text, std::string_view c
     return showMessageBox(isVisible() ? this : nullptr, text, caption, icon, buttons);
 }
 
-std::int32_t EditorWindow::runDialog(EditorDialog& dialog)
+std::int32_t EditorWindow::runDialog(DialogModel& dialog)
 {
     if (dialogRunner) return dialogRunner(dialog);
     EditorModelDialog window(dialog, EditorModelDialog::Mode::Modal, this);

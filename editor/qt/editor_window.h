@@ -54,14 +54,14 @@ public:
     // Ends the message loop once the editor has quit; unset: the quit is only recorded (tests).
     std::function<void(int)> quit;
     // Stand-ins for the modal parts, for tests; unset: real dialogs and message boxes.
-    std::function<std::int32_t(EditorDialog&)> dialogRunner;
+    std::function<std::int32_t(DialogModel&)> dialogRunner;
     std::function<bool(const EditorFileDialogSpec&, std::string&, std::string&)> fileChooser;
     std::function<MessageAnswer(std::string_view, std::string_view, MessageIcon, MessageButtons)> messageResponder;
 
     // ---- EditorHost ----
     MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
                              MessageButtons buttons) override;
-    std::int32_t runDialog(EditorDialog& dialog) override;
+    std::int32_t runDialog(DialogModel& dialog) override;
     bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
     void setWindowTitle(std::string_view title) override;
     void showModified(bool modified) override;
@@ -101,7 +101,7 @@ private:
     std::array<ScrollBarSettings, 2> scrollSettings_{};
     std::unique_ptr<TableMenuBar> menu_;
     std::array<EditorModelDialog*, ToolWindowCount> toolWindows_{};
-    std::unique_ptr<EditorDialog> teleportPrompt_;
+    std::unique_ptr<DialogModel> teleportPrompt_;
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<HelpWindow> help_;
     std::filesystem::path helpDirectory_;

@@ -10,16 +10,16 @@
 
 #include "common/ui/dialog_rect.h"
 #include "editor/bitmap_export.h"
-#include "editor/editor_dialog.h"
+#include "common/ui/dialog_model.h"
 #include "editor/mouse_tools.h"
 
 namespace zx {
 
 inline constexpr const char* EditorProductName = "Level Editor for Zarnix";
 
-class AboutDialog final : public EditorDialog {
+class AboutDialog final : public DialogModel {
 public:
-    explicit AboutDialog(const std::string& version) : EditorDialog("INFO", "About")
+    explicit AboutDialog(const std::string& version) : DialogModel("INFO", "About")
     {
         add(NoId, ControlKind::Static, EditorProductName).place(7, 8, 130, 8);
         add(NoId, ControlKind::Static, "Version " + version).place(7, 20, 130, 8);
@@ -27,17 +27,17 @@ public:
     }
 };
 
-class TeleportPromptDialog final : public EditorDialog {
+class TeleportPromptDialog final : public DialogModel {
 public:
-    TeleportPromptDialog() : EditorDialog("TELEPORTDEST", "Teleport")
+    TeleportPromptDialog() : DialogModel("TELEPORTDEST", "Teleport")
     {
         add(NoId, ControlKind::Static, TeleportPromptText).place(7, 7, 110, 8);
     }
 };
 
-class BitmapProgressDialog final : public EditorDialog {
+class BitmapProgressDialog final : public DialogModel {
 public:
-    explicit BitmapProgressDialog(std::int32_t rangeMax) : EditorDialog(BitmapProgressTemplate, BitmapProgressTitle)
+    explicit BitmapProgressDialog(std::int32_t rangeMax) : DialogModel(BitmapProgressTemplate, BitmapProgressTitle)
     {
         DialogControl& bar = add(BitmapProgressBarId, ControlKind::ProgressBar).place(7, 7, 160, 10);
         bar.rangeMax = rangeMax;

@@ -1,20 +1,12 @@
 #include "game/headless/headless_window.h"
 
+#include "game/shell/game_files.h"
 #include "game/view/window_layout.h"
 
 namespace zx {
 
-namespace {
-
-GraphicsFile readGraphics(const std::filesystem::path& path, MessageBoxPort& messages)
-{
-    return LoadGraphicsFile(path, GraphicsFileReader::Game, messages);
-}
-
-} // namespace
-
 HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, ClientArea client, MessageBoxPort& messages)
-    : file_(readGraphics(graphicsFile, messages)),
+    : file_(LoadGraphicsFile(graphicsFile, messages)),
       palette_(BuildGamePalette(file_.fileColours, StandardSystemPalette{})),
       view_(file_.sheet, palette_, colours_)
 {

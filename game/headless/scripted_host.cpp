@@ -163,11 +163,11 @@ std::int32_t ScriptedHost::runDialog(DialogModel& dialog)
 {
     ++dialogDepth_;
     const std::string indent(static_cast<std::size_t>(2 * dialogDepth_), ' ');
-    out_.add("dialog " + dialog.resourceName() + " " + quotedText(dialog.title()));
+    out_.add("dialog " + dialog.templateName() + " " + quotedText(dialog.title()));
     dialog.init();
     logControls(dialog, indent);
 
-    if (!dialogAnswers_.empty() && dialogAnswers_.front().resourceName == dialog.resourceName()) {
+    if (!dialogAnswers_.empty() && dialogAnswers_.front().resourceName == dialog.templateName()) {
         const DialogAnswer answer = std::move(dialogAnswers_.front());
         dialogAnswers_.pop_front();
         for (const DialogAction& a : answer.actions) {
@@ -192,7 +192,7 @@ std::int32_t ScriptedHost::runDialog(DialogModel& dialog)
         }
     } else {
         ++missingAnswers_;
-        out_.add(indent + "(no answer queued for " + dialog.resourceName() + ")");
+        out_.add(indent + "(no answer queued for " + dialog.templateName() + ")");
     }
     if (!dialog.ended()) {
         out_.add(indent + "default button");
@@ -203,7 +203,7 @@ std::int32_t ScriptedHost::runDialog(DialogModel& dialog)
         out_.add(indent + "(the dialog did not close)");
     }
     --dialogDepth_;
-    out_.add("end " + dialog.resourceName() + " -> " + std::to_string(dialog.result()));
+    out_.add("end " + dialog.templateName() + " -> " + std::to_string(dialog.result()));
     return dialog.result();
 }
 

@@ -13,7 +13,7 @@
 
 #include "game/audio/music.h"
 #include "game/audio/wave_out.h"
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 #include "game/shell/game_host.h"
 #include "game/sim/clock.h"
 

@@ -2,7 +2,7 @@
 // the game, the next level, saved games, the high-score entry and the return to the title screen.
 
 #include "common/io/file_io.h"
-#include "common/level/level_file.h"
+#include "game/shell/game_files.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/high_score_dialogs.h"
 #include "game/shell/menu_commands.h"

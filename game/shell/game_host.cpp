@@ -1,6 +1,6 @@
 #include "game/shell/game_host.h"
 
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 
 namespace zx {
 

@@ -1,6 +1,7 @@
 #include "game/shell/game_shell.h"
 
 #include "game/audio/rmi_file.h"
+#include "game/shell/game_files.h"
 #include "game/shell/key_table.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/option_dialogs.h"
@@ -150,8 +151,7 @@ void GameShell::onCreate()
     MidiFileCheck midiCheck;
     LoadSettings(source.profile, config_.windowsDirectory, midiCheck, settings_, scores_);
 
-    graphics_ = LoadGraphicsFile(std::filesystem::path(state_.ProgramDirectory) / GraphicsFileName,
-                                 GraphicsFileReader::Game, plainMessages_);
+    graphics_ = LoadGraphicsFile(std::filesystem::path(state_.ProgramDirectory) / GraphicsFileName, plainMessages_);
     palette_ = BuildGamePalette(graphics_.fileColours, ports_.systemPalette);
     ports_.view.setGraphics(graphics_, palette_);
     ports_.view.createFramePens();

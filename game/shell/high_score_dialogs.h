@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 #include "game/shell/game_host.h"
 #include "game/shell/high_scores.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 #include "game/shell/game_host.h"
 #include "game/shell/settings.h"
 
@@ -27,9 +27,9 @@ public:
     enum : std::int32_t { PerfInfo = 121, EveryFrame = 141, SecondFrame = 142, ThirdFrame = 143, SizeWarning = 161 };
 
 protected:
-    DisplayOptionsDialog(const char* resourceName, const char* title, std::int32_t width, std::int32_t height,
+    DisplayOptionsDialog(const char* templateName, const char* title, std::int32_t width, std::int32_t height,
                          Settings& settings)
-        : DialogModel(resourceName, title, width, height), s_(settings)
+        : DialogModel(templateName, title, width, height), s_(settings)
     {
     }
     void showDisplayOptions();

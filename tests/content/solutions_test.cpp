@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 
 #include "common/io/file_io.h"
-#include "common/level/level_file.h"
 #include "game/headless/end_state.h"
+#include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/zxdemo/solution_player.h"

@@ -24,7 +24,7 @@ class BitmapExportTest : public ::testing::Test {
 protected:
     BitmapExportTest()
     {
-        const GraphicsFileRead read = parseGraphicsFile(test::testGraphicsFile(), GraphicsFileReader::Editor);
+        const GraphicsFileRead read = parseGraphicsFile(test::testGraphicsFile(), WholeSheetMap);
         EXPECT_EQ(read.status, GraphicsReadStatus::Loaded);
         graphics = read.file;
     }

@@ -34,7 +34,7 @@ protected:
     }
 
     // The Toolbox and Mouse Buttons windows, as the user picks entries in them.
-    static void pick(EditorDialog& window, std::int32_t list, const std::string& text)
+    static void pick(DialogModel& window, std::int32_t list, const std::string& text)
     {
         const auto& entries = window.control(list)->entries;
         const auto it = std::find(entries.begin(), entries.end(), text);
@@ -127,7 +127,7 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     editor.onSize(1024, 768);
     editor.onShown();
 
-    host.dialogScripts.push_back([](EditorDialog& d) {
+    host.dialogScripts.push_back([](DialogModel& d) {
         d.typeText(SizeWidthId, "20");
         d.typeText(SizeHeightId, "20");
         d.click(IdOk);
@@ -157,14 +157,14 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     click(ButtonLeft, 4, 10);
     click(ButtonLeft, 12, 10);
 
-    host.dialogScripts.push_back([](EditorDialog& d) {
+    host.dialogScripts.push_back([](DialogModel& d) {
         d.click(104); // open at least
         d.chooseEntry(124, 1);
         d.typeText(114, "1");
         d.click(IdOk);
     });
     editor.onCommand(EdCmdMission);
-    host.dialogScripts.push_back([](EditorDialog& d) {
+    host.dialogScripts.push_back([](DialogModel& d) {
         d.click(101);
         d.typeText(111, "2");
         d.typeText(112, "5");

@@ -64,9 +64,9 @@ Level sampleLevel()
     return level;
 }
 
-std::function<void(EditorDialog&)> chooseSize(std::string w, std::string h)
+std::function<void(DialogModel&)> chooseSize(std::string w, std::string h)
 {
-    return [w, h](EditorDialog& d) {
+    return [w, h](DialogModel& d) {
         d.typeText(SizeWidthId, w);
         d.typeText(SizeHeightId, h);
         d.click(IdOk);
@@ -403,7 +403,7 @@ TEST_F(LevelEditorTest, TheTitleMarksUnsavedChangesFromTheEditThatMadeThemUntilT
     host.fileChoices.push_back(FileChoice{(dir / "mine.zxl").string(), "mine.zxl"});
     editor.onCommand(EdCmdSave);
     editor.onCommand(EdCmdUndo);
-    host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
+    host.dialogScripts.push_back([](DialogModel& d) { d.click(IdOk); });
     editor.onCommand(EdCmdNew);
     EXPECT_EQ(host.modifiedMarks, (std::vector<bool>{false, true, false, true, false}));
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled"); // the mark is the window's to show

@@ -23,7 +23,7 @@ protected:
     {
         host.editor = &editor;
         editor.onCreate(3, dir / "Zarnix.gfx");
-        host.dialogScripts.push_back([](EditorDialog& d) {
+        host.dialogScripts.push_back([](DialogModel& d) {
             d.typeText(SizeWidthId, "20");
             d.typeText(SizeHeightId, "20");
             d.click(IdOk);

@@ -202,7 +202,7 @@ protected:
 TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
 {
     editor.view().state().scrollX = 35;
-    host.dialogScripts.push_back([](EditorDialog& d) {
+    host.dialogScripts.push_back([](DialogModel& d) {
         EXPECT_EQ(d.templateName(), "LEVELGROESSE");
         d.typeText(SizeWidthId, "30");
         d.typeText(SizeHeightId, "50");
@@ -219,7 +219,7 @@ TEST_F(PropertiesCommandTest, LevelSizeResizesAndKeepsTheScrollPosition)
     // The same size again: modified, no field changed.
     editor.document().setModified(false);
     const Level now = editor.document().level();
-    host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
+    host.dialogScripts.push_back([](DialogModel& d) { d.click(IdOk); });
     editor.onCommand(EdCmdLevelSize);
     EXPECT_EQ(editor.document().level(), now);
     EXPECT_TRUE(editor.document().modified());
@@ -234,12 +234,12 @@ TEST_F(PropertiesCommandTest, OkSetsTheModifiedFlagCancelAndInformationDoNot)
     }
     for (std::int32_t id : {EdCmdGraphics, EdCmdMission, EdCmdTimeLimit}) {
         editor.document().setModified(false);
-        host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
+        host.dialogScripts.push_back([](DialogModel& d) { d.click(IdOk); });
         editor.onCommand(id);
         EXPECT_TRUE(editor.document().modified()) << id;
     }
     editor.document().setModified(false);
-    host.dialogScripts.push_back([](EditorDialog& d) { d.click(IdOk); });
+    host.dialogScripts.push_back([](DialogModel& d) { d.click(IdOk); });
     editor.onCommand(EdCmdLevelInfo);
     EXPECT_FALSE(editor.document().modified());
 }
@@ -253,7 +253,7 @@ TEST_F(PropertiesCommandTest, GraphicsPreviewRepaintsAndCancelRestoresThePicture
     editor.onPaint();
     const IndexedImage before = editor.view().state().surface.pixels;
     bool previewShown = false;
-    host.dialogScripts.push_back([&](EditorDialog& d) {
+    host.dialogScripts.push_back([&](DialogModel& d) {
         d.click(103);
         previewShown = editor.view().state().surface.pixels != before;
         d.click(IdCancel);
@@ -288,7 +288,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     recheckTeleportLinks(level);
     editor.document().setModified(false);
 
-    host.dialogScripts.push_back([](EditorDialog& d) {
+    host.dialogScripts.push_back([](DialogModel& d) {
         d.typeText(101, "3");
         d.chooseEntry(102, MoveDown);
         d.click(IdOk);
@@ -306,7 +306,7 @@ TEST_F(PropertiesCommandTest, MoveDownKeepsLinksThatStayAndDropsThoseThatLeave)
     // Distance 0: nothing at all, the flag stays.
     editor.document().setModified(false);
     const Level now = level;
-    host.dialogScripts.push_back([](EditorDialog& d) {
+    host.dialogScripts.push_back([](DialogModel& d) {
         d.typeText(101, "0");
         d.click(IdOk);
     });

@@ -28,7 +28,7 @@ protected:
     }
 
     // Picks the entry with this text in a list, as the user does.
-    void pick(EditorDialog& d, std::int32_t list, const std::string& text)
+    void pick(DialogModel& d, std::int32_t list, const std::string& text)
     {
         const auto& entries = d.control(list)->entries;
         const auto it = std::find(entries.begin(), entries.end(), text);

@@ -21,7 +21,7 @@
 namespace zx {
 namespace {
 
-using Script = std::function<void(EditorDialog&)>;
+using Script = std::function<void(DialogModel&)>;
 
 // A 20 × 20 fresh level with a few things on it, in a 640 × 480 client area at 1:1.
 class UndoTest : public ::testing::Test {
@@ -30,7 +30,7 @@ public: // the cases' edits act on the fixture
     {
         host.editor = &editor;
         editor.onCreate(11, dir / "Zarnix.gfx");
-        host.dialogScripts.push_back([](EditorDialog& d) {
+        host.dialogScripts.push_back([](DialogModel& d) {
             d.typeText(SizeWidthId, "20");
             d.typeText(SizeHeightId, "20");
             d.click(IdOk);
@@ -131,10 +131,10 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
              t.click(10, 10);
              t.click(14, 10);
          }},
-        {"graphics", [](UndoTest& t) { t.command(EdCmdGraphics, [](EditorDialog& d) { d.click(103); d.click(112); d.click(IdOk); }); }},
+        {"graphics", [](UndoTest& t) { t.command(EdCmdGraphics, [](DialogModel& d) { d.click(103); d.click(112); d.click(IdOk); }); }},
         {"mission",
          [](UndoTest& t) {
-             t.command(EdCmdMission, [](EditorDialog& d) {
+             t.command(EdCmdMission, [](DialogModel& d) {
                  d.click(103);
                  d.chooseEntry(123, 4);
                  d.typeText(113, "7");
@@ -143,7 +143,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
          }},
         {"time limit",
          [](UndoTest& t) {
-             t.command(EdCmdTimeLimit, [](EditorDialog& d) {
+             t.command(EdCmdTimeLimit, [](DialogModel& d) {
                  d.click(101);
                  d.typeText(111, "2");
                  d.typeText(112, "5");
@@ -152,7 +152,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
          }},
         {"shrink and grow",
          [](UndoTest& t) {
-             t.command(EdCmdLevelSize, [](EditorDialog& d) {
+             t.command(EdCmdLevelSize, [](DialogModel& d) {
                  d.typeText(SizeWidthId, "33");
                  d.typeText(SizeHeightId, "20");
                  d.click(IdOk);
@@ -160,7 +160,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
          }},
         {"move the contents",
          [](UndoTest& t) {
-             t.command(EdCmdMoveContents, [](EditorDialog& d) {
+             t.command(EdCmdMoveContents, [](DialogModel& d) {
                  d.typeText(101, "3");
                  d.chooseEntry(102, MoveRight);
                  d.click(IdOk);
@@ -230,7 +230,7 @@ TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewKeepsIt)
     editor.onCommand(EdCmdNew); // the size dialog is cancelled
     EXPECT_TRUE(history().canUndo());
 
-    command(EdCmdNew, [](EditorDialog& d) { d.click(IdOk); });
+    command(EdCmdNew, [](DialogModel& d) { d.click(IdOk); });
     EXPECT_FALSE(history().canUndo());
     EXPECT_EQ(entry(EdCmdUndo), false);
     const Level fresh = level();

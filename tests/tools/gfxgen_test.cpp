@@ -42,7 +42,7 @@ std::uint32_t u32At(const Bytes& b, std::size_t at)
 const GraphicsFile& generated()
 {
     static const GraphicsFile file = [] {
-        GraphicsFileRead read = parseGraphicsFile(fileBytes(dataDir() / GraphicsFileName), GraphicsFileReader::Game);
+        GraphicsFileRead read = parseGraphicsFile(fileBytes(dataDir() / GraphicsFileName), WholeSheetMap);
         return read.file;
     }();
     return file;
@@ -328,7 +328,7 @@ TEST_F(GeneratedSheet, TexturesRepeatAsTheyAreDrawn)
 TEST(GeneratedSetupPicture, IsATileTheInstallerReads)
 {
     const GraphicsFileRead read =
-        parseGraphicsFile(fileBytes(dataDir() / SetupPictureFileName), GraphicsFileReader::Installer);
+        parseGraphicsFile(fileBytes(dataDir() / SetupPictureFileName), AnyPicture);
     ASSERT_EQ(read.status, GraphicsReadStatus::Loaded);
     const Sheet& picture = read.file.sheet;
     EXPECT_EQ(picture.width() % 4, 0);

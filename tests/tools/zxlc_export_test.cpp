@@ -18,8 +18,7 @@ protected:
     {
         level = test::levelFromRows({"######", "#....#", "#....#", "######"});
         test::putPlayerStart(level, 2, 2, DirDown);
-        SilentMessageBox silent;
-        ASSERT_TRUE(writeLevelForEditor(dir / "a.zxl", level, silent));
+        ASSERT_TRUE(writeLevelFile(dir / "a.zxl", level));
         test::writeTestGraphicsFile(dir / "sheet.gfx");
     }
     std::string at(const char* name) const { return "'" + (dir / name).string() + "'"; }
@@ -34,7 +33,7 @@ TEST_F(ZxlcExport, WritesTheSameBitmapAsTheEditor)
         test::runTool(ZXLC_PATH, "export " + at("a.zxl") + " " + at("a.bmp") + " --gfx " + at("sheet.gfx"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const GraphicsFileRead gfx = parseGraphicsFile(test::testGraphicsFile(), GraphicsFileReader::Editor);
+    const GraphicsFileRead gfx = parseGraphicsFile(test::testGraphicsFile(), WholeSheetMap);
     SilentMessageBox silent;
     NullBitmapProgress progress;
     ASSERT_TRUE(exportLevelBitmap(level, gfx.file, dir / "b.bmp", progress, silent));

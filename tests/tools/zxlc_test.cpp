@@ -29,8 +29,7 @@ protected:
     {
         level = test::levelFromRows({"###", "#.#", "###"});
         test::putPlayerStart(level, 1, 1, DirUp);
-        SilentMessageBox silent;
-        ASSERT_TRUE(writeLevelForEditor(dir / "a.zxl", level, silent));
+        ASSERT_TRUE(writeLevelFile(dir / "a.zxl", level));
     }
     test::TempDir dir;
     Level level;
@@ -83,8 +82,7 @@ TEST_F(Zxlc, CheckNamesTheValueAndTheField)
     EXPECT_EQ(zxlc("check " + (dir / "a.zxl").string()).exitCode, 0);
     Level bad = level;
     test::putItem(bad, 1, 1, ItemKey, 9, 0);
-    SilentMessageBox silent;
-    ASSERT_TRUE(writeLevelForEditor(dir / "bad.zxl", bad, silent));
+    ASSERT_TRUE(writeLevelFile(dir / "bad.zxl", bad));
     const ToolRun run = zxlc("check " + (dir / "bad.zxl").string());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.out.find("itemAttr 9 at (1, 1)"), std::string::npos) << run.out;

@@ -77,8 +77,7 @@ protected:
         setTeleportDestX(test::actorAt(level, 3, 2), 8);
         setTeleportDestY(test::actorAt(level, 3, 2), 2);
         test::putItem(level, 8, 2, ItemTeleport, TeleportIsDestination);
-        SilentMessageBox silent;
-        ASSERT_TRUE(writeLevelForEditor(dir / "Tele.zxl", level, silent));
+        ASSERT_TRUE(writeLevelFile(dir / "Tele.zxl", level));
         ASSERT_TRUE(writeFileReplacing(dir / "sheet.gfx", test::testGraphicsFile()));
     }
     ToolRun run(const std::string& args, const std::string& env = "") { return zxsim(args, env); }

@@ -29,21 +29,12 @@ protected:
         Level level = test::levelFromRows({"#####", "#...#", "#####"});
         test::putPlayerStart(level, 1, 1, DirRight);
         test::putItem(level, 3, 1, ItemExit);
-        NoMessages quiet;
-        ASSERT_TRUE(writeLevelForEditor(dir / "Level01.zxl", level, quiet));
+        ASSERT_TRUE(writeLevelFile(dir / "Level01.zxl", level));
     }
 
     void writeScript(const std::string& text) { std::ofstream(dir / "script.txt", std::ios::binary) << text; }
 
     ToolRun run(const std::string& args) { return zxsim(args); }
-
-    class NoMessages final : public MessageBoxPort {
-    public:
-        MessageAnswer messageBox(std::string_view, std::string_view, MessageIcon, MessageButtons) override
-        {
-            return MessageAnswer::Ok;
-        }
-    };
 
     test::TempDir dir;
 };

@@ -77,8 +77,7 @@ protected:
         test::putPlayerStart(level, 1, 1, DirRight);
         test::putItem(level, 4, 1, ItemKey, 2);
         test::putRobot(level, 8, 3, ActorYellowRobot, DirLeft);
-        SilentMessageBox silent;
-        ASSERT_TRUE(writeLevelForEditor(dir / "Level.zxl", level, silent));
+        ASSERT_TRUE(writeLevelFile(dir / "Level.zxl", level));
     }
 
     ToolRun run(const std::string& args) { return zxsim(args); }
@@ -159,7 +158,7 @@ TEST_F(ZxsimPictures, StartScreenShotIsTheWindowPaintedWithoutAGame)
         ASSERT_EQ(r.exitCode, 0) << r.err;
 
         // The same window painted here.
-        const GraphicsFile file = parseGraphicsFile(test::testGraphicsFile(), GraphicsFileReader::Game).file;
+        const GraphicsFile file = parseGraphicsFile(test::testGraphicsFile(), WholeSheetMap).file;
         const Palette palette = BuildGamePalette(file.fileColours, StandardSystemPalette{});
         ClassicSystemColoursPort colours;
         GameView view(file.sheet, palette, colours);

@@ -59,8 +59,7 @@ protected:
     }
     void save(const char* name, const Level& l)
     {
-        SilentMessageBox silent;
-        ASSERT_TRUE(writeLevelForEditor(dir / name, l, silent));
+        ASSERT_TRUE(writeLevelFile(dir / name, l));
     }
     ToolRun run(const std::string& args) { return zxsim(args); }
     std::string path(const char* name) const { return (dir / name).string(); }

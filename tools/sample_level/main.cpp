@@ -74,6 +74,5 @@ int main(int argc, char** argv)
         std::cerr << "usage: zx_sample_level OUT.zxl\n";
         return 1;
     }
-    SilentMessageBox messages;
-    return writeLevelForEditor(argv[1], buildSample(), messages) ? 0 : 1;
+    return writeLevelFile(argv[1], buildSample()) ? 0 : 1;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/io/file_io.h"
-#include "common/level/level_file.h"
 #include "game/headless/end_state.h"
+#include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
 #include "tools/zxdemo/solution_player.h"
 #include "tools/zxdemo/solution_text.h"

@@ -9,6 +9,8 @@
 #include "common/level/level_checks.h"
 #include "common/level/level_file.h"
 #include "editor/bitmap_export.h"
+#include "editor/editor_files.h"
+#include "game/shell/game_files.h"
 #include "tools/zxlc/level_json.h"
 #include "tools/zxlc/level_text.h"
 #include "tools/zxlc/level_text_build.h"
@@ -53,17 +55,7 @@ bool readOrReport(const char* path, zx::LevelReadOutcome& read, int& exitCode)
     read = zx::readLevelFile(path);
     if (read.status == zx::LevelReadStatus::Ok) return true;
     zx::StderrMessages messages;
-    switch (read.status) {
-    case zx::LevelReadStatus::CannotOpen:
-        messages.notify("Error on opening a file!", "Error", zx::MessageIcon::Warning);
-        break;
-    case zx::LevelReadStatus::NotALevel:
-        messages.notify("This is no level for Zarnix!", "Zarnix", zx::MessageIcon::Warning);
-        break;
-    default:
-        messages.notify("This file contains incorrect data!", "Zarnix", zx::MessageIcon::Warning);
-        break;
-    }
+    zx::reportLevelReadFailure(read.status, true, messages);
     exitCode = static_cast<int>(zx::loadResultOf(read.status));
     return false;
 }
@@ -95,7 +87,7 @@ int exportCommand(const char* levelPath, const char* bitmapPath, const char* gra
     int exitCode = 0;
     if (!readOrReport(levelPath, read, exitCode)) return exitCode;
     zx::StderrMessages messages;
-    const zx::GraphicsFile graphics = zx::LoadGraphicsFile(graphicsPath, zx::GraphicsFileReader::Editor, messages);
+    const zx::GraphicsFile graphics = zx::loadEditorGraphics(graphicsPath, messages);
     if (!graphics.hasSheet()) return 1; // already reported
     zx::NullBitmapProgress progress;
     return zx::exportLevelBitmap(read.level, graphics, bitmapPath, progress, messages) ? 0 : 1;

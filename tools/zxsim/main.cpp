@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/level/level_file.h"
 #include "game/headless/game_script.h"
 #include "game/headless/level_run.h"
+#include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
 #include "tools/common/stderr_messages.h"
 #include "tools/zxsim/game_command.h"

@@ -115,7 +115,7 @@ QFrame* frameFor(FrameStyle style, QWidget* parent)
 
 ModelDialog::ModelDialog(DialogModel& model, QWidget* parent) : QDialog(parent), model_(model)
 {
-    setObjectName(QString::fromStdString(model.resourceName()));
+    setObjectName(QString::fromStdString(model.templateName()));
     setWindowTitle(qtText(model.title()));
     setModal(true);
     // A caption with the title only: no system menu, no close or help button.

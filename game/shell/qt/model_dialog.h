@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 
 class QButtonGroup;
 

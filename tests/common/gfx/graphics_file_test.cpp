@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "common/gfx/graphics_file.h"
-#include "common/ui/recording_messages.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
 
@@ -45,7 +44,7 @@ Bytes tinyBitmap()
 TEST(GraphicsFile, StoresRowsBottomUpAndKeepsHeadersAndColours)
 {
     const Bytes bytes = tinyBitmap();
-    const GraphicsFileRead read = parseGraphicsFile(bytes, GraphicsFileReader::Installer);
+    const GraphicsFileRead read = parseGraphicsFile(bytes, AnyPicture);
     ASSERT_EQ(read.status, GraphicsReadStatus::Loaded);
     const Sheet& s = read.file.sheet;
     ASSERT_EQ(s.width(), 4);
@@ -65,7 +64,7 @@ TEST(GraphicsFile, TheTestSheetFileLoadsForTheGameUnchanged)
 {
     test::TempDir dir;
     writeBytes(dir / GraphicsFileName, test::testGraphicsFile());
-    const GraphicsFileRead read = readGraphicsFile(dir / GraphicsFileName, GraphicsFileReader::Game);
+    const GraphicsFileRead read = readGraphicsFile(dir / GraphicsFileName, WholeSheetMap);
     ASSERT_EQ(read.status, GraphicsReadStatus::Loaded);
     EXPECT_EQ(read.file.sheet, test::testSheet());
     EXPECT_EQ(read.file.fileColours[77].rgb(), test::testSheetColours()[77].rgb());
@@ -77,7 +76,7 @@ TEST(GraphicsFile, BytesAfterTheClaimedPixelsAreIgnored)
     bytes.insert(bytes.end(), 100, 0xAB);
     test::TempDir dir;
     writeBytes(dir / "x.gfx", bytes);
-    const GraphicsFileRead read = readGraphicsFile(dir / "x.gfx", GraphicsFileReader::Installer);
+    const GraphicsFileRead read = readGraphicsFile(dir / "x.gfx", AnyPicture);
     ASSERT_EQ(read.status, GraphicsReadStatus::Loaded);
     EXPECT_EQ(read.file.sheet.at(3, 1), 4);
 }
@@ -104,13 +103,13 @@ TEST(GraphicsFile, RefusesFilesWhoseSizesDisagree)
         SCOPED_TRACE(r.name);
         Bytes bytes = tinyBitmap();
         r.spoil(bytes);
-        const GraphicsFileRead parsed = parseGraphicsFile(bytes, GraphicsFileReader::Installer);
+        const GraphicsFileRead parsed = parseGraphicsFile(bytes, AnyPicture);
         EXPECT_EQ(parsed.status, GraphicsReadStatus::Unusable);
         EXPECT_FALSE(parsed.file.hasSheet());
         EXPECT_EQ(parsed.file.fileColours[200], PaletteEntry{}); // nothing half-read
 
         writeBytes(dir / "x.gfx", bytes);
-        EXPECT_EQ(readGraphicsFile(dir / "x.gfx", GraphicsFileReader::Installer).status,
+        EXPECT_EQ(readGraphicsFile(dir / "x.gfx", AnyPicture).status,
                   GraphicsReadStatus::Unusable);
     }
 }
@@ -125,62 +124,9 @@ TEST(GraphicsFile, GameAndEditorNeedTheWholeSheetMapTheInstallerDoesNot)
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         const Bytes bytes = encodeGraphicsFile(Sheet(c.width, c.height, 9), Palette{});
         const auto expected = c.gameAccepts ? GraphicsReadStatus::Loaded : GraphicsReadStatus::Unusable;
-        EXPECT_EQ(parseGraphicsFile(bytes, GraphicsFileReader::Game).status, expected);
-        EXPECT_EQ(parseGraphicsFile(bytes, GraphicsFileReader::Editor).status, expected);
-        EXPECT_EQ(parseGraphicsFile(bytes, GraphicsFileReader::Installer).status, GraphicsReadStatus::Loaded);
+        EXPECT_EQ(parseGraphicsFile(bytes, WholeSheetMap).status, expected);
+        EXPECT_EQ(parseGraphicsFile(bytes, AnyPicture).status, GraphicsReadStatus::Loaded);
     }
-}
-
-TEST(GraphicsFile, MissingAndUnusableFilesAreReportedAlikeAndLeaveNoSheet)
-{
-    test::TempDir dir;
-    Bytes shortFile = tinyBitmap();
-    shortFile.pop_back();
-    writeBytes(dir / "short.gfx", shortFile);
-    writeBytes(dir / "small.gfx", tinyBitmap()); // fine for the installer, too small for the game
-    std::filesystem::create_directory(dir / "dir.gfx");
-
-    const struct {
-        const char* file;
-        GraphicsFileReader reader;
-        bool messageExpected;
-        MessageIcon icon;
-    } cases[] = {
-        {"missing.gfx", GraphicsFileReader::Game, true, MessageIcon::Warning},
-        {"short.gfx", GraphicsFileReader::Game, true, MessageIcon::Warning},
-        {"small.gfx", GraphicsFileReader::Game, true, MessageIcon::Warning},
-        {"dir.gfx", GraphicsFileReader::Game, true, MessageIcon::Warning},
-        {"missing.gfx", GraphicsFileReader::Editor, true, MessageIcon::Stop},
-        {"small.gfx", GraphicsFileReader::Editor, true, MessageIcon::Stop},
-        {"missing.gfx", GraphicsFileReader::Installer, false, MessageIcon::None},
-        {"short.gfx", GraphicsFileReader::Installer, false, MessageIcon::None},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        RecordingMessages messages;
-        const GraphicsFile file = LoadGraphicsFile(dir / c.file, c.reader, messages);
-        EXPECT_FALSE(file.hasSheet());
-        EXPECT_EQ(file.fileColours, Palette{});
-        if (!c.messageExpected) {
-            EXPECT_TRUE(messages.shown.empty());
-            continue;
-        }
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, "Error on opening a file!");
-        EXPECT_EQ(messages.shown[0].caption, "Error");
-        EXPECT_EQ(messages.shown[0].icon, c.icon);
-        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-    }
-}
-
-TEST(GraphicsFile, ALoadedFileSaysNothing)
-{
-    test::TempDir dir;
-    writeBytes(dir / "Setup.gfx", tinyBitmap());
-    RecordingMessages messages;
-    const GraphicsFile file = LoadGraphicsFile(dir / "Setup.gfx", GraphicsFileReader::Installer, messages);
-    EXPECT_TRUE(file.hasSheet());
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

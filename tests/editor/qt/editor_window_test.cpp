@@ -58,7 +58,7 @@ protected:
 // Every dialog the editor shows, made afresh for each look.
 struct DialogCase {
     const char* name;
-    std::function<std::unique_ptr<EditorDialog>(Level&, MoveSettings&)> make;
+    std::function<std::unique_ptr<DialogModel>(Level&, MoveSettings&)> make;
 };
 
 Level smallLevel()
@@ -604,7 +604,7 @@ TEST_F(ProgramTest, TheFileMenuHasTheDesktopKeysAndTheyWork)
         {EdCmdSaveAs, "Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "save"},
     };
     std::vector<std::string> shown;
-    window().dialogRunner = [&](EditorDialog& dialog) {
+    window().dialogRunner = [&](DialogModel& dialog) {
         shown.push_back(dialog.templateName());
         dialog.init();
         dialog.click(IdCancel);
@@ -660,7 +660,7 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
     });
     trigger(EdCmdSaveAs);
     ASSERT_TRUE(std::filesystem::exists(elsewhere / "mine.zxl"));
-    window().dialogRunner = [](EditorDialog& dialog) { // New: OK in the size dialog
+    window().dialogRunner = [](DialogModel& dialog) { // New: OK in the size dialog
         dialog.init();
         dialog.click(IdOk);
         return dialog.result();
@@ -708,7 +708,7 @@ TEST_F(ProgramTest, TeleportPairingOpensThePromptWindowAndTheSecondPressLinks)
 TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
 {
     std::vector<std::string> shown;
-    window().dialogRunner = [&](EditorDialog& dialog) {
+    window().dialogRunner = [&](DialogModel& dialog) {
         shown.push_back(dialog.templateName());
         EditorModelDialog window(dialog, EditorModelDialog::Mode::Modal, nullptr);
         dialog.init();

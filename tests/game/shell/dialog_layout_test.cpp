@@ -76,7 +76,7 @@ TEST(DialogLayout, DialogsHaveTheirTemplateSizes)
     for (const auto& size : sizes) {
         const DialogModel* found = nullptr;
         for (const auto& d : all)
-            if (d->resourceName() == size.name) found = d.get();
+            if (d->templateName() == size.name) found = d.get();
         ASSERT_NE(found, nullptr) << size.name;
         EXPECT_EQ(found->width(), size.width) << size.name;
         EXPECT_EQ(found->height(), size.height) << size.name;
@@ -88,7 +88,7 @@ TEST(DialogLayout, EveryControlLiesInsideItsDialogAndApartFromTheOthers)
     Dialogs dialogs;
     for (const auto& d : dialogs.all()) {
         d->init();
-        SCOPED_TRACE(d->resourceName());
+        SCOPED_TRACE(d->templateName());
         const DialogRect client{0, 0, d->width(), d->height()};
         const auto& controls = d->controls();
         for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "game/headless/game_script.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/level_builder.h"
+#include "tests/support/level_file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx::test {
@@ -26,24 +27,7 @@ inline constexpr const char* OpenError =
 // A level file of kind S ("ZXL10S", with markers) or U (what the editor writes).
 inline Bytes levelFileBytes(const Level& level, LevelFileKind kind)
 {
-    if (kind != LevelFileKind::S) return encodeLevel(level);
-    static constexpr std::uint8_t Marker[] = {0xA9, 0xB7, 0xC5, 0xD3};
-    Bytes out;
-    putTag(out, "ZXL10S", 6);
-    putU32(out, static_cast<std::uint32_t>(level.width));
-    putU32(out, static_cast<std::uint32_t>(level.height));
-    putTag(out, "DATA", 4);
-    out.insert(out.end(), std::begin(Marker), std::end(Marker));
-    for (Cell c : level.fields) putU32(out, c);
-    out.insert(out.end(), std::begin(Marker), std::end(Marker));
-    for (Cell c : level.actors) putU32(out, c);
-    out.insert(out.end(), std::begin(Marker), std::end(Marker));
-    putU32(out, static_cast<std::uint32_t>(level.wallDesign));
-    putU32(out, static_cast<std::uint32_t>(level.floorDesign));
-    putU32(out, static_cast<std::uint32_t>(level.timeLimitMs));
-    putU32(out, level.mission);
-    putTag(out, "XEND", 4);
-    return out;
+    return kind == LevelFileKind::S ? fileOfKind(LevelFileKind::S, level) : encodeLevel(level);
 }
 
 // Pelko starts at (1, 1) facing right, with the exit two fields to his right and a green

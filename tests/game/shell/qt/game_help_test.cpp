@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "common/qt/help_window.h"
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/qt/game_program.h"

@@ -75,7 +75,7 @@ protected:
         program_ = std::make_unique<GameProgram>(std::move(options));
         // A modal dialog would wait for a person: each closes with its default button at once.
         program_->window().dialogRunner = [this](DialogModel& dialog) {
-            dialogs_.push_back(dialog.resourceName());
+            dialogs_.push_back(dialog.templateName());
             dialog.init();
             dialog.pressDefault();
             return dialog.result();

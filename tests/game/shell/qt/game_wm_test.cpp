@@ -17,7 +17,7 @@
 
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/help_window.h"
-#include "game/shell/dialog_model.h"
+#include "common/ui/dialog_model.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
 #include "game/shell/qt/game_program.h"

@@ -1,11 +1,12 @@
 #pragma once
-// A modal dialog as logic: its resource name, title and size, its controls with their ids and
-// texts, and what clicking, typing and sliding do. The Qt dialogs mirror a model's controls;
-// the scripted host acts on them directly.
+// A dialog as logic: its template name, title and size, its controls with their ids and texts,
+// and what clicking, typing, sliding and choosing do. The Qt dialogs mirror a model's controls;
+// the scripted hosts act on it directly.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ui/dialog_control.h"
@@ -14,29 +15,36 @@ namespace zx {
 
 class DialogModel {
 public:
-    DialogModel(const char* resourceName, const char* title, std::int32_t width, std::int32_t height)
-        : resourceName_(resourceName), title_(title), width_(width), height_(height)
+    // A dialog whose client area is width x height dialog units; without a size (0 x 0) the
+    // window fits itself to the controls.
+    DialogModel(const char* templateName, const char* title, std::int32_t width = 0, std::int32_t height = 0)
+        : templateName_(templateName), title_(title), width_(width), height_(height)
     {
     }
     virtual ~DialogModel() = default;
 
-    const std::string& resourceName() const { return resourceName_; }
+    const std::string& templateName() const { return templateName_; }
     const std::string& title() const { return title_; }
-    std::int32_t width() const { return width_; }   // dialog units
+    std::int32_t width() const { return width_; } // dialog units, 0 when the controls decide
     std::int32_t height() const { return height_; }
 
     const std::vector<DialogControl>& controls() const { return controls_; }
     const DialogControl* control(std::int32_t id) const;
 
-    // The dialog has been placed: fill the controls from the settings.
+    // The dialog has been placed: fill the controls.
     virtual void init() {}
 
-    // The user's actions. A click on a button, check box or radio button:
+    // The user's actions. Each is ignored once the dialog has ended, and on an id no control
+    // carries, a disabled control or a control of another kind.
+    // A click on a button, check box or radio button:
     void click(std::int32_t id);
     // Text typed into an edit control (it holds exactly this afterwards):
     void typeText(std::int32_t id, const std::string& text);
     // A track bar moved to a position (kept within its range):
     void slide(std::int32_t id, std::int32_t position);
+    // An entry chosen in a drop-down list (ignored outside the list); the dialog then reacts to
+    // the selection change.
+    void chooseEntry(std::int32_t id, std::int32_t index);
     // What Enter does: the default button.
     void pressDefault();
 
@@ -45,6 +53,7 @@ public:
 
 protected:
     DialogControl& add(std::int32_t id, ControlKind kind, std::string text = {}, TextAlign align = TextAlign::Left);
+    // The control the dialog's own code names; a miss is a fault in that code.
     DialogControl& at(std::int32_t id);
     void setText(std::int32_t id, const std::string& text) { at(id).text = text; }
     const std::string& textOf(std::int32_t id) { return at(id).text; }
@@ -58,19 +67,29 @@ protected:
     void setEnabled(std::int32_t id, bool enabled) { at(id).enabled = enabled; }
     // Checks one radio button of the range first..last and clears the others.
     void checkRadio(std::int32_t first, std::int32_t last, std::int32_t checked);
+    // Puts the entries into a drop-down list and shows the one with exactly this text (none when
+    // no entry carries it).
+    void fillList(std::int32_t id, const std::vector<std::string>& entries);
+    void selectText(std::int32_t id, std::string_view text);
     void end(std::int32_t result) { result_ = result; }
 
-    virtual void onCommand(std::int32_t /*id*/) {}
+    // A click that passed the checks above. Unless the dialog says otherwise, OK ends it with 1
+    // and Cancel with 0.
+    virtual void onCommand(std::int32_t id);
     virtual void onSlide(std::int32_t /*id*/) {}
+    // The user chose an entry in the drop-down list `id` (its text already shows it).
+    virtual void onSelectionChange(std::int32_t /*id*/) {}
 
 private:
-    std::string resourceName_;
+    // The control of a user action: present, enabled, of this kind and the dialog still open.
+    DialogControl* target(std::int32_t id, ControlKind kind);
+
+    std::string templateName_;
     std::string title_;
     std::int32_t width_;
     std::int32_t height_;
     std::vector<DialogControl> controls_;
     std::optional<std::int32_t> result_;
-    DialogControl scratch_;
 };
 
 } // namespace zx
