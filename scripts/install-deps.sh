@@ -16,8 +16,11 @@ packages=(
   # installer: compressed files and menu entries; menu entries started as the desktop does
   # (gio), the started windows found and pictured on a virtual screen (xdotool, imagemagick)
   libmspack-dev mscompress desktop-file-utils libglib2.0-bin xdotool imagemagick
-  # content generator: font glyphs
-  libfreetype-dev fonts-dejavu-core
+  # content generator: font glyphs; PNG files with alpha and compression
+  libfreetype-dev fonts-dejavu-core libpng-dev
+  # the Debian package: built by CPack (dpkg-shlibdeps), validated, installed into a scratch root
+  # (fakeroot when not root) and asked for its MIME type; debootstrap for the slow proof only
+  dpkg-dev fakeroot lintian appstream shared-mime-info debootstrap
   # looking at what the programs show, headless and under a virtual display with a window manager
   xvfb xauth sox openbox xdotool x11-utils
 )

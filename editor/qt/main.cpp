@@ -1,4 +1,5 @@
-// The level editor. Debug options for looking at the window without a person at the keyboard:
+// The level editor; `zxledit LEVEL.zxl` opens that level. Debug options for looking at the window
+// without a person at the keyboard:
 //   --open FILE        open a level file once the window is up
 //   --zoom N:M         choose a zoom from the View menu (1:1, 2:1, 4:1, 8:1, 1:2, 1:4, 1:8)
 //   --command ID       send a menu command once the window is up (may repeat; in order)
@@ -28,7 +29,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zxledit [options]\n"
+    "Usage: zxledit [options] [LEVEL.zxl]\n"
+    "  LEVEL.zxl          open that level file (as --open does)\n"
     "  --open FILE        open a level file once the window is up\n"
     "  --zoom N:M         zoom as the View menu offers it: 1:1, 2:1, 4:1, 8:1, 1:2, 1:4, 1:8\n"
     "  --command ID       send a menu command once the window is up (may repeat)\n"
@@ -36,7 +38,11 @@ constexpr const char* Usage =
     "                     then exit\n"
     "  --toolbox          with --screenshot: also save the Toolbox and Mouse Buttons windows\n"
     "                     as FILE-toolbox.png and FILE-mousebuttons.png\n"
-    "  --help             print this text\n";
+    "  --help             print this text\n"
+    "\n"
+    "Environment:\n"
+    "  ZARNIX_DATA_DIR    the game's data when it is neither beside the program nor in the\n"
+    "                     current directory\n";
 
 // The View menu's command for a zoom written as on the menu, or 0.
 int zoomCommand(const QString& text)
@@ -64,6 +70,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Level Editor for Zarnix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnix.Zxledit"));
     // Relative places in the environment mean what they meant where the editor was started.
     const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
 
@@ -93,6 +100,8 @@ int main(int argc, char** argv)
             after = args[++i].toInt();
         } else if (a == QStringLiteral("--toolbox")) {
             toolWindows = true;
+        } else if (!a.startsWith(QLatin1Char('-')) && openFile.isEmpty()) {
+            openFile = a;
         } else {
             std::fprintf(stderr, "zxledit: unknown option %s\n%s", qPrintable(a), Usage);
             return 2;

@@ -126,6 +126,12 @@ void GameShell::onCommand(std::int32_t id)
     }
 }
 
+void GameShell::startAtLevel(const std::string& levelPath)
+{
+    stopClockNow(true);
+    startCommand(CmdStartAtLevel, &levelPath);
+}
+
 bool GameShell::leaveRunningGame(std::int32_t id)
 {
     if (state_.GameRunning) {
@@ -141,7 +147,7 @@ bool GameShell::leaveRunningGame(std::int32_t id)
     return true;
 }
 
-void GameShell::startCommand(std::int32_t id)
+void GameShell::startCommand(std::int32_t id, const std::string* chosenLevel)
 {
     GameHost& host = ports_.host;
     if (!leaveRunningGame(id)) return;
@@ -156,7 +162,12 @@ void GameShell::startCommand(std::int32_t id)
         break;
     case CmdStartAtLevel:
         state_.DemoMode = false;
-        if (!host.fileDialog(StartAtLevelFileDialog, names.LevelPath, &names.LevelFileName)) return;
+        if (chosenLevel) {
+            names.LevelPath = *chosenLevel;
+            names.LevelFileName = std::filesystem::path(*chosenLevel).filename().string();
+        } else if (!host.fileDialog(StartAtLevelFileDialog, names.LevelPath, &names.LevelFileName)) {
+            return;
+        }
         startLevelCommand();
         break;
     case CmdLoadGame:

@@ -76,6 +76,8 @@ public:
 
     // ---- Window events ----
     void onCommand(std::int32_t id);
+    // Start at Level with this file already chosen, as when the program is given a level to open.
+    void startAtLevel(const std::string& levelPath);
     void onTickMessage();
     void onKeyDown(std::int32_t vk, bool isRepeat);
     void onKeyUp(std::int32_t vk);
@@ -141,7 +143,8 @@ private:
     bool stopClockNow(bool pauseNotice);
 
     // Commands and game flow
-    void startCommand(std::int32_t id);
+    // `chosenLevel`, when given, answers Start at Level's file dialog.
+    void startCommand(std::int32_t id, const std::string* chosenLevel = nullptr);
     // A start command ends the game in progress, after asking unless it is a demonstration;
     // false when the player keeps it.
     bool leaveRunningGame(std::int32_t id);

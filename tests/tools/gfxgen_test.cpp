@@ -14,6 +14,7 @@
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/sheet_map.h"
 #include "common/io/file_io.h"
+#include "tests/support/png_pixels.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
 
@@ -336,21 +337,36 @@ TEST(GeneratedSetupPicture, IsATileTheInstallerReads)
     for (const std::uint8_t p : picture.pixels()) ASSERT_TRUE(p >= 10 && p <= 245) << "pixel " << int(p);
 }
 
-TEST(GeneratedIcons, EveryProgramHasItsIconInEverySize)
+TEST(GeneratedIcons, EveryProgramHasItsIconInEverySizeWithTransparentCorners)
 {
     for (const char* program : {"zarnix", "zxledit", "setup"}) {
-        for (const std::uint32_t size : {16u, 32u, 48u, 64u, 128u, 256u, 512u}) {
+        for (const std::int32_t size : {16, 32, 48, 64, 128, 256, 512}) {
             const auto path = dataDir() / "icons" / (std::string(program) + "-" + std::to_string(size) + ".png");
-            const Bytes b = fileBytes(path);
-            ASSERT_GE(b.size(), 24u) << path;
-            EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG") << path;
-            const auto be32 = [&](std::size_t at) {
-                return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+            EXPECT_EQ(test::pngColourType(fileBytes(path)), 6) << path;
+            const auto icon = test::readPng(path);
+            ASSERT_TRUE(icon) << path;
+            EXPECT_EQ(icon->width, size) << path;
+            EXPECT_EQ(icon->height, size) << path;
+            const auto alpha = [&](std::int32_t x, std::int32_t y) {
+                return icon->rgba[static_cast<std::size_t>((y * size + x) * 4 + 3)];
             };
-            EXPECT_EQ(be32(16), size) << path;
-            EXPECT_EQ(be32(20), size) << path;
+            // The rounded tile leaves its corners clear and covers the middle and the edges' centres.
+            for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+                EXPECT_EQ(alpha(x, y), 0) << path << " corner " << x << "," << y;
+            for (const auto& [x, y] : {std::pair{size / 2, size / 2}, {size / 2, 1}, {1, size / 2}})
+                EXPECT_EQ(alpha(x, y), 255) << path << " at " << x << "," << y;
         }
     }
+}
+
+TEST(GeneratedIcons, TheGameHasAScalableIcon)
+{
+    const Bytes svg = fileBytes(dataDir() / "icons" / "zarnix.svg");
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(text.find("viewBox=\"0 0 256 256\""), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
 }
 
 TEST(Gfxgen, WritesTheSameBytesOnEveryRun)
@@ -358,7 +374,7 @@ TEST(Gfxgen, WritesTheSameBytesOnEveryRun)
     test::TempDir dir;
     const std::string command = std::string(ZX_GFXGEN_PATH) + " --font " + ZX_GFXGEN_FONT + " --out " + dir.path().string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* name : {GraphicsFileName, SetupPictureFileName, "icons/zarnix-32.png"}) {
+    for (const char* name : {GraphicsFileName, SetupPictureFileName, "icons/zarnix-32.png", "icons/zarnix.svg"}) {
         const Bytes again = fileBytes(dir / name);
         ASSERT_FALSE(again.empty()) << name;
         EXPECT_TRUE(again == fileBytes(dataDir() / name)) << name << " differs from the build's";

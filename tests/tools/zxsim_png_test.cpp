@@ -15,6 +15,7 @@
 #include "common/level/level_file.h"
 #include "game/view/game_view.h"
 #include "tests/support/level_builder.h"
+#include "tests/support/png_pixels.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
 #include "tests/support/run_tool.h"
@@ -32,39 +33,17 @@ Bytes readAll(const std::filesystem::path& path)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-std::uint32_t be32(const Bytes& b, std::size_t at)
-{
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
-}
-
-// The pixels of a PNG as our writer makes them (8-bit RGB, filter 0, stored deflate blocks).
+// A PNG's pixels as RGB; an unreadable file gives an empty image.
 RgbImage decodeOurPng(const Bytes& png)
 {
     RgbImage image;
-    Bytes z;
-    for (std::size_t at = 8; at + 12 <= png.size();) {
-        const std::uint32_t length = be32(png, at);
-        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8));
-        const auto data = png.begin() + static_cast<std::ptrdiff_t>(at + 8);
-        if (type == "IHDR") {
-            image.width = static_cast<std::int32_t>(be32(png, at + 8));
-            image.height = static_cast<std::int32_t>(be32(png, at + 12));
-        }
-        if (type == "IDAT") z.insert(z.end(), data, data + length);
-        at += 12 + length;
-    }
-    Bytes raw;
-    for (std::size_t at = 2; at + 5 <= z.size();) {
-        const std::uint32_t len = z[at + 1] | (z[at + 2] << 8);
-        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at + 5), z.begin() + static_cast<std::ptrdiff_t>(at + 5 + len));
-        const bool last = z[at] & 1;
-        at += 5 + len;
-        if (last) break;
-    }
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 3 + 1;
-    for (std::size_t row = 0; row < static_cast<std::size_t>(image.height) && (row + 1) * stride <= raw.size(); ++row)
-        image.rgb.insert(image.rgb.end(), raw.begin() + static_cast<std::ptrdiff_t>(row * stride + 1),
-                         raw.begin() + static_cast<std::ptrdiff_t>((row + 1) * stride));
+    const auto rgba = test::decodePng(png);
+    if (!rgba) return image;
+    image.width = rgba->width;
+    image.height = rgba->height;
+    for (std::size_t at = 0; at < rgba->rgba.size(); at += 4)
+        image.rgb.insert(image.rgb.end(), rgba->rgba.begin() + static_cast<std::ptrdiff_t>(at),
+                         rgba->rgba.begin() + static_cast<std::ptrdiff_t>(at + 3));
     return image;
 }
 

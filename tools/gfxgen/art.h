@@ -21,7 +21,8 @@ void drawTitleArt(SheetArt& art, const FontFace& font); // logo, start picture, 
 // The installer's background tile ("Setup.gfx").
 SheetArt drawSetupPicture(const FontFace& font);
 
-// The programs' icons, as PNG files in the directory.
+// The programs' icons, as PNG files with transparent corners in the directory, and the game's
+// also as zarnix.svg.
 bool writeIcons(const std::filesystem::path& directory);
 
 } // namespace zx::gfxgen

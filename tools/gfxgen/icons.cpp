@@ -1,11 +1,15 @@
 // The programs' icons ("ICON_1" of the game, the level editor and the installer) in the sizes a
 // desktop asks for, drawn afresh at each size rather than scaled, and one large picture for
-// menu entries. All three share the game's dark tile with its blue rim.
+// menu entries. All three share the game's dark tile with its blue rim; outside its rounded
+// corners the icons are transparent.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/gfx/png_writer.h"
+#include "common/io/file_io.h"
 #include "tools/gfxgen/art.h"
 #include "tools/gfxgen/figures.h"
 #include "tools/gfxgen/noise.h"
@@ -17,12 +21,12 @@ namespace {
 
 constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256, 512};
 
-// The shared ground: deep space in a rounded tile with a lit rim. u is the pixels per design
-// unit (the design is 256 units square).
+// The shared ground: deep space in a rounded tile with a lit rim, nothing around it. u is the
+// pixels per design unit (the design is 256 units square).
 Canvas iconGround(int size)
 {
     const double u = size / 256.0;
-    Canvas c(size, size, {hex(0x05060E), 1.0});
+    Canvas c(size, size);
     const auto tile = [&](double x, double y) { return sdBox({x, y}, {size / 2.0, size / 2.0}, {size / 2.0 - 1, size / 2.0 - 1}, 40 * u); };
     c.fill(tile, [&](double x, double y) {
         const double r = length(V2{x, y} - V2{size * 0.4, size * 0.35}) / size;
@@ -34,7 +38,7 @@ Canvas iconGround(int size)
         for (int k = 0; k < 14; ++k) {
             const V2 s{(0.1 + 0.8 * hash01(k, 1, 1301)) * size, (0.1 + 0.8 * hash01(k, 2, 1301)) * size};
             const double r = (1.2 + 2.0 * hash01(k, 3, 1301)) * u;
-            c.fill([&](double x, double y) { return length(V2{x, y} - s) - std::max(0.45, r); },
+            c.fill([&](double x, double y) { return std::max(tile(x, y), length(V2{x, y} - s) - std::max(0.45, r)); },
                    [&](double, double) { return mix(hex(0x8090D0), White, hash01(k, 4, 1301)); });
         }
     }
@@ -138,17 +142,65 @@ Canvas installerIcon(int size)
     return c;
 }
 
-RgbImage toRgbImage(const Canvas& c)
+// The game's icon for the scalable slot: Pelko's head on the same tile, in the same colours as
+// his figure (skin, cap, buckle, eyes), drawn as shapes so it stays sharp at any size.
+constexpr std::string_view ScalableGameIcon = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <radialGradient id="space" cx="102" cy="90" r="200" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#26306a"/>
+      <stop offset="1" stop-color="#0a0d24"/>
+    </radialGradient>
+    <linearGradient id="rim" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#6c7cc8"/>
+      <stop offset="1" stop-color="#05060e"/>
+    </linearGradient>
+    <radialGradient id="skin" cx="104" cy="128" r="96" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#fbd9bb"/>
+      <stop offset="0.7" stop-color="#f3c29c"/>
+      <stop offset="1" stop-color="#b98663"/>
+    </radialGradient>
+    <radialGradient id="cap" cx="100" cy="70" r="100" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#6f9ff2"/>
+      <stop offset="0.55" stop-color="#2c6be0"/>
+      <stop offset="1" stop-color="#173b80"/>
+    </radialGradient>
+    <clipPath id="crown">
+      <rect x="0" y="0" width="256" height="116"/>
+    </clipPath>
+  </defs>
+  <rect x="1" y="1" width="254" height="254" rx="40" fill="url(#space)" stroke="url(#rim)" stroke-width="6"/>
+  <g fill="#c8d0f0">
+    <circle cx="40" cy="56" r="2.5"/><circle cx="214" cy="44" r="3"/><circle cx="226" cy="150" r="2"/>
+    <circle cx="30" cy="176" r="2"/><circle cx="60" cy="226" r="2.5"/><circle cx="206" cy="216" r="2"/>
+  </g>
+  <circle cx="128" cy="150" r="78" fill="url(#skin)"/>
+  <circle cx="128" cy="150" r="82" fill="url(#cap)" clip-path="url(#crown)"/>
+  <ellipse cx="128" cy="112" rx="56" ry="13" fill="#1f55bd"/>
+  <circle cx="128" cy="70" r="13" fill="#f5c43a" stroke="#a27c16" stroke-width="2"/>
+  <ellipse cx="101" cy="150" rx="20" ry="26" fill="#ffffff"/>
+  <ellipse cx="155" cy="150" rx="20" ry="26" fill="#ffffff"/>
+  <ellipse cx="104" cy="153" rx="11.5" ry="16" fill="#141428"/>
+  <ellipse cx="152" cy="153" rx="11.5" ry="16" fill="#141428"/>
+  <circle cx="100" cy="146" r="4" fill="#ffffff"/>
+  <circle cx="148" cy="146" r="4" fill="#ffffff"/>
+  <circle cx="128" cy="176" r="10" fill="#e9a985"/>
+  <ellipse cx="128" cy="196" rx="16" ry="5.5" fill="#6a3420"/>
+</svg>
+)svg";
+
+RgbaImage toRgbaImage(const Canvas& c)
 {
-    RgbImage out;
+    RgbaImage out;
     out.width = c.width();
     out.height = c.height();
-    out.rgb.reserve(static_cast<std::size_t>(c.width() * c.height() * 3));
+    out.rgba.reserve(static_cast<std::size_t>(c.width() * c.height() * 4));
+    const auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const Paint& p = c.at(x, y);
-            const Colour col = clamp01(p.c * p.a + hex(0x05060E) * (1 - p.a));
-            for (const double v : {col.r, col.g, col.b}) out.rgb.push_back(static_cast<std::uint8_t>(std::lround(v * 255)));
+            const Colour col = p.a > 0 ? p.c : Colour{};
+            for (const double v : {col.r, col.g, col.b, p.a}) out.rgba.push_back(byte(v));
         }
     return out;
 }
@@ -160,11 +212,12 @@ bool writeIcons(const std::filesystem::path& directory)
     bool ok = true;
     for (const int size : IconSizes) {
         const std::string suffix = "-" + std::to_string(size) + ".png";
-        ok = writePng(directory / ("zarnix" + suffix), toRgbImage(gameIcon(size))) && ok;
-        ok = writePng(directory / ("zxledit" + suffix), toRgbImage(editorIcon(size))) && ok;
-        ok = writePng(directory / ("setup" + suffix), toRgbImage(installerIcon(size))) && ok;
+        ok = writePng(directory / ("zarnix" + suffix), toRgbaImage(gameIcon(size))) && ok;
+        ok = writePng(directory / ("zxledit" + suffix), toRgbaImage(editorIcon(size))) && ok;
+        ok = writePng(directory / ("setup" + suffix), toRgbaImage(installerIcon(size))) && ok;
     }
-    return ok;
+    const auto* svgBytes = reinterpret_cast<const std::uint8_t*>(ScalableGameIcon.data());
+    return writeFileReplacing(directory / "zarnix.svg", {svgBytes, ScalableGameIcon.size()}) && ok;
 }
 
 } // namespace zx::gfxgen

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/gfx/graphics_file.h"
+#include "common/io/data_directory.h"
 
 namespace zx {
 
@@ -10,8 +11,13 @@ std::filesystem::path graphicsFileFor(const std::optional<std::string>& gfxOptio
 {
     if (gfxOption) return *gfxOption;
     const char* dataDir = std::getenv("ZARNIX_DATA_DIR");
-    const std::filesystem::path dir = dataDir != nullptr && *dataDir != '\0' ? dataDir : ZXSIM_DATA_DIR;
-    return dir / GraphicsFileName;
+    if (dataDir != nullptr && *dataDir != '\0') return std::filesystem::path(dataDir) / GraphicsFileName;
+    // Found from where zxsim itself lies, not from the current directory: the installed data
+    // beside bin/, or the data of the build it was built in.
+    DataDirectoryPlaces places;
+    std::error_code ec;
+    places.executableDirectory = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    return findDataDirectory(places).value_or(std::filesystem::path()) / GraphicsFileName;
 }
 
 } // namespace zx

@@ -26,9 +26,10 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zarnix [options]\n"
+    "Usage: zarnix [options] [LEVEL.zxl]\n"
     "       zarnix --demo FILE.dmo LEVEL.zxl\n"
     "\n"
+    "  LEVEL.zxl          start a new game at that level, as Start at Level does with the file\n"
     "  --demo FILE.dmo LEVEL.zxl  play a recorded demonstration on its level (Game menu,\n"
     "                     \"Record Demonstration ...\" makes one)\n"
     "\n"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     const zx::UserFolderEnvironment userFolders = zx::currentUserFolderEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnix.Zarnix"));
 
     std::vector<int> commands;
     QString screenshot;
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
     bool timing = false;
     bool helpOnly = false;
     std::optional<std::pair<std::string, std::string>> demo; // the demonstration file and its level
+    QString levelFile;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -101,14 +104,19 @@ int main(int argc, char** argv)
             i += 2;
         } else if (a == QStringLiteral("--help-window")) {
             helpOnly = true;
+        } else if (!a.startsWith(QLatin1Char('-')) && levelFile.isEmpty()) {
+            levelFile = a;
         } else {
             std::fprintf(stderr, "zarnix: unknown option %s\n%s", qPrintable(a), Usage);
             return 2;
         }
     }
 
-    zx::DataDirectoryPlaces places;
     std::error_code ec;
+    // Named from where the game was started, before it moves into its data directory.
+    const std::string levelPath =
+        levelFile.isEmpty() ? std::string() : std::filesystem::absolute(levelFile.toStdString(), ec).string();
+    zx::DataDirectoryPlaces places;
     places.currentDirectory = std::filesystem::current_path(ec);
     places.executableDirectory = QApplication::applicationDirPath().toStdString();
     if (const char* env = std::getenv("ZARNIX_DATA_DIR"); env && *env) places.environment = env;
@@ -158,6 +166,8 @@ int main(int argc, char** argv)
     program.startUp();
     if (shotTaken) return 0;
 
+    if (!levelPath.empty())
+        QTimer::singleShot(0, &program.window(), [&program, levelPath] { program.shell().startAtLevel(levelPath); });
     for (const int id : commands) program.window().postCommand(id);
     if (demo) {
         // Once the window is up, as a menu command would arrive.

@@ -55,6 +55,29 @@ TEST_F(GameFlow, StartAtLevelPlaysTheChosenFileAndCancelKeepsTheTitleScreen)
     EXPECT_TRUE(shell().state().GameRunning);
 }
 
+TEST_F(GameFlow, AGivenLevelFileStartsAsIfChosenInStartAtLevel)
+{
+    writeLevel("sub/Level07.zxl", corridorLevel());
+    run("start\n");
+    shell().startAtLevel(path("sub/Level07.zxl").string());
+    for (const std::string& line : lines()) EXPECT_EQ(line.rfind("file ", 0), std::string::npos) << line;
+    EXPECT_TRUE(has("title \"Zarnix - Level 7\""));
+    const ShellState& s = shell().state();
+    EXPECT_TRUE(s.GameRunning);
+    EXPECT_FALSE(s.DemoMode);
+    EXPECT_EQ(s.names.LevelPath, path("sub/Level07.zxl").string());
+    EXPECT_EQ(s.names.LevelFileName, "Level07.zxl");
+    EXPECT_EQ(shell().clock().clockStopped, 0);
+}
+
+TEST_F(GameFlow, AGivenLevelFileThatCannotBeReadLeavesTheTitleScreen)
+{
+    run("start\n");
+    shell().startAtLevel(path("missing.zxl").string());
+    EXPECT_TRUE(has(OpenError));
+    EXPECT_FALSE(shell().state().GameRunning);
+}
+
 // ---- The end of a level -------------------------------------------------------------------------
 
 TEST_F(GameFlow, AFinishedLevelLoadsTheNextAndTheCdGoesOnByOneTrack)
