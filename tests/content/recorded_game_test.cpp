@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/io/file_io.h"
-#include "common/level/level_file.h"
+#include "game/shell/game_files.h"
 #include "game/headless/game_script.h"
 #include "game/headless/state_json.h"
 #include "game/sim/demo_file.h"
