@@ -12,9 +12,10 @@ fail() { echo "prove-on-debian: $*" >&2; exit 1; }
 command -v debootstrap >/dev/null || fail "debootstrap is not installed"
 
 # The first Debian archive in the machine's apt sources (one-line or deb822 format).
-mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '$1 == "deb" {print $2; exit}')
+# (Missing files are normal: cat's complaint must not end the script.)
+mirror=$( (cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true) | awk '$1 == "deb" {print $2; exit}')
 if [ -z "$mirror" ]; then
-  mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '$1 == "URIs:" {print $2; exit}')
+  mirror=$( (cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true) | awk '$1 == "URIs:" {print $2; exit}')
 fi
 [ -n "$mirror" ] || fail "no apt mirror found in /etc/apt"
 
