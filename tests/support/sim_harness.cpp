@@ -4,11 +4,9 @@ namespace zx::test {
 
 SimHarness::SimHarness(Level level, std::uint32_t seed)
 {
-    newGame(g);
     g.level = std::move(level);
     seedRandom(random, seed);
-    NullLevelMusic music;
-    startLevel(g, random, music);
+    session.startLevel();
     input.joyFireArmed = true;
 }
 

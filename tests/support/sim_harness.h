@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/sim/level_start.h"
-#include "game/sim/tick.h"
+#include "game/sim/play_session.h"
 
 namespace zx::test {
 
@@ -19,17 +18,19 @@ public:
 };
 
 struct SimHarness {
-    GameState g;
-    InputState input;
-    RandomState random;
-    SimSettings settings;
+    PlaySession session;
+    // The session's parts under the short names the rule tests use.
+    GameState& g = session.game;
+    InputState& input = session.input;
+    RandomState& random = session.random;
+    SimSettings& settings = session.settings;
     RecordingTickOutput output;
     DemoInput* demo = nullptr;
 
     // newGame, the level, the seed, startLevel.
     explicit SimHarness(Level level, std::uint32_t seed = 1);
 
-    TickContext context() { return {g, input, random, settings}; }
+    TickContext context() { return session.context(); }
     // Runs n ticks; returns the sound of the last one (or −1).
     std::int32_t tick(int n = 1);
     // Runs ticks until the predicate holds or the limit passes; returns the ticks run.

@@ -214,18 +214,22 @@ struct Motion {
 };
 
 // Pelko on (2, 2) of a 5 × 5 floor, facing right.
-SimHarness contactArena(Motion player)
+Level contactArena()
 {
     Level level = test::floorLevel(5, 5);
     test::putPlayerStart(level, 2, 2, DirRight);
     test::putRobot(level, 4, 4, ActorYellowRobot, DirDown);
     test::putRobot(level, 0, 4, ActorGreenRobot, DirDown);
-    SimHarness h(std::move(level));
+    return level;
+}
+
+// Pelko caught in a step.
+void setPlayerMotion(SimHarness& h, Motion player)
+{
     h.g.playerStep = player.step;
     h.g.playerHeading = h.g.playerTargetHeading = player.heading;
     h.g.playerStepDelta = player.stepDelta;
     updatePlayerPixels(h.g);
-    return h;
 }
 
 TEST(Contact, TouchesWithinTwentyPixelsAndPushesBackWhoeverComesCloser)
@@ -253,7 +257,8 @@ TEST(Contact, TouchesWithinTwentyPixelsAndPushesBackWhoeverComesCloser)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SimHarness h = contactArena(c.player);
+        SimHarness h(contactArena());
+        setPlayerMotion(h, c.player);
         placeRobot(h, 0, c.rx, c.ry, c.robot.step, c.robot.heading, c.robot.stepDelta);
         h.g.soundToPlay = NoSound;
         TickContext t = h.context();
@@ -270,7 +275,8 @@ TEST(Contact, EachTouchingRobotCostsOneEnergyAndAllAreJudgedByHisOwnStep)
 {
     // Walking left into a standing robot, with another one close behind him: only the first
     // pushes him back, and the second is judged by the step he meant to take, not the reversed one.
-    SimHarness h = contactArena({4, HeadingLeft, 1});
+    SimHarness h(contactArena());
+    setPlayerMotion(h, {4, HeadingLeft, 1});
     placeRobot(h, 0, 1, 2, 0, HeadingDown);
     placeRobot(h, 1, 3, 2, 7, HeadingLeft);
     h.g.energy = 1;
@@ -294,7 +300,8 @@ TEST(Contact, IsNotTestedDuringASequenceOrWithoutEnergyOrForExplodingRobots)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SimHarness h = contactArena({0, HeadingRight, 0});
+        SimHarness h(contactArena());
+        setPlayerMotion(h, {0, HeadingRight, 0});
         placeRobot(h, 0, 2, 2, 0, HeadingDown);
         h.g.playerSequence = c.sequence;
         h.g.energy = c.energy;
@@ -308,7 +315,8 @@ TEST(Contact, IsNotTestedDuringASequenceOrWithoutEnergyOrForExplodingRobots)
 
 TEST(Contact, AStaleRobotIndexTouchesNothing)
 {
-    SimHarness h = contactArena({0, HeadingRight, 0});
+    SimHarness h(contactArena());
+    setPlayerMotion(h, {0, HeadingRight, 0});
     h.actor(2, 2) = RobotHere | 4095;
     // A record past robotCount, close enough to touch if it were taken for a robot.
     Robot extra;
