@@ -147,6 +147,38 @@ void BM_PaintCopy(benchmark::State& state)
 }
 BENCHMARK(BM_PaintCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// The display's whole share of a tick as the window does it: the tick's changes converted and
+// enlarged, then only the changed pieces copied into the back buffer.
+void BM_DisplayAndPaintOfATick(benchmark::State& state)
+{
+    const auto scale = static_cast<std::int32_t>(state.range(0));
+    TickingWindow t;
+    SurfaceImage image;
+    QImage backBuffer(image.convert(t.w.view.surface(), scale).size(), QImage::Format_RGB32);
+    double copied = 0;
+    double pieces = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.tick();
+        state.ResumeTiming();
+        const QImage& shown = image.convert(t.w.view.surface(), scale);
+        QPainter painter(&backBuffer);
+        for (const QRect& piece : image.changed()) {
+            painter.drawImage(piece.topLeft(), shown, piece);
+            copied += static_cast<double>(piece.width()) * piece.height();
+        }
+        pieces += static_cast<double>(image.changed().size());
+        painter.end();
+        benchmark::DoNotOptimize(backBuffer.constBits());
+    }
+    reportShareOfPeriod(state, t.w.play.settings);
+    // How much of the picture a tick changes, in percent.
+    state.counters["copied_%"] = benchmark::Counter(
+        copied * 100.0 / (static_cast<double>(backBuffer.width()) * backBuffer.height()), benchmark::Counter::kAvgIterations);
+    state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DisplayAndPaintOfATick)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace zx
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
 
@@ -85,7 +86,30 @@ QSize ClientSurfaceWidget::surfaceRoom() const
     return {room(corner.x(), width()), room(corner.y(), height())};
 }
 
-void ClientSurfaceWidget::paintEvent(QPaintEvent*)
+QRegion ClientSurfaceWidget::changedArea() const
+{
+    const qreal r = ratio();
+    const QPointF origin = surfaceOrigin();
+    QRegion area;
+    for (const QRect& piece : image_.changed())
+        area += QRectF((origin.x() + piece.x()) / r, (origin.y() + piece.y()) / r, piece.width() / r, piece.height() / r)
+                    .toAlignedRect();
+    return area;
+}
+
+void ClientSurfaceWidget::showChanges()
+{
+    const ClientSurface* surface = source_ ? source_() : nullptr;
+    if (!surface || surface->width() <= 0 || surface->height() <= 0) {
+        update();
+        return;
+    }
+    image_.convert(*surface, scale_);
+    const QRegion area = changedArea();
+    if (!area.isEmpty()) update(area);
+}
+
+void ClientSurfaceWidget::paintEvent(QPaintEvent* event)
 {
     if (hook_) hook_();
     QPainter painter(this);
@@ -96,6 +120,9 @@ void ClientSurfaceWidget::paintEvent(QPaintEvent*)
     }
     const qreal ratio = this->ratio();
     const QImage& image = image_.convert(*surface, scale_);
+    // The paint hook or a change nobody announced may have touched the surface outside the area
+    // this paint covers: it is shown by the next one.
+    if (const QRegion missed = changedArea() - event->region(); !missed.isEmpty()) update(missed);
     const QPointF origin = surfaceOrigin();
     const QRectF shown(origin.x() / ratio, origin.y() / ratio, image.width() / ratio, image.height() / ratio);
     // Around it the background, overlapping it by a hair at most: the picture is drawn over that.
@@ -106,9 +133,15 @@ void ClientSurfaceWidget::paintEvent(QPaintEvent*)
     if (shown.left() > 0) painter.fillRect(QRectF(0, shown.top(), shown.left(), shown.height()), background_);
     if (shown.right() < all.width())
         painter.fillRect(QRectF(shown.right(), shown.top(), all.width() - shown.right(), shown.height()), background_);
-    // Drawn in the device's own pixels: a plain copy to a whole pixel, never a resampling.
+    // Drawn in the device's own pixels: a plain copy to a whole pixel, never a resampling; only
+    // the pieces this paint covers.
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(origin, image);
+    for (const QRect& piece : event->region()) {
+        // The piece in the picture's pixels, grown to whole ones: copied one to one.
+        const QRectF inPicture(QPointF(piece.topLeft()) * ratio - origin, QSizeF(piece.size()) * ratio);
+        const QRect source = inPicture.toAlignedRect().intersected(image.rect());
+        if (!source.isEmpty()) painter.drawImage(QRectF(source).translated(origin), image, QRectF(source));
+    }
 }
 
 } // namespace zx

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QRegion>
 #include <QWidget>
 
 #include "common/gfx/client_surface.h"
@@ -44,6 +45,11 @@ public:
     // How many whole surface pixels this widget has room for.
     QSize surfaceRoom() const;
 
+    // Asks for a paint of only what changed in the surface since it was last shown: a tick
+    // changes a few sprites, and copying the whole enlarged picture each time would cost more
+    // than the tick itself.
+    void showChanges();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -53,6 +59,8 @@ private:
     QColor background_{192, 192, 192};
     qreal ratio() const { return inDevicePixels_ ? devicePixelRatioF() : 1.0; }
     QPointF cornerInWindow() const;
+    // The image's changed pieces, as areas of this widget (in Qt's units, grown to whole ones).
+    QRegion changedArea() const;
 
     std::int32_t scale_ = 1;
     bool centred_ = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 
 #include "common/gfx/client_surface.h"
 
@@ -18,6 +19,9 @@ public:
     // The surface as the screen shows it, enlarged by `scale`. The image stays valid until the
     // next call.
     const QImage& convert(const ClientSurface& surface, std::int32_t scale = 1);
+    // Where the last call changed the image, in its pixels: all of it after a new size, factor or
+    // palette; else strips of whole runs, each as tall as the rows it changed in a row.
+    const std::vector<QRect>& changed() const { return changed_; }
 
 private:
     void convertRun(const std::uint8_t* src, QRgb* dst, std::int32_t count) const;
@@ -30,6 +34,8 @@ private:
     XrgbTable table_{}; // the same 0xFFRRGGBB form as QRgb
     std::vector<std::uint8_t> shown_; // the indices the image shows
     std::int32_t scale_ = 1;
+    std::vector<QRect> changed_;
+    std::vector<std::int32_t> stripTop_; // per run column, the first changed row of its open strip
 };
 
 } // namespace zx

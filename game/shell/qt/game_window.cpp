@@ -116,8 +116,8 @@ void GameWindow::deliverTick()
 {
     if (!shell_ || destroyed_) return;
     shell_->onTickMessage();
-    // The tick drew straight into the client surface: show it.
-    client_->update();
+    // The tick drew straight into the client surface: show what it changed.
+    client_->showChanges();
 }
 
 void GameWindow::padKey(std::int32_t vk, bool down)

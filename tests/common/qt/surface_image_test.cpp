@@ -1,6 +1,9 @@
 // The window's picture of its client surface: every pixel through the palette, and a palette
 // change seen by the next frame even though the colour table is kept between frames.
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/qt/surface_image.h"
@@ -70,11 +73,56 @@ TEST(SurfaceImage, EnlargedEverySurfacePixelIsABlockOfItsColour)
             }
     };
     SurfaceImage image;
-    for (const std::int32_t k : {3, 2, 1, 4}) {
+    for (const std::int32_t k : {3, 2, 1, 4, 5}) {
         expectBlocks(image.convert(surface, k), k);
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{33, 1}, std::pair{69, 4}})
             surface.pixels.at(x, y) = static_cast<std::uint8_t>(surface.pixels.at(x, y) + 1);
         expectBlocks(image.convert(surface, k), k);
+    }
+}
+
+// The pieces a frame reports as changed are what the window repaints: every changed pixel must lie
+// in one, they must not overlap, and they must not reach a run of 32 pixels that did not change.
+TEST(SurfaceImage, ChangedPiecesCoverEveryChangeAndOnlyChangedRuns)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> pixels;
+    };
+    const Case cases[] = {
+        {"nothing", {}},
+        {"one pixel", {{5, 2}}},
+        {"a run's last and the next run's first", {{31, 0}, {32, 0}}},
+        {"one run in rows after each other, and again after a gap", {{40, 1}, {41, 2}, {40, 3}, {40, 6}}},
+        {"the short last run, last row", {{69, 7}}},
+        {"corners", {{0, 0}, {69, 0}, {0, 7}, {69, 7}}},
+    };
+    for (const std::int32_t k : {1, 3}) {
+        for (const Case& c : cases) {
+            ClientSurface surface(70, 8, rampPalette(3));
+            SurfaceImage image;
+            image.convert(surface, k);
+            ASSERT_EQ(image.changed(), std::vector<QRect>{QRect(0, 0, 70 * k, 8 * k)}) << "a first frame is whole";
+            for (const auto& [x, y] : c.pixels) surface.pixels.at(x, y) = 9;
+            image.convert(surface, k);
+            const std::vector<QRect>& pieces = image.changed();
+            for (const auto& [x, y] : c.pixels) {
+                const QRect block(x * k, y * k, k, k);
+                EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const QRect& p) { return p.contains(block); }))
+                    << c.what << ": " << x << "," << y << " at " << k;
+            }
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                for (std::size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i].intersects(pieces[j])) << c.what;
+                // Each row of each run a piece covers holds a change.
+                for (std::int32_t y = pieces[i].top() / k; y <= pieces[i].bottom() / k; ++y)
+                    for (std::int32_t x = pieces[i].left() / k; x <= pieces[i].right() / k; x += 32)
+                        EXPECT_TRUE(std::any_of(c.pixels.begin(), c.pixels.end(),
+                                                [&](const auto& p) { return p.second == y && p.first / 32 == x / 32; }))
+                            << c.what << ": row " << y << " run at " << x << " at " << k;
+            }
+            image.convert(surface, k);
+            EXPECT_TRUE(image.changed().empty()) << c.what << ": nothing changed since";
+        }
     }
 }
 
