@@ -349,7 +349,7 @@ void GameShell::onWindowTimer(std::int32_t id)
 
 // ---- Size, paint, palette, music, mouse ---------------------------------------------------------
 
-void GameShell::updateLayout(const LayoutEvent& event)
+void GameShell::UpdateLayout(const LayoutEvent& event)
 {
     stopClockNow(true);
     const ViewFields view = ports_.view.layOut(event);
@@ -365,14 +365,14 @@ void GameShell::updateLayout(const LayoutEvent& event)
 
 void GameShell::onSize(WindowSize kind, std::int32_t clientWidth, std::int32_t clientHeight)
 {
-    updateLayout({true, kind, clientWidth, clientHeight, clientScreenX_, clientScreenY_});
+    UpdateLayout({true, kind, clientWidth, clientHeight, clientScreenX_, clientScreenY_});
 }
 
 void GameShell::onMove(std::int32_t clientScreenX, std::int32_t clientScreenY)
 {
     clientScreenX_ = clientScreenX;
     clientScreenY_ = clientScreenY;
-    updateLayout({false, WindowSize::Restored, 0, 0, clientScreenX, clientScreenY});
+    UpdateLayout({false, WindowSize::Restored, 0, 0, clientScreenX, clientScreenY});
 }
 
 void GameShell::onPaint(bool erase) { ports_.view.paintWindow(erase); }

@@ -135,7 +135,7 @@ private:
     void setAttractTimer(std::int32_t delayMs);
     void killAttractTimer();
     void killDemoLimitTimer();
-    void updateLayout(const LayoutEvent& event);
+    void UpdateLayout(const LayoutEvent& event);
     void realizeGamePalette();
 
     // Clock
