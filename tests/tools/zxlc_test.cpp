@@ -91,7 +91,8 @@ TEST_F(Zxlc, CheckNamesTheValueAndTheField)
 TEST_F(Zxlc, CheckListsEveryProblemAndOnlyRefusalsFailIt)
 {
     Level bad = level;
-    test::putItem(bad, 1, 1, ItemKey, 9, 0); // the key replaces the start field: no start either
+    test::putItem(bad, 1, 1, ItemKey, 9, 0);
+    test::actorAt(bad, 1, 1) = 0; // and Pelko goes
     ASSERT_TRUE(writeLevelFile(dir / "bad.zxl", bad));
     const ToolRun refused = zxlc("check " + (dir / "bad.zxl").string());
     EXPECT_EQ(refused.exitCode, 2);
