@@ -58,7 +58,8 @@ LevelCheckWindow::LevelCheckWindow(LevelCheckList& list, QWidget* owner) : QDial
     resize(std::max(sizeHint().width(), 560), 240);
     if (owner) {
         const QRect area = owner->geometry();
-        move(area.x() + (area.width() - width()) / 2, std::max(area.y(), area.y() + area.height() - height() - 48));
+        move(std::max(area.x(), area.x() + area.width() - width() - 24),
+             std::max(area.y(), area.y() + area.height() - height() - 48));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The level check list as a window: the problems one per row, "Show Field" (or a double click)
 // scrolling the editor's view to a row's field, the button that goes on with Save or Play where
-// the list allows it, and the one that turns back. Modal; it sits low over the editor's window so
-// the middle of the view, where a shown field lands, stays in sight.
+// the list allows it, and the one that turns back. Modal; it sits in the bottom right corner of
+// the editor's window, away from the middle of the view, where a shown field lands, and from the
+// top left, where a level smaller than the window lies.
 
 #include <QDialog>
 
