@@ -4,13 +4,16 @@
 // The Qt program implements it; tests script it; the null host shows nothing.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/io/dialog_folders.h"
 #include "common/ui/message_box.h"
 #include "editor/bitmap_export.h"
 #include "common/ui/dialog_model.h"
+#include "editor/level_check.h"
 
 namespace zx {
 
@@ -92,9 +95,16 @@ public:
     virtual void help(EditorHelpCommand command, std::string_view keyword) = 0;
     virtual void destroyMainWindow() = 0;
     virtual void postQuit(std::int32_t exitCode) = 0;
+
+    // The level check list, modal: the user may have the view show a problem's field
+    // (list.showField) and goes on with list.proceed(), or closes it without.
+    virtual void showLevelCheck(LevelCheckList& list) = 0;
+    // Starts a program without waiting for it; false when it could not be started.
+    virtual bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) = 0;
 };
 
-// Shows nothing; dialogs end with Cancel, file dialogs are cancelled, questions answered OK.
+// Shows nothing; dialogs end with Cancel, file dialogs are cancelled, questions answered OK, the
+// level check list goes on; no program starts.
 class NullEditorHost : public EditorHost {
 public:
     MessageAnswer messageBox(std::string_view, std::string_view, MessageIcon, MessageButtons buttons) override
@@ -125,6 +135,8 @@ public:
     void help(EditorHelpCommand, std::string_view) override {}
     void destroyMainWindow() override {}
     void postQuit(std::int32_t) override {}
+    void showLevelCheck(LevelCheckList& list) override { list.proceed(); }
+    bool startProgram(const std::filesystem::path&, const std::vector<std::string>&) override { return false; }
 
 private:
     NullBitmapProgress progress_;

@@ -20,6 +20,8 @@ enum EditorCommand : std::int32_t {
     EdCmdMission = 123,
     EdCmdTimeLimit = 124,
     EdCmdLevelInfo = 131,
+    EdCmdPlayLevel = 141,
+    EdCmdCheckLevel = 142,
     EdCmdZoom1To1 = 201,
     EdCmdZoom2To1 = 202,
     EdCmdZoom4To1 = 203,
@@ -38,7 +40,7 @@ enum EditorCommand : std::int32_t {
     EdCmdAbout = 510,
 };
 
-inline constexpr std::array<MenuItem, 33> EditorMenu{{
+inline constexpr std::array<MenuItem, 35> EditorMenu{{
     // The keys every desktop editor has, beside the mnemonics.
     {"&File", nullptr, MenuItemKind::Command, "&New ...", EdCmdNew, MenuItemStart::Plain, "Ctrl+N"},
     {"&File", nullptr, MenuItemKind::Command, "&Open ...", EdCmdOpen, MenuItemStart::Plain, "Ctrl+O"},
@@ -46,6 +48,9 @@ inline constexpr std::array<MenuItem, 33> EditorMenu{{
     {"&File", nullptr, MenuItemKind::Command, "Save &As ...", EdCmdSaveAs, MenuItemStart::Plain, "Ctrl+Shift+S"},
     {"&File", nullptr, MenuItemKind::Separator, "", 0},
     {"&File", nullptr, MenuItemKind::Command, "Save As &Bitmap File ...", EdCmdSaveBitmap},
+    // Trying a level in the game, and its problems before that.
+    {"&File", nullptr, MenuItemKind::Command, "&Play This Level", EdCmdPlayLevel, MenuItemStart::Plain, "Ctrl+R"},
+    {"&File", nullptr, MenuItemKind::Command, "Chec&k Level ...", EdCmdCheckLevel},
     {"&File", nullptr, MenuItemKind::Separator, "", 0},
     {"&File", nullptr, MenuItemKind::Command, "&Exit", EdCmdExit},
     {"&Edit", nullptr, MenuItemKind::Command, "&Undo", EdCmdUndo, MenuItemStart::Plain, "Ctrl+Z"},

@@ -10,6 +10,7 @@
 #include "editor/editor_files.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
+#include "editor/level_check.h"
 #include "editor/level_properties.h"
 #include "editor/size_dialog.h"
 #include "editor/teleport_links.h"
@@ -81,8 +82,15 @@ void LevelEditor::onCommand(std::int32_t id)
     switch (id) {
     case EdCmdNew: newLevel(); break;
     case EdCmdOpen: openLevel(); break;
-    case EdCmdSave: saveLevel(); break;
-    case EdCmdSaveAs: saveLevelAs(); break;
+    // The check comes before the file dialog, so a user who turns back has chosen nothing yet.
+    case EdCmdSave:
+        if (levelPassesCheck(document_.level(), CheckPurpose::Save, host_, view_)) saveLevel();
+        break;
+    case EdCmdSaveAs:
+        if (levelPassesCheck(document_.level(), CheckPurpose::Save, host_, view_)) saveLevelAs();
+        break;
+    case EdCmdPlayLevel: playTest_.run(); break;
+    case EdCmdCheckLevel: levelPassesCheck(document_.level(), CheckPurpose::Look, host_, view_); break;
     case EdCmdExit: onClose(); break;
     case EdCmdSaveBitmap: saveBitmap(); break;
     case EdCmdLevelSize:

@@ -16,6 +16,7 @@
 #include "editor/editor_view.h"
 #include "editor/level_document.h"
 #include "editor/mouse_tools.h"
+#include "editor/play_test.h"
 #include "editor/property_dialogs.h"
 #include "editor/element_selection.h"
 #include "editor/toolbox_dialog.h"
@@ -99,6 +100,8 @@ public:
     const EditorView& view() const { return view_; }
     EditorView& view() { return view_; }
     const MouseTools& mouseTools() const { return mouse_; }
+    // Play This Level; its beforeStart runs just before the game is started.
+    PlayTest& playTest() { return playTest_; }
 
 private:
     // Made at the start of an event that may change the level: when the event is over, the
@@ -139,6 +142,7 @@ private:
     EditorView view_{host_, document_, state_.graphics};
     ToolboxDialog toolbox_{state_.selection};
     MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
+    PlayTest playTest_{host_, document_, view_};
 };
 
 } // namespace zx

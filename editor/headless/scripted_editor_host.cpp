@@ -28,6 +28,20 @@ bool ScriptedEditorHost::fileDialog(const EditorFileDialogSpec& spec, std::strin
     return true;
 }
 
+void ScriptedEditorHost::showLevelCheck(LevelCheckList& list)
+{
+    if (checkListScripts.empty()) {
+        list.proceed();
+    } else {
+        auto script = std::move(checkListScripts.front());
+        checkListScripts.erase(checkListScripts.begin());
+        script(list);
+    }
+    CheckListShown shown{list.purpose(), {}, list.proceedText(), list.proceeding()};
+    for (std::size_t row = 0; row < list.problems().size(); ++row) shown.rows.push_back(list.rowText(row));
+    checkLists.push_back(std::move(shown));
+}
+
 void ScriptedEditorHost::closeToolWindow(ToolWindow window)
 {
     closedWindows.push_back(window);

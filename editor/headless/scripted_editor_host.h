@@ -1,8 +1,9 @@
 #pragma once
 // The editor's host without a screen, for tests and tools: records what the editor asks of the
-// window system and answers with queued answers (message boxes), scripts (dialogs) and queued
-// choices (file dialogs).
+// window system and answers with queued answers (message boxes), scripts (dialogs and the level
+// check list) and queued choices (file dialogs). It starts no program; it notes them.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,25 @@ public:
     }
     void destroyMainWindow() override { destroyed = true; }
     void postQuit(std::int32_t exitCode) override { quitCode = exitCode; }
+    // Each list runs the next script (which acts on the list); without one it goes on where it
+    // can, as saving did before there was a list.
+    void showLevelCheck(LevelCheckList& list) override;
+    bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
+    {
+        programsStarted.push_back({program, arguments});
+        return programStarts;
+    }
+
+    struct CheckListShown {
+        CheckPurpose purpose;
+        std::vector<std::string> rows;
+        std::string proceedText;
+        bool proceeded;
+    };
+    struct ProgramStart {
+        std::filesystem::path program;
+        std::vector<std::string> arguments;
+    };
 
     struct FileDialogCall {
         bool save;
@@ -98,6 +118,10 @@ public:
     std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
     bool destroyed = false;
     std::optional<std::int32_t> quitCode;
+    std::vector<std::function<void(LevelCheckList&)>> checkListScripts;
+    std::vector<CheckListShown> checkLists;
+    std::vector<ProgramStart> programsStarted;
+    bool programStarts = true; // the answer of startProgram
 };
 
 } // namespace zx

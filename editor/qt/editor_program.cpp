@@ -1,5 +1,6 @@
 #include "editor/qt/editor_program.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include <QApplication>
@@ -19,6 +20,9 @@ EditorProgram::EditorProgram(std::filesystem::path dataDirectory, const UserFold
     window_.attach(editor_);
     window_.setDialogFolders(DialogFolders(userFolders, dataDirectory_));
     window_.setHelpDirectory(helpDirectoryOf(dataDirectory_));
+    const char* searchPath = std::getenv("PATH");
+    editor_.playTest().setPlaces({userFolder(UserFolder::State, userFolders),
+                                  QCoreApplication::applicationDirPath().toStdString(), searchPath ? searchPath : ""});
     const QIcon icon = programIcon(dataDirectory_, "zxledit");
     if (!icon.isNull()) {
         window_.setWindowIcon(icon);

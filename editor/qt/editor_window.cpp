@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
 #include "editor/qt/editor_model_dialog.h"
+#include "editor/qt/level_check_window.h"
 #include "editor/qt/window_templates.h"
 
 #ifndef ZARNIX_VERSION
@@ -490,6 +492,23 @@ void EditorWindow::help(EditorHelpCommand command, std::string_view keyword)
     case EditorHelpCommand::HelpOnHelp: help_->showUsingHelp(); break;
     case EditorHelpCommand::Quit: break;
     }
+}
+
+// ---- Level check and play-test ---------------------------------------------------------------------
+
+void EditorWindow::showLevelCheck(LevelCheckList& list)
+{
+    if (levelCheckRunner) return levelCheckRunner(list);
+    LevelCheckWindow window(list, this);
+    window.run();
+}
+
+bool EditorWindow::startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments)
+{
+    if (programStarter) return programStarter(program, arguments);
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(program.string()), args);
 }
 
 } // namespace zx

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -57,6 +58,8 @@ public:
     std::function<std::int32_t(DialogModel&)> dialogRunner;
     std::function<bool(const EditorFileDialogSpec&, std::string&, std::string&)> fileChooser;
     std::function<MessageAnswer(std::string_view, std::string_view, MessageIcon, MessageButtons)> messageResponder;
+    std::function<void(LevelCheckList&)> levelCheckRunner;
+    std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> programStarter;
 
     // ---- EditorHost ----
     MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
@@ -79,6 +82,8 @@ public:
     void help(EditorHelpCommand command, std::string_view keyword) override;
     void destroyMainWindow() override;
     void postQuit(std::int32_t exitCode) override;
+    void showLevelCheck(LevelCheckList& list) override;
+    bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) override;
 
 protected:
     bool event(QEvent* event) override;

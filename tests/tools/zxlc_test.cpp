@@ -88,5 +88,29 @@ TEST_F(Zxlc, CheckNamesTheValueAndTheField)
     EXPECT_NE(run.out.find("itemAttr 9 at (1, 1)"), std::string::npos) << run.out;
 }
 
+TEST_F(Zxlc, CheckListsEveryProblemAndOnlyRefusalsFailIt)
+{
+    Level bad = level;
+    test::putItem(bad, 1, 1, ItemKey, 9, 0);
+    test::actorAt(bad, 1, 1) = 0; // and Pelko goes
+    ASSERT_TRUE(writeLevelFile(dir / "bad.zxl", bad));
+    const ToolRun refused = zxlc("check " + (dir / "bad.zxl").string());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.out.find("error: Key at (1, 1) has colour 9; the game knows 0 to 5\n"), std::string::npos)
+        << refused.out;
+    EXPECT_NE(refused.out.find("error: No start field for Pelko\n"), std::string::npos) << refused.out;
+
+    Level linked = test::levelFromRows({"####", "#..#", "####"});
+    test::putPlayerStart(linked, 1, 1, DirUp);
+    test::putItem(linked, 2, 1, ItemTeleport, TeleportIsStart, 0);
+    test::actorAt(linked, 2, 1) = 0x00070000; // links to (7, 0), off the level
+    ASSERT_TRUE(writeLevelFile(dir / "linked.zxl", linked));
+    const ToolRun warned = zxlc("check " + (dir / "linked.zxl").string());
+    EXPECT_EQ(warned.exitCode, 0) << "the game plays it";
+    EXPECT_NE(warned.out.find("the game can play this level"), std::string::npos) << warned.out;
+    EXPECT_NE(warned.out.find("warning: Teleport at (2, 1) links to (7, 0), outside the level"), std::string::npos)
+        << warned.out;
+}
+
 } // namespace
 } // namespace zx

@@ -1,9 +1,11 @@
 // zxlc: inspects, checks and converts Zarnix level files, and builds them from level texts.
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/io/file_io.h"
 #include "common/level/level_checks.h"
@@ -30,7 +32,10 @@ constexpr const char* Usage =
     "  convert IN.zxl OUT.zxl  Read a level of any kind and write it as kind ZXL10U, as the\n"
     "                          level editor saves it.\n"
     "  check FILE.zxl          Read the level and apply the checks the game makes before it\n"
-    "                          plays a level; say which value where fails them.\n"
+    "                          plays a level; say which value where fails them first, then\n"
+    "                          list every problem as the level editor does (\"error:\" the game\n"
+    "                          refuses the level, \"warning:\" it plays it, e.g. a teleport\n"
+    "                          linked to a field off the level).\n"
     "  build IN.txt OUT.zxl    Build a level from its text (content/levels/README.md) with the\n"
     "                          level editor's operations and write it as kind ZXL10U. The level\n"
     "                          must pass the game's checks and have 20 to 256 fields each way.\n"
@@ -93,6 +98,21 @@ int exportCommand(const char* levelPath, const char* bitmapPath, const char* gra
     return zx::exportLevelBitmap(read.level, graphics, bitmapPath, progress, messages) ? 0 : 1;
 }
 
+// The game's refusal first, as the game words it; then every problem the level editor would list.
+int checkCommand(const char* path, const zx::Level& level)
+{
+    const std::vector<zx::LevelCheckProblem> problems = zx::listLevelProblems(level);
+    const auto refused = [](const zx::LevelCheckProblem& p) { return p.refused; };
+    const auto first = std::find_if(problems.begin(), problems.end(), refused);
+    if (first != problems.end())
+        std::cerr << "Zarnix: This file contains incorrect data!\n" << path << ": " << zx::describe(first->game) << '\n';
+    else
+        std::cout << path << ": the game can play this level\n";
+    for (const zx::LevelCheckProblem& p : problems)
+        std::cerr << path << ": " << (p.refused ? "error: " : "warning: ") << p.message << '\n';
+    return first != problems.end() ? static_cast<int>(zx::LevelLoadResult::WrongData) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,13 +138,7 @@ int main(int argc, char** argv)
     }
     if (command == "check" && argc == 3) {
         if (!readOrReport(argv[2], read, exitCode)) return exitCode;
-        if (const auto problem = zx::checkLevelForGame(read.level)) {
-            std::cerr << "Zarnix: This file contains incorrect data!\n"
-                      << argv[2] << ": " << zx::describe(*problem) << '\n';
-            return static_cast<int>(zx::LevelLoadResult::WrongData);
-        }
-        std::cout << argv[2] << ": the game can play this level\n";
-        return 0;
+        return checkCommand(argv[2], read.level);
     }
     if (command == "build" && argc == 4) return buildCommand(argv[2], argv[3]);
     if (command == "export" && argc == 4) return exportCommand(argv[2], argv[3], zx::GraphicsFileName);

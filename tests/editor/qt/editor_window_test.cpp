@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -31,6 +33,7 @@
 #include <QWindow>
 
 #include "common/level/cell.h"
+#include "common/level/level_file.h"
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/dialog_units.h"
 #include "common/qt/help_window.h"
@@ -41,6 +44,7 @@
 #include "editor/size_dialog.h"
 #include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/editor_program.h"
+#include "editor/qt/level_check_window.h"
 #include "editor/qt/window_templates.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
@@ -272,7 +276,10 @@ protected:
         // The user's own folders lie in the test's.
         UserFolderEnvironment folders;
         folders.xdgDataHome = home_.path().string();
+        folders.xdgStateHome = (home_ / "state").string();
         program_ = std::make_unique<EditorProgram>(dataDir_, folders);
+        // Where a test does not look at the level check list, it goes on as saving always did.
+        window().levelCheckRunner = [](LevelCheckList& list) { list.proceed(); };
         window().messageResponder = [this](std::string_view text, std::string_view caption, MessageIcon,
                                            MessageButtons) {
             messages_.push_back(std::string(caption) + ": " + std::string(text));
@@ -812,6 +819,100 @@ TEST_F(ProgramTest, HelpCommandsShowTheHelpWindowAndClosingTheEditorClosesIt)
     EXPECT_FALSE(window().helpWindow()->isVisible());
     EXPECT_EQ(window().quitCode(), 0);
     EXPECT_EQ(window().toolWindow(ToolWindow::Toolbox), nullptr);
+}
+
+// ---- Level check and Play This Level ---------------------------------------------------------------
+
+TEST_F(ProgramTest, CtrlRWithALevelTheGameRefusesShowsTheListWhoseShowFieldScrollsTheView)
+{
+    Level level = smallLevel();
+    level.width = 100;
+    level.height = 80;
+    level.fields.assign(8000, Cell{0x10});
+    level.actors.assign(8000, Cell{0});
+    setItemKind(level.fields[70 * 100 + 60], ItemKey);
+    setItemAttr(level.fields[70 * 100 + 60], 9);
+    editor().document().level() = level;
+    editor().document().changed(LevelChange::Replaced);
+    window().levelCheckRunner = {}; // the real window
+    int started = 0;
+    window().programStarter = [&](const std::filesystem::path&, const std::vector<std::string>&) {
+        ++started;
+        return true;
+    };
+
+    QStringList rows;
+    bool proceedOffered = true;
+    bool levelWideShows = true;
+    std::int32_t scrolledX = -1, scrolledY = -1;
+    QTimer::singleShot(0, [&] {
+        auto* list = qobject_cast<LevelCheckWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->rows().count(); ++i) rows << list->rows().item(i)->text();
+        proceedOffered = list->proceedButton() != nullptr;
+        list->rows().setCurrentRow(0);
+        QTest::mouseClick(&list->showFieldButton(), Qt::LeftButton);
+        scrolledX = view().scrollX;
+        scrolledY = view().scrollY;
+        list->rows().setCurrentRow(1);
+        levelWideShows = list->showFieldButton().isEnabled();
+        QTest::mouseClick(&list->closeButton(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window().client(), Qt::Key_R, Qt::ControlModifier);
+
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Error: Key at (60, 70) has colour 9; the game knows 0 to 5"),
+                                 QStringLiteral("Error: No start field for Pelko")}));
+    EXPECT_FALSE(proceedOffered) << "the game would refuse it";
+    const std::int32_t columns = window().client().width() / 32;
+    const std::int32_t lines = window().client().height() / 32;
+    EXPECT_EQ(scrolledX, std::max(0, 60 - columns / 2));
+    EXPECT_EQ(scrolledY, std::max(0, 70 - lines / 2));
+    EXPECT_FALSE(levelWideShows) << "a level-wide problem has no field";
+    EXPECT_EQ(started, 0);
+}
+
+TEST_F(ProgramTest, SaveAnywayInTheListSavesAndPlayStartsTheGameOnACopyInTheStateFolder)
+{
+    const std::filesystem::path file = home_ / "mine.zxl";
+    window().fileChooser = [&](const EditorFileDialogSpec&, std::string& chosen, std::string& title) {
+        chosen = file.string();
+        title = "mine.zxl";
+        return true;
+    };
+    window().levelCheckRunner = {};
+    QTimer::singleShot(0, [] {
+        auto* list = qobject_cast<LevelCheckWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->proceedButton(), nullptr);
+        EXPECT_EQ(list->proceedButton()->text(), QStringLiteral("Save anyway"));
+        QTest::mouseClick(list->proceedButton(), Qt::LeftButton);
+    });
+    trigger(EdCmdSave); // the fresh level has no start for Pelko
+    EXPECT_EQ(readLevelFile(file).level, document().level());
+
+    // Now with a start: Play goes straight to the game, on a copy once the level is changed.
+    editor().state().selection.element = ElementStart;
+    QTest::mouseClick(&window().client(), Qt::LeftButton, Qt::NoModifier, fieldCentre(3, 3));
+    ASSERT_TRUE(document().modified());
+    const std::filesystem::path game = home_ / "bin" / "zarnix";
+    std::filesystem::create_directories(game.parent_path());
+    std::ofstream(game) << "#!/bin/sh\n";
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    editor().playTest().setPlaces({editor().playTest().places().stateFolder, home_ / "nowhere", (home_ / "bin").string()});
+    std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> started;
+    window().programStarter = [&](const std::filesystem::path& program, const std::vector<std::string>& args) {
+        started.emplace_back(program, args);
+        return true;
+    };
+    trigger(EdCmdPlayLevel);
+    const std::filesystem::path copy = home_ / "state" / "zarnix" / "play-test.zxl";
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].second, std::vector<std::string>{copy.string()});
+    EXPECT_EQ(started[0].first, game) << "found on the search path";
+    EXPECT_EQ(readLevelFile(copy).level, document().level());
+    EXPECT_TRUE(messages_.empty());
 }
 
 } // namespace
