@@ -49,6 +49,11 @@ public:
     void refreshToolbox() override { ++toolboxRefreshes; }
     void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
     BitmapProgressPort& bitmapProgress() override { return progress; }
+    void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) override
+    {
+        clipboard.emplace(bytes.begin(), bytes.end());
+    }
+    std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override { return clipboard; }
     void showAbout() override { ++aboutShown; }
     void help(EditorHelpCommand command, std::string_view keyword) override
     {
@@ -98,6 +103,8 @@ public:
     std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
     bool destroyed = false;
     std::optional<std::int32_t> quitCode;
+    // The system clipboard's fields; shared between two editors by copying it across.
+    std::optional<std::vector<std::uint8_t>> clipboard;
 };
 
 } // namespace zx
