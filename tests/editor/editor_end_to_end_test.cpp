@@ -63,6 +63,21 @@ protected:
         editor.onButtonUp(button, px(x1), px(y1));
     }
 
+    // The editor starts in a client area of the given size and makes a new level.
+    void startWithNewLevel(std::uint16_t clientWidth, std::uint16_t clientHeight, const char* width, const char* height)
+    {
+        editor.onCreate(Seed, dir / "Zarnix.gfx");
+        ASSERT_TRUE(host.messages.shown.empty()) << "the graphics file loads";
+        editor.onSize(clientWidth, clientHeight);
+        editor.onShown();
+        host.dialogScripts.push_back([=](DialogModel& d) {
+            d.typeText(SizeWidthId, width);
+            d.typeText(SizeHeightId, height);
+            d.click(IdOk);
+        });
+        editor.onCommand(EdCmdNew);
+    }
+
     test::TempDir dir;
     ScriptedEditorHost host;
     LevelEditor editor{host};
@@ -125,17 +140,7 @@ std::string dumpOf(const Level& level)
 
 TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
 {
-    editor.onCreate(Seed, dir / "Zarnix.gfx");
-    ASSERT_TRUE(host.messages.shown.empty()) << "the graphics file loads";
-    editor.onSize(1024, 768);
-    editor.onShown();
-
-    host.dialogScripts.push_back([](DialogModel& d) {
-        d.typeText(SizeWidthId, "20");
-        d.typeText(SizeHeightId, "20");
-        d.click(IdOk);
-    });
-    editor.onCommand(EdCmdNew);
+    startWithNewLevel(1024, 768, "20", "20");
 
     choose("Start field", "yes", "right");
     click(ButtonLeft, 2, 2);
@@ -220,15 +225,7 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
 // put in the last room. The level passes the game's checks and plays.
 TEST_F(EditorEndToEnd, AFortyByThirtyLevelOfOneRoomCopiedFourTimes)
 {
-    editor.onCreate(Seed, dir / "Zarnix.gfx");
-    editor.onSize(1300, 1000); // the whole level at 1:1
-    editor.onShown();
-    host.dialogScripts.push_back([](DialogModel& d) {
-        d.typeText(SizeWidthId, "40");
-        d.typeText(SizeHeightId, "30");
-        d.click(IdOk);
-    });
-    editor.onCommand(EdCmdNew);
+    startWithNewLevel(1300, 1000, "40", "30"); // the whole level at 1:1
 
     // The room: walls on its right and bottom (the level's border gives the others), four doors.
     choose("Wall", "automatic", "adjust");
