@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +93,12 @@ public:
     // The export's progress window ("BMPSAVEPROG").
     virtual BitmapProgressPort& bitmapProgress() = 0;
 
+    // Copied fields on the system clipboard, in the editor's own byte form (rectangle_clipboard.h),
+    // so that another editor window can paste them. Reading gives nothing when the clipboard holds
+    // no such fields.
+    virtual void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) = 0;
+    virtual std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() = 0;
+
     virtual void showAbout() = 0;
     virtual void help(EditorHelpCommand command, std::string_view keyword) = 0;
     virtual void destroyMainWindow() = 0;
@@ -131,6 +139,8 @@ public:
     void refreshToolbox() override {}
     void captureMouse(bool) override {}
     BitmapProgressPort& bitmapProgress() override { return progress_; }
+    void putFieldsOnClipboard(std::span<const std::uint8_t>) override {}
+    std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override { return std::nullopt; }
     void showAbout() override {}
     void help(EditorHelpCommand, std::string_view) override {}
     void destroyMainWindow() override {}

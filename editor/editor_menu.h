@@ -34,13 +34,16 @@ enum EditorCommand : std::int32_t {
     EdCmdMoveContents = 311,
     EdCmdUndo = 321,
     EdCmdRedo = 322,
+    EdCmdCopy = 331,
+    EdCmdCut = 332,
+    EdCmdPaste = 333,
     EdCmdHelpContents = 501,
     EdCmdZarnixHelp = 502,
     EdCmdUsingHelp = 503,
     EdCmdAbout = 510,
 };
 
-inline constexpr std::array<MenuItem, 35> EditorMenu{{
+inline constexpr std::array<MenuItem, 39> EditorMenu{{
     // The keys every desktop editor has, beside the mnemonics.
     {"&File", nullptr, MenuItemKind::Command, "&New ...", EdCmdNew, MenuItemStart::Plain, "Ctrl+N"},
     {"&File", nullptr, MenuItemKind::Command, "&Open ...", EdCmdOpen, MenuItemStart::Plain, "Ctrl+O"},
@@ -60,6 +63,10 @@ inline constexpr std::array<MenuItem, 35> EditorMenu{{
     {"&Edit", nullptr, MenuItemKind::Command, "&Mouse Buttons ...", EdCmdMouseButtons},
     {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
     {"&Edit", nullptr, MenuItemKind::Command, "Move &Level Contents ...", EdCmdMoveContents},
+    {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Copy", EdCmdCopy, MenuItemStart::Plain, "Ctrl+C"},
+    {"&Edit", nullptr, MenuItemKind::Command, "Cu&t", EdCmdCut, MenuItemStart::Plain, "Ctrl+X"},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Paste", EdCmdPaste, MenuItemStart::Plain, "Ctrl+V"},
     {"&Properties", nullptr, MenuItemKind::Command, "Level &Size ...", EdCmdLevelSize},
     {"&Properties", nullptr, MenuItemKind::Command, "&Graphics ...", EdCmdGraphics},
     {"&Properties", nullptr, MenuItemKind::Command, "&Mission ...", EdCmdMission},

@@ -25,6 +25,22 @@ constexpr const char* ErrorCaption = "Error";
 // Shorter chosen paths cannot name a level file.
 constexpr std::size_t ShortestSavePath = 5;
 
+// Commands that draw the level anew or change it: the frames of the selection and of fields being
+// pasted go first, since they would not survive on the screen.
+bool dropsFrames(std::int32_t id)
+{
+    switch (id) {
+    case EdCmdNew:
+    case EdCmdOpen:
+    case EdCmdLevelSize:
+    case EdCmdGraphics:
+    case EdCmdMoveContents:
+    case EdCmdUndo:
+    case EdCmdRedo: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 // ---- Start and end -------------------------------------------------------------------------------
@@ -73,6 +89,10 @@ void LevelEditor::onDestroy()
 void LevelEditor::onCommand(std::int32_t id)
 {
     const ModifiedMark mark(*this);
+    if (dropsFrames(id) && !mouse_.gestureActive()) {
+        clipboard_.cancelPreview();
+        mouse_.dropSelection();
+    }
     for (const ZoomEntry& z : ZoomCommands) {
         if (z.id == id) {
             view_.setZoom(id, z.zoom);
@@ -130,6 +150,12 @@ void LevelEditor::onCommand(std::int32_t id)
         moveContents();
         endEdit("Move Level Contents");
         break;
+    case EdCmdCopy: clipboard_.copy(); break;
+    case EdCmdCut:
+        clipboard_.cut();
+        updateUndoMenu();
+        break;
+    case EdCmdPaste: clipboard_.paste(); break;
     case EdCmdUndo: undoOrRedo(true); break;
     case EdCmdRedo: undoOrRedo(false); break;
     case EdCmdToolbox: mouse_.openToolWindow(ToolWindow::Toolbox); break;
@@ -295,13 +321,26 @@ void LevelEditor::writeLevel()
 void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py)
 {
     const ModifiedMark mark(*this);
+    if (clipboard_.previewing() && !mouse_.gestureActive()) {
+        clipboard_.buttonDown(button, px, py);
+        updateUndoMenu();
+        return;
+    }
     mouse_.buttonDown(button, px, py);
 }
 
 void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
 {
     const ModifiedMark mark(*this);
+    clipboard_.pointerMoved(px, py);
     mouse_.mouseMove(px, py);
+}
+
+void LevelEditor::onPaint()
+{
+    view_.onPaint();
+    mouse_.redrawSelection();
+    clipboard_.redrawPreview();
 }
 
 void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
@@ -385,7 +424,10 @@ void LevelEditor::onVScroll(std::int32_t request, std::uint16_t thumbPosition)
 
 void LevelEditor::onKeyDown(std::int32_t virtualKey)
 {
-    if (virtualKey == VkEscape) onCancelMode();
+    if (virtualKey == VkEscape) {
+        if (mouse_.gestureActive()) onCancelMode();
+        else if (!clipboard_.cancelPreview()) mouse_.dropSelection();
+    }
     view_.onKeyDown(virtualKey);
 }
 

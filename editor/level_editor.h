@@ -12,6 +12,7 @@
 #include "common/gfx/palette.h"
 #include "common/level/level.h"
 #include "common/level/random.h"
+#include "editor/clipboard_commands.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
 #include "editor/level_document.h"
@@ -61,11 +62,13 @@ public:
     void onClose();
     void onDestroy();
     void onSize(std::uint16_t clientWidth, std::uint16_t clientHeight) { view_.onSize(clientWidth, clientHeight); }
-    // Draws the visible fields into the client surface over the background.
-    void onPaint() { view_.onPaint(); }
+    // Draws the visible fields into the client surface over the background, and the frames of
+    // the selection and of fields being pasted over them.
+    void onPaint();
     void onHScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
     void onVScroll(std::int32_t request, std::uint16_t thumbPosition = 0);
-    // The view's keys scroll; Escape cancels a mouse gesture.
+    // The view's keys scroll; Escape cancels a mouse gesture, else the fields being pasted, else
+    // the selection.
     void onKeyDown(std::int32_t virtualKey);
     // Mouse messages with the client position as the message carries it (signed 16-bit values).
     void onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py);
@@ -102,6 +105,7 @@ public:
     const MouseTools& mouseTools() const { return mouse_; }
     // Play This Level; its beforeStart runs just before the game is started.
     PlayTest& playTest() { return playTest_; }
+    const ClipboardCommands& clipboard() const { return clipboard_; }
 
 private:
     // Made at the start of an event that may change the level: when the event is over, the
@@ -143,6 +147,7 @@ private:
     ToolboxDialog toolbox_{state_.selection};
     MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
     PlayTest playTest_{host_, document_, view_};
+    ClipboardCommands clipboard_{host_, document_, view_, mouse_};
 };
 
 } // namespace zx

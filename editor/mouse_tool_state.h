@@ -1,5 +1,5 @@
 #pragma once
-// The seven tools the mouse buttons carry, and the state of the mouse tools: which button carries
+// The tools the mouse buttons carry, and the state of the mouse tools: which button carries
 // which tool, and the gesture under way.
 
 #include <array>
@@ -18,8 +18,9 @@ enum MouseTool : std::int32_t {
     ToolDeleteRobot = 4,
     ToolSelectTeleport = 5,
     ToolDisplayDestination = 6,
+    ToolSelectRectangle = 7, // chooses the fields Copy and Cut take
 };
-inline constexpr std::int32_t MouseToolCount = 7;
+inline constexpr std::int32_t MouseToolCount = 8;
 
 inline constexpr std::array<std::string_view, MouseToolCount> MouseToolNames{
     "Edit single field",
@@ -29,6 +30,7 @@ inline constexpr std::array<std::string_view, MouseToolCount> MouseToolNames{
     "Delete robot",
     "Select start/destination teleport",
     "Display destination teleport",
+    "Select rectangle",
 };
 
 // Buttons as the mouse messages name them.
@@ -57,6 +59,10 @@ struct MouseToolState {
     std::int32_t pendingButton = ButtonNone; // the button whose press chose a source teleport
     FieldPos pendingSource;
     FieldPos shownTeleport;
+    // The rectangle "Select rectangle" chose: it lasts while its frame is shown.
+    bool selectionShown = false;
+    FieldPos selection0;
+    FieldPos selection1;
 };
 
 } // namespace zx

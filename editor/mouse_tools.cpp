@@ -57,6 +57,7 @@ void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t p
     m.frameShown = false;
     m.currentKnown = false;
     m.modifiedAtPress = document_.modified();
+    dropSelection(); // an edit would draw fields over its frame
     document_.beginStep(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
@@ -74,6 +75,7 @@ void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t p
         });
         break;
     case ToolEditRectangle:
+    case ToolSelectRectangle:
         m.corner0 = f;
         m.corner1 = f;
         m.frameShown = true;
@@ -162,6 +164,7 @@ void MouseTools::mouseMove(std::int16_t px, std::int16_t py)
         break;
     }
     case ToolEditRectangle:
+    case ToolSelectRectangle:
         // No rectangle to follow when the press fell outside the level; beyond it the frame
         // stays where it was.
         if (!m.frameShown || !holdsCell(document_.level(), f.x, f.y)) break;
@@ -197,6 +200,13 @@ bool MouseTools::buttonUp(std::int32_t button)
         fillRectangle();
         m.frameShown = false;
     }
+    if (m.activeTool == ToolSelectRectangle && m.frameShown) {
+        // The frame stays on the screen: it shows the selection.
+        m.selection0 = m.corner0;
+        m.selection1 = m.corner1;
+        m.selectionShown = true;
+        m.frameShown = false;
+    }
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
@@ -208,13 +218,26 @@ void MouseTools::cancel()
     MouseToolState& m = state_;
     if (m.activeButton == ButtonNone) return;
     // Whatever the gesture showed goes from the screen; what it changed goes back.
-    if (m.activeTool == ToolEditRectangle && m.frameShown) view_.drawFrame(m.corner0, m.corner1);
+    if ((m.activeTool == ToolEditRectangle || m.activeTool == ToolSelectRectangle) && m.frameShown)
+        view_.drawFrame(m.corner0, m.corner1);
     m.frameShown = false;
     if (m.activeTool == ToolDisplayDestination && m.shownTeleport != FieldPos{}) showDestination();
     host_.captureMouse(false);
     m.activeButton = ButtonNone;
     document_.rollbackStep();
     document_.setModified(m.modifiedAtPress);
+}
+
+void MouseTools::dropSelection()
+{
+    if (!state_.selectionShown) return;
+    view_.drawFrame(state_.selection0, state_.selection1);
+    state_.selectionShown = false;
+}
+
+void MouseTools::redrawSelection()
+{
+    if (state_.selectionShown) view_.drawFrame(state_.selection0, state_.selection1);
 }
 
 void MouseTools::selectCycle(FieldPos f)

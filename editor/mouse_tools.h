@@ -50,6 +50,11 @@ public:
     // A source teleport chosen and waiting for its destination is forgotten, with its prompt.
     void dropPendingPairing();
 
+    // The selection's frame goes from the screen and the selection with it.
+    void dropSelection();
+    // The client surface was painted anew: the selection's frame is drawn on it again.
+    void redrawSelection();
+
     void openToolWindow(ToolWindow window);
     void toolWindowClosed(ToolWindow window, ScreenPoint position);
     void toolWindowMoved(ToolWindow window, ScreenPoint position);

@@ -50,6 +50,11 @@ public:
     void refreshToolbox() override { ++toolboxRefreshes; }
     void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
     BitmapProgressPort& bitmapProgress() override { return progress; }
+    void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) override
+    {
+        clipboard.emplace(bytes.begin(), bytes.end());
+    }
+    std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override { return clipboard; }
     void showAbout() override { ++aboutShown; }
     void help(EditorHelpCommand command, std::string_view keyword) override
     {
@@ -122,6 +127,8 @@ public:
     std::vector<CheckListShown> checkLists;
     std::vector<ProgramStart> programsStarted;
     bool programStarts = true; // the answer of startProgram
+    // The system clipboard's fields; shared between two editors by copying it across.
+    std::optional<std::vector<std::uint8_t>> clipboard;
 };
 
 } // namespace zx

@@ -26,6 +26,7 @@
 #include "editor/level_editor.h"
 #include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/level_check_window.h"
+#include "editor/qt/fields_clipboard.h"
 #include "editor/qt/window_templates.h"
 
 #ifndef ZARNIX_VERSION
@@ -128,6 +129,7 @@ EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentU
     client_->setObjectName(QStringLiteral("client"));
     client_->setBackground(palette().color(QPalette::Button));
     client_->setFocusPolicy(Qt::StrongFocus);
+    client_->setMouseTracking(true); // fields being pasted follow the pointer without a button held
     client_->installEventFilter(this);
     client_->setPaintHook([this] { paintHook(); });
     grid->addWidget(client_, 0, 0);
@@ -472,6 +474,10 @@ bool EditorWindow::fileDialog(const EditorFileDialogSpec& spec, std::string& fil
 }
 
 BitmapProgressPort& EditorWindow::bitmapProgress() { return *progress_; }
+
+void EditorWindow::putFieldsOnClipboard(std::span<const std::uint8_t> bytes) { putFieldsOnSystemClipboard(bytes); }
+
+std::optional<std::vector<std::uint8_t>> EditorWindow::fieldsOnClipboard() { return fieldsOnSystemClipboard(); }
 
 void EditorWindow::showAbout()
 {

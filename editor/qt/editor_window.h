@@ -78,6 +78,8 @@ public:
     void refreshToolbox() override;
     void captureMouse(bool capture) override;
     BitmapProgressPort& bitmapProgress() override;
+    void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) override;
+    std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override;
     void showAbout() override;
     void help(EditorHelpCommand command, std::string_view keyword) override;
     void destroyMainWindow() override;

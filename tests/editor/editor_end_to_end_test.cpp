@@ -10,10 +10,13 @@
 #include <string>
 
 #include "common/io/file_io.h"
+#include "common/level/level_checks.h"
 #include "common/level/level_file.h"
+#include "common/level/walls.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_editor.h"
+#include "editor/rectangle_clipboard.h"
 #include "editor/size_dialog.h"
 #include "tests/editor/editor_with_graphics.h"
 #include "tests/support/run_tool.h"
@@ -58,6 +61,21 @@ protected:
         editor.onButtonDown(button, px(x0), px(y0));
         editor.onMouseMove(px(x1), px(y1));
         editor.onButtonUp(button, px(x1), px(y1));
+    }
+
+    // The editor starts in a client area of the given size and makes a new level.
+    void startWithNewLevel(std::uint16_t clientWidth, std::uint16_t clientHeight, const char* width, const char* height)
+    {
+        editor.onCreate(Seed, dir / "Zarnix.gfx");
+        ASSERT_TRUE(host.messages.shown.empty()) << "the graphics file loads";
+        editor.onSize(clientWidth, clientHeight);
+        editor.onShown();
+        host.dialogScripts.push_back([=](DialogModel& d) {
+            d.typeText(SizeWidthId, width);
+            d.typeText(SizeHeightId, height);
+            d.click(IdOk);
+        });
+        editor.onCommand(EdCmdNew);
     }
 
     test::TempDir dir;
@@ -122,17 +140,7 @@ std::string dumpOf(const Level& level)
 
 TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
 {
-    editor.onCreate(Seed, dir / "Zarnix.gfx");
-    ASSERT_TRUE(host.messages.shown.empty()) << "the graphics file loads";
-    editor.onSize(1024, 768);
-    editor.onShown();
-
-    host.dialogScripts.push_back([](DialogModel& d) {
-        d.typeText(SizeWidthId, "20");
-        d.typeText(SizeHeightId, "20");
-        d.click(IdOk);
-    });
-    editor.onCommand(EdCmdNew);
+    startWithNewLevel(1024, 768, "20", "20");
 
     choose("Start field", "yes", "right");
     click(ButtonLeft, 2, 2);
@@ -210,6 +218,107 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     const test::ToolRun waited = test::runTool(ZXSIM_PATH, "run " + saved.string() + gfx + " --ticks 4000");
     ASSERT_EQ(waited.exitCode, 0) << waited.err;
     EXPECT_EQ(waited.out.rfind("{\"tick\":2605,\"end\":\"timelimit\"", 0), 0u) << waited.out.substr(0, 200);
+}
+
+// A designer's session: one 20 × 15 room with a door in each wall, furnished, copied into the
+// other three quarters of a 40 × 30 level; the doors on the level's border walled up and an exit
+// put in the last room. The level passes the game's checks and plays.
+TEST_F(EditorEndToEnd, AFortyByThirtyLevelOfOneRoomCopiedFourTimes)
+{
+    startWithNewLevel(1300, 1000, "40", "30"); // the whole level at 1:1
+
+    // The room: walls on its right and bottom (the level's border gives the others), four doors.
+    choose("Wall", "automatic", "adjust");
+    drag(ButtonMiddle, 19, 0, 19, 14);
+    drag(ButtonMiddle, 0, 14, 19, 14);
+    choose("Floor", "automatic", "adjust");
+    for (const auto& [x, y] : {std::pair{0, 7}, std::pair{19, 7}, std::pair{9, 0}, std::pair{9, 14}}) click(ButtonLeft, x, y);
+    choose("Start field", "yes", "right");
+    click(ButtonLeft, 3, 3);
+    choose("Robot", "pink", "down");
+    click(ButtonLeft, 12, 4);
+    choose("Diamond");
+    click(ButtonLeft, 8, 8);
+    choose("Teleport", "", "01");
+    click(ButtonLeft, 5, 5);
+    click(ButtonLeft, 15, 10);
+    pick(editor.mouseButtons(), MouseButtonsListLeft, "Select start/destination teleport");
+    click(ButtonLeft, 5, 5);
+    click(ButtonLeft, 15, 10);
+
+    pick(editor.mouseButtons(), MouseButtonsListLeft, "Select rectangle");
+    drag(ButtonLeft, 0, 0, 19, 14);
+    editor.onCommand(EdCmdCopy);
+    for (const auto& [x, y] : {std::pair{20, 0}, std::pair{0, 15}, std::pair{20, 15}}) {
+        editor.onMouseMove(px(x), px(y));
+        editor.onCommand(EdCmdPaste);
+        ASSERT_TRUE(editor.clipboard().previewing());
+        click(ButtonLeft, x, y);
+    }
+    EXPECT_TRUE(host.messages.shown.empty()) << "every teleport link came along";
+
+    pick(editor.mouseButtons(), MouseButtonsListLeft, "Edit single field");
+    choose("Wall", "automatic", "adjust");
+    for (const auto& [x, y] : {std::pair{0, 7}, std::pair{9, 0}, std::pair{29, 0}, std::pair{39, 7}, std::pair{0, 22},
+                               std::pair{9, 29}, std::pair{39, 22}, std::pair{29, 29}})
+        click(ButtonLeft, x, y);
+    choose("Exit");
+    click(ButtonLeft, 36, 26);
+
+    const Level& level = editor.document().level();
+    // Walls where the map has them, each joined to exactly its neighbouring walls: the rooms'
+    // walls with a door in the middle of each, walled up on the level's border.
+    auto wallAt = [](std::int32_t x, std::int32_t y) {
+        const bool upright = x % 20 == 0 || x % 20 == 19;
+        const bool across = y % 15 == 0 || y % 15 == 14;
+        const bool door = (upright && y % 15 == 7 && x != 0 && x != 39) || (across && x % 20 == 9 && y != 0 && y != 29);
+        return (upright || across) && !door;
+    };
+    for (std::int32_t y = 0; y < 30; ++y)
+        for (std::int32_t x = 0; x < 40; ++x) {
+            const Cell c = level.fields[static_cast<std::size_t>(y * 40 + x)];
+            const bool wall = wallAt(x, y);
+            ASSERT_EQ(groundType(c) == GroundWall, wall) << x << ", " << y;
+            if (!wall) continue;
+            std::uint32_t mask = 0;
+            auto isWall = [&](std::int32_t nx, std::int32_t ny) {
+                return nx >= 0 && ny >= 0 && nx < 40 && ny < 30 &&
+                       groundType(level.fields[static_cast<std::size_t>(ny * 40 + nx)]) == GroundWall;
+            };
+            if (isWall(x + 1, y)) mask |= WallRight;
+            if (isWall(x - 1, y)) mask |= WallLeft;
+            if (isWall(x, y + 1)) mask |= WallDown;
+            if (isWall(x, y - 1)) mask |= WallUp;
+            EXPECT_EQ(variant(c), WallPatternForMask[mask]) << "wall at " << x << ", " << y;
+        }
+    // Pelko came along with the last copy; the other starts are restart points. Each room's
+    // teleport leads to its own room's destination.
+    std::vector<std::pair<std::int32_t, std::int32_t>> pelko;
+    for (std::int32_t y = 0; y < 30; ++y)
+        for (std::int32_t x = 0; x < 40; ++x) {
+            const auto i = static_cast<std::size_t>(y * 40 + x);
+            if (actorKind(level.actors[i]) == ActorPlayerStart) pelko.emplace_back(x, y);
+        }
+    EXPECT_EQ(pelko, (std::vector<std::pair<std::int32_t, std::int32_t>>{{23, 18}}));
+    for (const auto& [rx, ry] : {std::pair{0, 0}, std::pair{20, 0}, std::pair{0, 15}, std::pair{20, 15}}) {
+        const auto at = static_cast<std::size_t>((ry + 5) * 40 + rx + 5);
+        EXPECT_TRUE(isStartTeleport(level.fields[at])) << rx << ", " << ry;
+        EXPECT_EQ(teleportDestX(level.actors[at]), static_cast<std::uint32_t>(rx + 15));
+        EXPECT_EQ(teleportDestY(level.actors[at]), static_cast<std::uint32_t>(ry + 10));
+        EXPECT_EQ(actorKind(level.actors[static_cast<std::size_t>((ry + 4) * 40 + rx + 12)]), ActorPinkRobot);
+        EXPECT_EQ(itemKind(level.fields[static_cast<std::size_t>((ry + 3) * 40 + rx + 3)]), ItemStart);
+    }
+    const std::optional<LevelProblem> problem = checkLevelForGame(level);
+    EXPECT_FALSE(problem.has_value()) << describe(*problem);
+
+    const std::filesystem::path saved = dir / "Rooms.zxl";
+    host.fileChoices.push_back(FileChoice{saved.string(), "Rooms.zxl"});
+    editor.onCommand(EdCmdSaveAs);
+    const test::ToolRun checked = test::runTool(ZXLC_PATH, "check " + saved.string());
+    EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+    const test::ToolRun played =
+        test::runTool(ZXSIM_PATH, "run " + saved.string() + " --gfx " + (dir / "Zarnix.gfx").string() + " --ticks 50");
+    EXPECT_EQ(played.exitCode, 0) << played.err;
 }
 
 } // namespace

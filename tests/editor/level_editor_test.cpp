@@ -506,7 +506,7 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
         if (EditorMenu[i - 1].kind == MenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
     EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
-                                                        "Move &Level Contents ...", "Level &Information ...",
+                                                        "Move &Level Contents ...", "&Copy", "Level &Information ...",
                                                         "&About ..."}));
 }
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -913,6 +915,61 @@ TEST_F(ProgramTest, SaveAnywayInTheListSavesAndPlayStartsTheGameOnACopyInTheStat
     EXPECT_EQ(started[0].first, game) << "found on the search path";
     EXPECT_EQ(readLevelFile(copy).level, document().level());
     EXPECT_TRUE(messages_.empty());
+}
+
+// ---- Copy and paste --------------------------------------------------------------------------------
+
+TEST_F(ProgramTest, ASelectedRectangleIsCopiedWithTheKeysAndPastedWhereTheFollowingFrameIsClicked)
+{
+    QComboBox* left = toolList(ToolWindow::MouseButtons, MouseButtonsListLeft);
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(left->count(), MouseToolCount);
+    EXPECT_EQ(left->itemText(MouseToolCount - 1), QStringLiteral("Select rectangle"));
+    choose(left, QStringLiteral("Select rectangle"));
+    EXPECT_EQ(mouse().toolOf[0], ToolSelectRectangle);
+
+    Level& level = editor().document().level();
+    level.fields[static_cast<std::size_t>(3 * level.width + 3)] |= makeItem(ItemKey, 2, 0);
+    editor().document().changed(LevelChange::Contents);
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ClientSurfaceWidget& client = window().client();
+    QTest::mousePress(&client, Qt::LeftButton, Qt::NoModifier, fieldCentre(2, 2));
+    QTest::mouseMove(&client, fieldCentre(4, 4));
+    QTest::mouseRelease(&client, Qt::LeftButton, Qt::NoModifier, fieldCentre(4, 4));
+    EXPECT_TRUE(mouse().selectionShown);
+
+    QTest::keyClick(&client, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-zarnix-fields")));
+
+    // The pasted rectangle follows the pointer with no button held until a click places it.
+    QTest::mouseMove(&client, fieldCentre(10, 10));
+    QTest::keyClick(&client, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(editor().clipboard().previewing());
+    EXPECT_EQ(editor().clipboard().previewAt(), (FieldPos{10, 10}));
+    QTest::mouseMove(&client, fieldCentre(12, 8));
+    EXPECT_EQ(editor().clipboard().previewAt(), (FieldPos{12, 8}));
+    const IndexedImage withFrames = view().surface.pixels;
+    EXPECT_EQ(itemKind(fieldCell(13, 9)), ItemNone);
+    QTest::mouseClick(&client, Qt::LeftButton, Qt::NoModifier, fieldCentre(12, 8));
+    EXPECT_FALSE(editor().clipboard().previewing());
+    EXPECT_EQ(itemKind(fieldCell(13, 9)), ItemKey);
+    EXPECT_NE(view().surface.pixels, withFrames);
+    EXPECT_TRUE(window().menuAction(EdCmdUndo)->isEnabled());
+    EXPECT_EQ(window().menuAction(EdCmdPaste)->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+
+    // Escape gives up a paste; text on the clipboard is no level's fields.
+    QTest::keyClick(&client, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(editor().clipboard().previewing());
+    QTest::keyClick(&client, Qt::Key_Escape);
+    EXPECT_FALSE(editor().clipboard().previewing());
+    QGuiApplication::clipboard()->setText(QStringLiteral("ZXFB"));
+    QTest::keyClick(&client, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(editor().clipboard().previewing());
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], std::string("Paste: ") + NothingToPasteText);
 }
 
 } // namespace
