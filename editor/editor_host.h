@@ -88,6 +88,11 @@ public:
     // The export's progress window ("BMPSAVEPROG").
     virtual BitmapProgressPort& bitmapProgress() = 0;
 
+    // A window timer: onWindowTimer(id) every `milliseconds` until it is killed; setting it again
+    // starts the period anew.
+    virtual void setTimer(std::int32_t id, std::int32_t milliseconds) = 0;
+    virtual void killTimer(std::int32_t id) = 0;
+
     virtual void showAbout() = 0;
     virtual void help(EditorHelpCommand command, std::string_view keyword) = 0;
     virtual void destroyMainWindow() = 0;
@@ -121,6 +126,8 @@ public:
     void refreshToolbox() override {}
     void captureMouse(bool) override {}
     BitmapProgressPort& bitmapProgress() override { return progress_; }
+    void setTimer(std::int32_t, std::int32_t) override {}
+    void killTimer(std::int32_t) override {}
     void showAbout() override {}
     void help(EditorHelpCommand, std::string_view) override {}
     void destroyMainWindow() override {}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/gfx/graphics_file.h"
@@ -17,6 +18,7 @@
 #include "editor/level_document.h"
 #include "editor/mouse_tools.h"
 #include "editor/property_dialogs.h"
+#include "editor/recovery.h"
 #include "editor/element_selection.h"
 #include "editor/toolbox_dialog.h"
 #include "editor/undo_history.h"
@@ -57,6 +59,7 @@ public:
     void onShown();
 
     void onCommand(std::int32_t id);
+    void onWindowTimer(std::int32_t id);
     void onClose();
     void onDestroy();
     void onSize(std::uint16_t clientWidth, std::uint16_t clientHeight) { view_.onSize(clientWidth, clientHeight); }
@@ -86,6 +89,19 @@ public:
     void onToolWindowClosed(ToolWindow window, ScreenPoint position);
     // A tool window was moved: it opens there again next time.
     void onToolWindowMoved(ToolWindow window, ScreenPoint position);
+
+    // Recovery copies go to `folder` (see recovery.h); without one the editor keeps none.
+    void setRecoveryFolder(std::optional<std::filesystem::path> folder, RecoveryClock clock = {})
+    {
+        recovery_.setFolder(std::move(folder), std::move(clock));
+    }
+    // At start, once the window is up: offers the copies crashed editors left; a restored one
+    // becomes the current level, unsaved, under its own file name.
+    void offerRecovery();
+    // Writes the recovery copy now if the level has unsaved changes: before a command that might
+    // take the editor down with it (an export, starting the game). False when it could not.
+    bool writeRecoveryCopy();
+    const EditorRecovery& recovery() const { return recovery_; }
 
     // The models of the two tool windows, filled when their window opens. The windows show their
     // controls and hand them the user's choices (chooseEntry).
@@ -139,6 +155,7 @@ private:
     EditorView view_{host_, document_, state_.graphics};
     ToolboxDialog toolbox_{state_.selection};
     MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
+    EditorRecovery recovery_{host_};
 };
 
 } // namespace zx

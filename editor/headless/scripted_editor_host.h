@@ -4,6 +4,7 @@
 // choices (file dialogs).
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,6 +50,10 @@ public:
     void refreshToolbox() override { ++toolboxRefreshes; }
     void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
     BitmapProgressPort& bitmapProgress() override { return progress; }
+    void setTimer(std::int32_t id, std::int32_t milliseconds) override { timers[id] = {milliseconds, 0}; }
+    void killTimer(std::int32_t id) override { timers.erase(id); }
+    // Lets `milliseconds` pass: each timer that comes due reaches the editor, as often as it does.
+    void advanceTime(std::int32_t milliseconds);
     void showAbout() override { ++aboutShown; }
     void help(EditorHelpCommand command, std::string_view keyword) override
     {
@@ -56,6 +61,11 @@ public:
     }
     void destroyMainWindow() override { destroyed = true; }
     void postQuit(std::int32_t exitCode) override { quitCode = exitCode; }
+
+    struct WindowTimer {
+        std::int32_t period = 0;
+        std::int32_t elapsed = 0; // since it was set or last fired
+    };
 
     struct FileDialogCall {
         bool save;
@@ -88,12 +98,13 @@ public:
     int invalidations = 0;
     int surfaceChanges = 0;
     std::vector<std::pair<ToolWindow, ScreenPoint>> toolWindows;
+    std::map<std::int32_t, WindowTimer> timers; // the running ones
     int aboutShown = 0;
     std::vector<ToolWindow> closedWindows;
     int toolboxRefreshes = 0;
     bool captured = false;
     int captureCalls = 0;
-    // Set to report closed tool windows back, as a real window does.
+    // Set to report closed tool windows back and fire timers, as a real window does.
     LevelEditor* editor = nullptr;
     std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
     bool destroyed = false;

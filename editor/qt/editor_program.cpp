@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #include "common/help/help_index.h"
 #include "common/io/dialog_folders.h"
@@ -17,6 +18,9 @@ EditorProgram::EditorProgram(std::filesystem::path dataDirectory, const UserFold
     : dataDirectory_(std::move(dataDirectory))
 {
     window_.attach(editor_);
+    // Recovery copies only where the user's state folder is known: never into the data, never
+    // into a folder the user did not name.
+    if (const auto state = userFolder(UserFolder::State, userFolders)) editor_.setRecoveryFolder(*state / "recovery");
     window_.setDialogFolders(DialogFolders(userFolders, dataDirectory_));
     window_.setHelpDirectory(helpDirectoryOf(dataDirectory_));
     const QIcon icon = programIcon(dataDirectory_, "zxledit");
@@ -46,6 +50,8 @@ void EditorProgram::startUp(bool maximise)
         window_.show();
     window_.client().setFocus();
     editor_.onShown();
+    // Asked once the window is on the screen, so the question stands over the editor.
+    QTimer::singleShot(0, &window_, [this] { editor_.offerRecovery(); });
 }
 
 } // namespace zx
