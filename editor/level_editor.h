@@ -95,6 +95,7 @@ public:
     {
         recovery_.setFolder(std::move(folder), std::move(clock));
     }
+    void setRecoveryPeriod(std::int32_t milliseconds) { recovery_.setPeriod(milliseconds); }
     // At start, once the window is up: offers the copies crashed editors left; a restored one
     // becomes the current level, unsaved, under its own file name.
     void offerRecovery();

@@ -88,7 +88,9 @@ bool RecoveryFolder::write(RecoveryCopy copy)
         if (!ownLock_.held()) return false;
     }
     copy.writtenAt = clock_();
-    if (writeFileAtomically(ownFile_, encodeRecoveryCopy(copy)) != WriteFailure::None) return false;
+    // The user's unsaved work is his alone, like the folder it lies in.
+    const WriteOptions privateFile{.followLinks = true, .permissions = 0600};
+    if (writeFileAtomically(ownFile_, encodeRecoveryCopy(copy), privateFile) != WriteFailure::None) return false;
     hasCopy_ = true;
     // This copy holds all a restored crashed copy held, and more.
     dropAdopted();
@@ -181,7 +183,7 @@ void EditorRecovery::follow(const LevelDocument& document)
 {
     if (!folder_) return;
     if (document.modified() && !timerRunning_) {
-        host_.setTimer(RecoveryTimerId, RecoveryPeriodMs);
+        host_.setTimer(RecoveryTimerId, periodMs_);
         timerRunning_ = true;
     } else if (!document.modified()) {
         if (timerRunning_) host_.killTimer(RecoveryTimerId);

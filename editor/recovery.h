@@ -86,6 +86,9 @@ public:
     // Where the copies live. Without one (tests, tools) there are no copies; an empty path (no home
     // directory to put them in) fails as an unwritable folder does, which the user hears of once.
     void setFolder(std::optional<std::filesystem::path> folder, RecoveryClock clock = {});
+    // How often the copy is written while there are unsaved changes (trying it out needs less
+    // than a minute).
+    void setPeriod(std::int32_t milliseconds) { periodMs_ = milliseconds; }
 
     // After every event: while the level holds unsaved changes the timer runs; once it holds none
     // (saved, replaced, new) the copy has nothing left to keep and goes.
@@ -109,6 +112,7 @@ private:
 
     EditorHost& host_;
     std::optional<RecoveryFolder> folder_;
+    std::int32_t periodMs_ = RecoveryPeriodMs;
     bool timerRunning_ = false;
     bool failureReported_ = false;
     // What the last copy held, so an unchanged level is not written again.
