@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QTimer>
 
 #include "common/help/help_index.h"
 #include "common/io/dialog_folders.h"
@@ -50,8 +49,9 @@ void EditorProgram::startUp(bool maximise)
         window_.show();
     window_.client().setFocus();
     editor_.onShown();
-    // Asked once the window is on the screen, so the question stands over the editor.
-    QTimer::singleShot(0, &window_, [this] { editor_.offerRecovery(); });
+    // Asked before anything queued for the start (a level to open, commands) runs, so a restored
+    // level never replaces one the user asked for without the usual question.
+    editor_.offerRecovery();
 }
 
 } // namespace zx
