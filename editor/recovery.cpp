@@ -127,10 +127,11 @@ std::vector<CrashedCopy> RecoveryFolder::claimCrashed()
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::filesystem::path file = it->path();
         const std::string name = file.filename().string();
-        // The writer's temporaries start with a dot; it clears away those of killed writers itself.
+        // The writer's temporaries start with a dot; a crashed run's go with its copy (discard).
         if (name.empty() || name.front() == '.' || file == ownFile_ || file == ownLockFile_) continue;
         if (file.extension() == LockExtension) {
-            if (!std::filesystem::exists(std::filesystem::path(file).replace_extension(CopyExtension), ec))
+            std::error_code missing;
+            if (!std::filesystem::exists(std::filesystem::path(file).replace_extension(CopyExtension), missing))
                 lonelyLocks.push_back(file);
             continue;
         }
@@ -152,7 +153,9 @@ std::vector<CrashedCopy> RecoveryFolder::claimCrashed()
     for (const std::filesystem::path& lock : lonelyLocks) {
         // A run that crashed before it had a copy, or ended while we looked.
         RecoveryLock claim = RecoveryLock::take(lock);
-        if (claim.held() && !std::filesystem::exists(std::filesystem::path(lock).replace_extension(CopyExtension), ec))
+        std::error_code missing;
+        if (claim.held() &&
+            !std::filesystem::exists(std::filesystem::path(lock).replace_extension(CopyExtension), missing))
             removeFile(lock);
     }
     std::stable_sort(found.begin(), found.end(),
@@ -165,6 +168,13 @@ void RecoveryFolder::discard(CrashedCopy& crashed)
     // The copy first: a lock file without its copy is only clutter, a copy without its lock would
     // be offered again.
     removeFile(crashed.file);
+    // A write the crash cut short left its temporary file; no one writes under that name again.
+    const std::string temporary = temporaryPrefix(crashed.file);
+    std::error_code ec;
+    std::vector<std::filesystem::path> cutShort;
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(temporary)) cutShort.push_back(it->path());
+    for (const std::filesystem::path& file : cutShort) removeFile(file);
     removeFile(crashed.lockFile);
     crashed.claim.release();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/io/file_io.h"
+#include "common/io/file_writer.h"
 #include "common/level/level_file.h"
 #include "editor/editor_menu.h"
 #include "editor/headless/scripted_editor_host.h"
@@ -333,6 +334,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeReadIsOfferedForDeletion)
     EXPECT_FALSE(run->editor.document().modified());
     run.reset();
 
+    // The write the crash cut short left its temporary beside it; it goes with the copy.
+    std::ofstream(folder() / (temporaryPrefix(folder() / "cut.zxrec") + "a1b2c3"));
     run = start();
     run->host.messages.answers = {MessageAnswer::Yes};
     run->editor.offerRecovery();
