@@ -78,9 +78,14 @@ private:
 template <typename Done>
 bool waitUntil(Done done, std::chrono::milliseconds limit = 10s)
 {
+    // Each look counts once: a search over windows that vanish meanwhile (a message box closing)
+    // can come back empty, and must not undo what the look before it found.
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-    return done();
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(50ms);
+    }
 }
 
 // The first window whose whole title is `title`, or empty.
@@ -88,6 +93,12 @@ std::string windowTitled(const std::string& title)
 {
     const std::string out = test::runTool("xdotool", "search --onlyvisible --name '^" + title + "$'").out;
     return out.substr(0, out.find('\n'));
+}
+
+// The titles of the visible windows, for a failure's message.
+std::string windowsShown()
+{
+    return test::runTool("xdotool", "search --onlyvisible --name . getwindowname %@").out;
 }
 
 std::vector<std::filesystem::path> copiesIn(const std::filesystem::path& folder)
@@ -121,7 +132,7 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     ASSERT_TRUE(waitUntil([&] { return !windowTitled(untitled).empty(); }));
     std::this_thread::sleep_for(500ms); // the tool windows come up after the main window
     ASSERT_TRUE(test::xdotool("mousemove --sync 200 300 click 1 mousemove --sync 264 300 click 1"));
-    ASSERT_TRUE(waitUntil([&] { return !windowTitled(edited).empty(); })) << "the clicks placed no field";
+    ASSERT_TRUE(waitUntil([&] { return !windowTitled(edited).empty(); })) << "the clicks placed no field; windows:\n" << windowsShown();
     ASSERT_TRUE(waitUntil([&] { return copiesIn(folder).size() == 1; }));
     const std::filesystem::path crashedFile = copiesIn(folder)[0];
     std::optional<RecoveryCopy> crashed;
@@ -132,13 +143,15 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     ASSERT_TRUE(second.started());
     std::string offer;
     ASSERT_TRUE(waitUntil([&] { return !(offer = windowTitled("Level Editor for Zarnix")).empty(); }))
-        << "no offer to restore";
+        << "no offer to restore; windows:\n" << windowsShown();
     std::this_thread::sleep_for(300ms);
     const std::filesystem::path shot = std::filesystem::current_path() / "editor_recovery_offer.png";
     test::runTool("import", "-window root '" + shot.string() + "'");
 
     ASSERT_TRUE(test::xdotool("windowactivate --sync " + offer + " key --clearmodifiers Return")); // Yes
-    ASSERT_TRUE(waitUntil([&] { return !windowTitled(edited).empty(); })) << "the level was not restored";
+    std::string restored;
+    ASSERT_TRUE(waitUntil([&] { return !(restored = windowTitled(edited)).empty(); }))
+        << "the level was not restored; windows:\n" << windowsShown();
     // The restored level is the killed editor's, now kept in the new editor's own copy.
     ASSERT_TRUE(waitUntil([&] {
         const auto copies = copiesIn(folder);
@@ -149,7 +162,7 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     EXPECT_EQ(taken->level, crashed->level);
 
     // A clean exit, losing the changes, leaves nothing behind.
-    ASSERT_TRUE(test::xdotool("windowactivate --sync " + windowTitled(edited) + " key --clearmodifiers alt+F4"));
+    ASSERT_TRUE(test::xdotool("windowactivate --sync " + restored + " key --clearmodifiers alt+F4"));
     std::string question;
     ASSERT_TRUE(waitUntil([&] { return !(question = windowTitled("Exit")).empty(); }));
     ASSERT_TRUE(test::xdotool("windowactivate --sync " + question + " key --clearmodifiers Return")); // OK
