@@ -1,10 +1,14 @@
 // Speed of the editor's drawing: a full repaint of the largest level at 1:8 (goal: under 16 ms, one
 // frame) and the bitmap export of it (goal: under 1 s; its memory is measured with
-// /usr/bin/time -v on `zxlc export`).
+// /usr/bin/time -v on `zxlc export`). The recovery copy of the largest level is written on the
+// editor's own thread once a minute (goal: under 50 ms, a pause no one notices); it is written to
+// the folder in $ZX_BENCH_DIR when set (a real disk: the flush to it is most of the cost), else to
+// the temporary folder.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 
 #include "bench/bench_sheet.h"
@@ -16,6 +20,7 @@
 #include "editor/bitmap_export.h"
 #include "editor/field_drawing.h"
 #include "editor/fresh_level.h"
+#include "editor/recovery.h"
 
 namespace {
 
@@ -76,6 +81,24 @@ void BM_ExportLargestLevel(benchmark::State& state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ExportLargestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_WriteRecoveryCopyOfLargestLevel(benchmark::State& state)
+{
+    const char* where = std::getenv("ZX_BENCH_DIR");
+    const auto folder = (where && *where ? std::filesystem::path(where) : std::filesystem::temp_directory_path()) /
+                        "zx_editor_bench_recovery";
+    RecoveryCopy copy{"/home/someone/levels/big.zxl", "big.zxl", true, 0, bigLevel()};
+    {
+        RecoveryFolder recovery(folder);
+        for (auto _ : state) {
+            copy.level.fields[0] ^= 1; // each copy differs, as it does in use
+            if (!recovery.write(copy)) state.SkipWithError("the copy could not be written");
+        }
+        recovery.end();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteRecoveryCopyOfLargestLevel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

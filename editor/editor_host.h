@@ -98,6 +98,10 @@ public:
     // no such fields.
     virtual void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) = 0;
     virtual std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() = 0;
+    // A window timer: onWindowTimer(id) every `milliseconds` until it is killed; setting it again
+    // starts the period anew.
+    virtual void setTimer(std::int32_t id, std::int32_t milliseconds) = 0;
+    virtual void killTimer(std::int32_t id) = 0;
 
     virtual void showAbout() = 0;
     virtual void help(EditorHelpCommand command, std::string_view keyword) = 0;
@@ -141,6 +145,8 @@ public:
     BitmapProgressPort& bitmapProgress() override { return progress_; }
     void putFieldsOnClipboard(std::span<const std::uint8_t>) override {}
     std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override { return std::nullopt; }
+    void setTimer(std::int32_t, std::int32_t) override {}
+    void killTimer(std::int32_t) override {}
     void showAbout() override {}
     void help(EditorHelpCommand, std::string_view) override {}
     void destroyMainWindow() override {}

@@ -61,6 +61,7 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
 
 void LevelEditor::showModified()
 {
+    recovery_.follow(document_);
     if (document_.modified() == state_.modifiedShown) return;
     state_.modifiedShown = document_.modified();
     host_.showModified(document_.modified());
@@ -80,6 +81,7 @@ void LevelEditor::onClose()
 
 void LevelEditor::onDestroy()
 {
+    recovery_.end(); // a clean end: the user chose what became of his changes
     host_.help(EditorHelpCommand::Quit, {});
     host_.postQuit(0);
 }
@@ -168,6 +170,33 @@ void LevelEditor::onCommand(std::int32_t id)
     }
 }
 
+void LevelEditor::onWindowTimer(std::int32_t id)
+{
+    if (id == RecoveryTimerId) recovery_.onTimer(document_, state_.saveEnabled);
+}
+
+bool LevelEditor::writeRecoveryCopy() { return recovery_.writeNow(document_, state_.saveEnabled); }
+
+void LevelEditor::offerRecovery()
+{
+    const ModifiedMark mark(*this);
+    std::optional<RecoveryCopy> copy = recovery_.offer();
+    if (!copy) return;
+    mouse_.dropPendingPairing();
+    document_.level() = std::move(copy->level);
+    // Its own file name, so Save goes where the user saved before the crash.
+    document_.setFile(std::move(copy->path), std::move(copy->fileTitle));
+    clearHistory();
+    host_.setWindowTitle(document_.fileTitle().empty() ? std::string(EditorTitleUntitled)
+                                                       : EditorTitlePrefix + document_.fileTitle());
+    document_.setModified(true);
+    state_.saveEnabled = copy->saveEnabled;
+    host_.enableMenuItem(EdCmdSave, state_.saveEnabled);
+    document_.changed(LevelChange::Replaced);
+    // This editor's copy takes over from the crashed one, which goes once it is written.
+    writeRecoveryCopy();
+}
+
 bool LevelEditor::confirmLosingChanges(const char* caption)
 {
     if (!document_.modified()) return true;
@@ -224,6 +253,7 @@ void LevelEditor::moveContents()
 
 void LevelEditor::saveBitmap()
 {
+    writeRecoveryCopy();
     if (!state_.graphics.hasSheet()) {
         host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
         return;

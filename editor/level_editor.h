@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/gfx/graphics_file.h"
@@ -19,6 +20,7 @@
 #include "editor/mouse_tools.h"
 #include "editor/play_test.h"
 #include "editor/property_dialogs.h"
+#include "editor/recovery.h"
 #include "editor/element_selection.h"
 #include "editor/toolbox_dialog.h"
 #include "editor/undo_history.h"
@@ -46,7 +48,12 @@ struct EditorState {
 
 class LevelEditor final {
 public:
-    explicit LevelEditor(EditorHost& host) : host_(host) { document_.addListener(view_); }
+    explicit LevelEditor(EditorHost& host) : host_(host)
+    {
+        document_.addListener(view_);
+        // The game may bring the machine down with it: the work is kept first.
+        playTest_.beforeStart = [this] { writeRecoveryCopy(); };
+    }
     LevelEditor(const LevelEditor&) = delete;
     LevelEditor& operator=(const LevelEditor&) = delete;
 
@@ -59,6 +66,7 @@ public:
     void onShown();
 
     void onCommand(std::int32_t id);
+    void onWindowTimer(std::int32_t id);
     void onClose();
     void onDestroy();
     void onSize(std::uint16_t clientWidth, std::uint16_t clientHeight) { view_.onSize(clientWidth, clientHeight); }
@@ -90,6 +98,20 @@ public:
     void onToolWindowClosed(ToolWindow window, ScreenPoint position);
     // A tool window was moved: it opens there again next time.
     void onToolWindowMoved(ToolWindow window, ScreenPoint position);
+
+    // Recovery copies go to `folder` (see recovery.h); without one the editor keeps none.
+    void setRecoveryFolder(std::optional<std::filesystem::path> folder, RecoveryClock clock = {})
+    {
+        recovery_.setFolder(std::move(folder), std::move(clock));
+    }
+    void setRecoveryPeriod(std::int32_t milliseconds) { recovery_.setPeriod(milliseconds); }
+    // At start, once the window is up: offers the copies crashed editors left; a restored one
+    // becomes the current level, unsaved, under its own file name.
+    void offerRecovery();
+    // Writes the recovery copy now if the level has unsaved changes: before a command that might
+    // take the editor down with it (an export, starting the game). False when it could not.
+    bool writeRecoveryCopy();
+    const EditorRecovery& recovery() const { return recovery_; }
 
     // The models of the two tool windows, filled when their window opens. The windows show their
     // controls and hand them the user's choices (chooseEntry).
@@ -148,6 +170,7 @@ private:
     MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
     PlayTest playTest_{host_, document_, view_};
     ClipboardCommands clipboard_{host_, document_, view_, mouse_};
+    EditorRecovery recovery_{host_};
 };
 
 } // namespace zx

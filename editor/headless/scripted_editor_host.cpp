@@ -1,5 +1,7 @@
 #include "editor/headless/scripted_editor_host.h"
 
+#include <algorithm>
+
 namespace zx {
 
 std::int32_t ScriptedEditorHost::runDialog(DialogModel& dialog)
@@ -47,6 +49,28 @@ void ScriptedEditorHost::closeToolWindow(ToolWindow window)
     closedWindows.push_back(window);
     // A real window reports its closing back to the editor.
     if (editor) editor->onToolWindowClosed(window, ScreenPoint{40, 50});
+}
+
+void ScriptedEditorHost::advanceTime(std::int32_t milliseconds)
+{
+    // In steps up to the next timer due, so one that is killed or set anew by another's firing
+    // counts from then on, as a real clock would have it.
+    while (milliseconds > 0) {
+        std::int32_t step = milliseconds;
+        for (const auto& [id, timer] : timers) step = std::min(step, timer.period - timer.elapsed);
+        step = std::max(step, 1);
+        milliseconds -= step;
+        std::vector<std::int32_t> due;
+        for (auto& [id, timer] : timers) {
+            timer.elapsed += step;
+            if (timer.elapsed >= timer.period) {
+                timer.elapsed = 0;
+                due.push_back(id);
+            }
+        }
+        for (const std::int32_t id : due)
+            if (editor && timers.contains(id)) editor->onWindowTimer(id);
+    }
 }
 
 } // namespace zx

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,6 +56,10 @@ public:
         clipboard.emplace(bytes.begin(), bytes.end());
     }
     std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override { return clipboard; }
+    void setTimer(std::int32_t id, std::int32_t milliseconds) override { timers[id] = {milliseconds, 0}; }
+    void killTimer(std::int32_t id) override { timers.erase(id); }
+    // Lets `milliseconds` pass: each timer that comes due reaches the editor, as often as it does.
+    void advanceTime(std::int32_t milliseconds);
     void showAbout() override { ++aboutShown; }
     void help(EditorHelpCommand command, std::string_view keyword) override
     {
@@ -80,6 +85,11 @@ public:
     struct ProgramStart {
         std::filesystem::path program;
         std::vector<std::string> arguments;
+    };
+
+    struct WindowTimer {
+        std::int32_t period = 0;
+        std::int32_t elapsed = 0; // since it was set or last fired
     };
 
     struct FileDialogCall {
@@ -113,12 +123,13 @@ public:
     int invalidations = 0;
     int surfaceChanges = 0;
     std::vector<std::pair<ToolWindow, ScreenPoint>> toolWindows;
+    std::map<std::int32_t, WindowTimer> timers; // the running ones
     int aboutShown = 0;
     std::vector<ToolWindow> closedWindows;
     int toolboxRefreshes = 0;
     bool captured = false;
     int captureCalls = 0;
-    // Set to report closed tool windows back, as a real window does.
+    // Set to report closed tool windows back and fire timers, as a real window does.
     LevelEditor* editor = nullptr;
     std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
     bool destroyed = false;

@@ -18,6 +18,9 @@ EditorProgram::EditorProgram(std::filesystem::path dataDirectory, const UserFold
     : dataDirectory_(std::move(dataDirectory))
 {
     window_.attach(editor_);
+    // Recovery copies only where the user's state folder is known: never into the data, never
+    // into a folder the user did not name.
+    if (const auto state = userFolder(UserFolder::State, userFolders)) editor_.setRecoveryFolder(*state / "recovery");
     window_.setDialogFolders(DialogFolders(userFolders, dataDirectory_));
     window_.setHelpDirectory(helpDirectoryOf(dataDirectory_));
     const char* searchPath = std::getenv("PATH");
@@ -50,6 +53,9 @@ void EditorProgram::startUp(bool maximise)
         window_.show();
     window_.client().setFocus();
     editor_.onShown();
+    // Asked before anything queued for the start (a level to open, commands) runs, so a restored
+    // level never replaces one the user asked for without the usual question.
+    editor_.offerRecovery();
 }
 
 } // namespace zx

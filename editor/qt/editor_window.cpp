@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "common/qt/client_surface_widget.h"
@@ -357,6 +358,24 @@ void EditorWindow::showModified(bool modified) { setWindowModified(modified); }
 void EditorWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(id, checked); }
 
 void EditorWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
+
+void EditorWindow::setTimer(std::int32_t id, std::int32_t milliseconds)
+{
+    std::unique_ptr<QTimer>& timer = timers_[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this, [this, id] {
+            if (live()) editor_->onWindowTimer(id);
+        });
+    }
+    timer->start(milliseconds); // setting a timer again restarts it
+}
+
+void EditorWindow::killTimer(std::int32_t id)
+{
+    const auto it = timers_.find(id);
+    if (it != timers_.end()) it->second->stop();
+}
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {

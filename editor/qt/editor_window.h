@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 
 class QAction;
 class QScrollBar;
+class QTimer;
 
 namespace zx {
 
@@ -80,6 +82,8 @@ public:
     BitmapProgressPort& bitmapProgress() override;
     void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) override;
     std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override;
+    void setTimer(std::int32_t id, std::int32_t milliseconds) override;
+    void killTimer(std::int32_t id) override;
     void showAbout() override;
     void help(EditorHelpCommand command, std::string_view keyword) override;
     void destroyMainWindow() override;
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::filesystem::path helpDirectory_;
     std::unique_ptr<DialogFolders> folders_;
+    std::map<std::int32_t, std::unique_ptr<QTimer>> timers_;
     bool invalid_ = true;
     bool destroyed_ = false;
     std::optional<std::int32_t> quitCode_;

@@ -6,6 +6,7 @@
 //   --screenshot FILE  save a picture of the screen after --after milliseconds (default 2000), then exit
 //   --toolbox          with --screenshot: also save each open tool window as FILE-toolbox.png and
 //                      FILE-mousebuttons.png
+//   --recovery-period MS  write the recovery copy every MS milliseconds instead of every minute
 //   --help             print these options
 
 #include <cstdio>
@@ -38,6 +39,8 @@ constexpr const char* Usage =
     "                     then exit\n"
     "  --toolbox          with --screenshot: also save the Toolbox and Mouse Buttons windows\n"
     "                     as FILE-toolbox.png and FILE-mousebuttons.png\n"
+    "  --recovery-period MS  write the recovery copy of unsaved changes every MS milliseconds\n"
+    "                     (default 60000)\n"
     "  --help             print this text\n"
     "\n"
     "Environment:\n"
@@ -78,6 +81,7 @@ int main(int argc, char** argv)
     QString openFile;
     QString screenshot;
     int after = 2000;
+    int recoveryPeriod = 0;
     bool toolWindows = false;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -98,6 +102,12 @@ int main(int argc, char** argv)
             screenshot = args[++i];
         } else if (a == QStringLiteral("--after") && hasValue) {
             after = args[++i].toInt();
+        } else if (a == QStringLiteral("--recovery-period") && hasValue) {
+            recoveryPeriod = args[++i].toInt();
+            if (recoveryPeriod <= 0) {
+                std::fprintf(stderr, "zxledit: --recovery-period wants milliseconds\n%s", Usage);
+                return 2;
+            }
         } else if (a == QStringLiteral("--toolbox")) {
             toolWindows = true;
         } else if (!a.startsWith(QLatin1Char('-')) && openFile.isEmpty()) {
@@ -124,6 +134,7 @@ int main(int argc, char** argv)
 
     zx::EditorProgram program(data.empty() ? std::filesystem::current_path(ec) : data, userFolders);
     program.window().quit = [](int code) { QApplication::exit(code); };
+    if (recoveryPeriod > 0) program.editor().setRecoveryPeriod(recoveryPeriod);
     program.startUp();
 
     if (!openFile.isEmpty()) {
