@@ -24,9 +24,9 @@ namespace zx {
 
 class ClientSurfaceWidget;
 class DialogFolders;
-class ModelDialog;
 class HelpWindow;
 class LevelEditor;
+class ModelDialog;
 
 class EditorWindow final : public QMainWindow, public EditorHost {
     Q_OBJECT
