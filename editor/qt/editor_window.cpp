@@ -21,13 +21,14 @@
 #include "common/qt/file_dialog_qt.h"
 #include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
+#include "common/qt/model_dialog.h"
 #include "common/qt/qt_text.h"
 #include "common/qt/virtual_key_qt.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
-#include "editor/qt/editor_model_dialog.h"
-#include "editor/qt/level_check_window.h"
+#include "editor/qt/editor_dialogs.h"
 #include "editor/qt/fields_clipboard.h"
+#include "editor/qt/level_check_window.h"
 #include "editor/qt/window_templates.h"
 
 #ifndef ZARNIX_VERSION
@@ -71,9 +72,10 @@ public:
     {
         close();
         model_ = std::make_unique<BitmapProgressDialog>(rangeMax);
-        window_ = new EditorModelDialog(*model_, EditorModelDialog::Mode::Modeless, &owner_);
-        window_->setWindowFlag(Qt::WindowCloseButtonHint, false);
-        window_->centreWhenShown = true;
+        DialogOptions options = editorToolWindowOptions();
+        options.closeButton = false;
+        options.placement = DialogPlacement::Centre;
+        window_ = new ModelDialog(*model_, options, &owner_);
         window_->build();
         window_->show();
         bar_ = qobject_cast<QProgressBar*>(window_->controlWidget(BitmapProgressBarId));
@@ -107,12 +109,12 @@ public:
         model_.reset();
     }
 
-    EditorModelDialog* window() const { return window_; }
+    ModelDialog* window() const { return window_; }
 
 private:
     QWidget& owner_;
     std::unique_ptr<BitmapProgressDialog> model_;
-    EditorModelDialog* window_ = nullptr;
+    ModelDialog* window_ = nullptr;
     QProgressBar* bar_ = nullptr;
     std::int64_t shownStep_ = -1;
 };
@@ -178,7 +180,7 @@ void EditorWindow::detach()
 
 void EditorWindow::dropToolWindows()
 {
-    for (EditorModelDialog*& w : toolWindows_) {
+    for (ModelDialog*& w : toolWindows_) {
         if (!w) continue;
         w->closed = {};
         w->moved = {};
@@ -196,7 +198,7 @@ void EditorWindow::setDialogFolders(DialogFolders folders)
 
 QScrollBar& EditorWindow::scrollBar(ScrollBarId bar) const { return *scrollBars_[static_cast<std::size_t>(bar)]; }
 
-EditorModelDialog* EditorWindow::toolWindow(ToolWindow window) const { return toolWindows_[indexOf(window)]; }
+ModelDialog* EditorWindow::toolWindow(ToolWindow window) const { return toolWindows_[indexOf(window)]; }
 
 // ---- Painting -----------------------------------------------------------------------------------
 
@@ -419,7 +421,7 @@ void EditorWindow::openToolWindow(ToolWindow window, ScreenPoint position)
         model = teleportPrompt_.get();
         break;
     }
-    auto* w = new EditorModelDialog(*model, EditorModelDialog::Mode::Modeless, this);
+    auto* w = new ModelDialog(*model, editorToolWindowOptions(), this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->build();
     if (position == NoRememberedPosition) {
@@ -430,7 +432,7 @@ void EditorWindow::openToolWindow(ToolWindow window, ScreenPoint position)
         switch (window) {
         case ToolWindow::Toolbox: w->move(right - w->width(), area.y() + 40); break;
         case ToolWindow::MouseButtons: {
-            const EditorModelDialog* toolbox = toolWindows_[indexOf(ToolWindow::Toolbox)];
+            const ModelDialog* toolbox = toolWindows_[indexOf(ToolWindow::Toolbox)];
             const int top = toolbox ? toolbox->frameGeometry().bottom() + 16 : area.y() + 40;
             w->move(right - w->width(), top);
             break;
@@ -453,12 +455,12 @@ void EditorWindow::openToolWindow(ToolWindow window, ScreenPoint position)
 
 void EditorWindow::closeToolWindow(ToolWindow window)
 {
-    if (EditorModelDialog* w = toolWindows_[indexOf(window)]) w->close();
+    if (ModelDialog* w = toolWindows_[indexOf(window)]) w->close();
 }
 
 void EditorWindow::refreshToolbox()
 {
-    if (EditorModelDialog* w = toolWindows_[indexOf(ToolWindow::Toolbox)]) w->refresh();
+    if (ModelDialog* w = toolWindows_[indexOf(ToolWindow::Toolbox)]) w->refresh();
 }
 
 // ---- Message boxes, dialogs, help ------------------------------------------------------------------
@@ -473,7 +475,7 @@ MessageAnswer EditorWindow::messageBox(std::string_view text, std::string_view c
 std::int32_t EditorWindow::runDialog(DialogModel& dialog)
 {
     if (dialogRunner) return dialogRunner(dialog);
-    EditorModelDialog window(dialog, EditorModelDialog::Mode::Modal, this);
+    ModelDialog window(dialog, editorDialogOptions(), this);
     return window.run();
 }
 

@@ -27,9 +27,9 @@ namespace zx {
 
 class ClientSurfaceWidget;
 class DialogFolders;
-class EditorModelDialog;
 class HelpWindow;
 class LevelEditor;
+class ModelDialog;
 
 class EditorWindow final : public QMainWindow, public EditorHost {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     QScrollBar& scrollBar(ScrollBarId bar) const;
     QAction* menuAction(std::int32_t id) const { return menu_->action(id); }
     // An open tool window, or nullptr.
-    EditorModelDialog* toolWindow(ToolWindow window) const;
+    ModelDialog* toolWindow(ToolWindow window) const;
     HelpWindow* helpWindow() const { return help_.get(); }
     std::optional<std::int32_t> quitCode() const { return quitCode_; }
 
@@ -111,7 +111,7 @@ private:
     std::array<QScrollBar*, 2> scrollBars_{};
     std::array<ScrollBarSettings, 2> scrollSettings_{};
     std::unique_ptr<TableMenuBar> menu_;
-    std::array<EditorModelDialog*, ToolWindowCount> toolWindows_{};
+    std::array<ModelDialog*, ToolWindowCount> toolWindows_{};
     std::unique_ptr<DialogModel> teleportPrompt_;
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<HelpWindow> help_;

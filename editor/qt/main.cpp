@@ -23,8 +23,8 @@
 #include "common/io/data_directory.h"
 #include "common/qt/qt_text.h"
 #include "common/io/user_folders.h"
+#include "common/qt/model_dialog.h"
 #include "editor/editor_menu.h"
-#include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/editor_program.h"
 
 namespace {

@@ -18,12 +18,13 @@
 #include "common/help/help_index.h"
 #include "common/qt/help_window.h"
 #include "common/qt/message_box_qt.h"
+#include "common/qt/model_dialog.h"
 #include "common/qt/qt_text.h"
 #include "common/qt/virtual_key_qt.h"
 #include "game/shell/display_scale.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/menu_commands.h"
-#include "game/shell/qt/model_dialog.h"
+#include "game/shell/qt/game_dialogs.h"
 
 namespace zx {
 
@@ -507,7 +508,7 @@ MessageAnswer GameWindow::messageBox(std::string_view text, std::string_view cap
 std::int32_t GameWindow::runDialog(DialogModel& dialog)
 {
     if (dialogRunner) return dialogRunner(dialog);
-    ModelDialog window(dialog, this);
+    ModelDialog window(dialog, gameDialogOptions(), this);
     return window.run();
 }
 

@@ -39,12 +39,13 @@
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/dialog_units.h"
 #include "common/qt/help_window.h"
+#include "common/qt/model_dialog.h"
 #include "common/qt/qt_text.h"
 #include "editor/editor_menu.h"
 #include "editor/place_window.h"
 #include "editor/property_dialogs.h"
 #include "editor/size_dialog.h"
-#include "editor/qt/editor_model_dialog.h"
+#include "editor/qt/editor_dialogs.h"
 #include "editor/qt/editor_program.h"
 #include "editor/qt/level_check_window.h"
 #include "editor/qt/window_templates.h"
@@ -108,11 +109,11 @@ TEST_F(DialogTest, EveryControlIsAWidgetNamedByItsIdInsideTheDialogWithoutOverla
         MoveSettings move;
         auto model = c.make(level, move);
         model->init();
-        EditorModelDialog dialog(*model, EditorModelDialog::Mode::Modal, nullptr);
+        ModelDialog dialog(*model, editorDialogOptions(), nullptr);
         dialog.build();
         EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.name));
         EXPECT_EQ(dialog.windowTitle(), qtText(model->title()));
-        const DialogSize size = dialogSizeOf(*model);
+        const DialogSize size = dialogSizeOf(*model, editorDialogOptions());
         const DialogBaseUnits base = dialogBaseUnits(dialog.font());
         EXPECT_EQ(dialog.width(), dialogUnitsToPixelsX(size.width, base));
         EXPECT_EQ(dialog.height(), dialogUnitsToPixelsY(size.height, base));
@@ -137,7 +138,7 @@ TEST_F(DialogTest, SizeDialogStepsItsFieldsWithTheUpDownsAndEndsWithOkOrCancel)
 {
     SizeDialog model(SizeDialogKind::NewFile, 255, 20);
     model.init();
-    EditorModelDialog dialog(model, EditorModelDialog::Mode::Modal, nullptr);
+    ModelDialog dialog(model, editorDialogOptions(), nullptr);
     dialog.build();
     auto* width = qobject_cast<QLineEdit*>(dialog.controlWidget(SizeWidthId));
     auto* height = qobject_cast<QLineEdit*>(dialog.controlWidget(SizeHeightId));
@@ -167,7 +168,7 @@ TEST_F(DialogTest, SizeDialogStepsItsFieldsWithTheUpDownsAndEndsWithOkOrCancel)
 
     SizeDialog cancelled(SizeDialogKind::LevelSize, 40, 40);
     cancelled.init();
-    EditorModelDialog second(cancelled, EditorModelDialog::Mode::Modal, nullptr);
+    ModelDialog second(cancelled, editorDialogOptions(), nullptr);
     second.build();
     QTest::mouseClick(qobject_cast<QPushButton*>(second.controlWidget(IdCancel)), Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), 0);
@@ -179,7 +180,7 @@ TEST_F(DialogTest, GraphicsDialogShowsTheDesignWhileChoosingAndCancelRestoresIt)
     int repaints = 0;
     GraphicsDialog model(level, [&] { ++repaints; });
     model.init();
-    EditorModelDialog dialog(model, EditorModelDialog::Mode::Modal, nullptr);
+    ModelDialog dialog(model, editorDialogOptions(), nullptr);
     dialog.build();
     EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog.controlWidget(101))->isChecked());
     EXPECT_FALSE(dialog.controlWidget(104)->isEnabled());
@@ -200,7 +201,7 @@ TEST_F(DialogTest, MissionDialogEnablesTheChosenKindsFieldsAndStoresItsChoice)
     Level level = smallLevel();
     MissionDialog model(level);
     model.init();
-    EditorModelDialog dialog(model, EditorModelDialog::Mode::Modal, nullptr);
+    ModelDialog dialog(model, editorDialogOptions(), nullptr);
     dialog.build();
     EXPECT_FALSE(dialog.controlWidget(112)->isEnabled());
     EXPECT_FALSE(dialog.controlWidget(122)->isEnabled());
@@ -228,7 +229,7 @@ TEST_F(DialogTest, TimeLimitBoxEnablesTheFieldsAndEscapeCancels)
     Level level = smallLevel();
     TimeLimitDialog model(level);
     model.init();
-    EditorModelDialog dialog(model, EditorModelDialog::Mode::Modal, nullptr);
+    ModelDialog dialog(model, editorDialogOptions(), nullptr);
     dialog.build();
     EXPECT_FALSE(qobject_cast<QCheckBox*>(dialog.controlWidget(101))->isChecked());
     EXPECT_FALSE(dialog.controlWidget(111)->isEnabled());
@@ -247,7 +248,7 @@ TEST_F(DialogTest, ModalDialogOpensCentredAndADialogWithoutCancelClosesWithOkOnE
     Level level = smallLevel();
     level.fields[5] = Cell{0x80010}; // a bomb
     LevelInfoDialog model(level);
-    EditorModelDialog dialog(model, EditorModelDialog::Mode::Modal, nullptr);
+    ModelDialog dialog(model, editorDialogOptions(), nullptr);
     QPoint shownAt;
     QSize frame;
     QTimer::singleShot(0, &dialog, [&] {
@@ -321,7 +322,7 @@ protected:
     }
     QComboBox* toolList(ToolWindow w, std::int32_t id)
     {
-        EditorModelDialog* window = program_->window().toolWindow(w);
+        ModelDialog* window = program_->window().toolWindow(w);
         return window ? qobject_cast<QComboBox*>(window->controlWidget(id)) : nullptr;
     }
     // The user picks an entry of a tool window's list.
@@ -500,7 +501,7 @@ TEST_F(ProgramTest, ToolboxShowsTheSelectionAndHandsTheUsersChoiceToTheEditor)
 
 TEST_F(ProgramTest, ToolWindowsCloseAndReopenFromTheMenuWhereTheyWere)
 {
-    EditorModelDialog* toolbox = window().toolWindow(ToolWindow::Toolbox);
+    ModelDialog* toolbox = window().toolWindow(ToolWindow::Toolbox);
     ASSERT_NE(toolbox, nullptr);
     toolbox->move(123, 77);
     QTest::qWait(10);
@@ -697,7 +698,7 @@ TEST_F(ProgramTest, TeleportPairingOpensThePromptWindowAndTheSecondPressLinks)
     choose(toolList(ToolWindow::MouseButtons, MouseButtonsListRight), QStringLiteral("Select start/destination teleport"));
 
     click(Qt::RightButton, 3, 3);
-    EditorModelDialog* prompt = window().toolWindow(ToolWindow::TeleportPrompt);
+    ModelDialog* prompt = window().toolWindow(ToolWindow::TeleportPrompt);
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->objectName(), QStringLiteral("TELEPORTDEST"));
     EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Teleport"));
@@ -720,7 +721,7 @@ TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
     std::vector<std::string> shown;
     window().dialogRunner = [&](DialogModel& dialog) {
         shown.push_back(dialog.templateName());
-        EditorModelDialog window(dialog, EditorModelDialog::Mode::Modal, nullptr);
+        ModelDialog window(dialog, editorDialogOptions(), nullptr);
         dialog.init();
         window.build();
         if (dialog.templateName() == "LEVELGROESSE") {

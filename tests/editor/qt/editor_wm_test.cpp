@@ -14,8 +14,8 @@
 
 #include "common/level/cell.h"
 #include "common/qt/client_surface_widget.h"
+#include "common/qt/model_dialog.h"
 #include "editor/editor_menu.h"
-#include "editor/qt/editor_model_dialog.h"
 #include "editor/qt/editor_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_manager_session.h"

@@ -36,6 +36,8 @@
 
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/dialog_units.h"
+#include "common/qt/model_dialog.h"
+#include "common/qt/up_down_control.h"
 #include "game/shell/display_dialog.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/high_score_dialogs.h"
@@ -46,9 +48,8 @@
 #include "game/shell/speed_dialog.h"
 #include "common/io/data_directory.h"
 #include "game/shell/qt/game_program.h"
-#include "game/shell/qt/model_dialog.h"
+#include "game/shell/qt/game_dialogs.h"
 #include "game/shell/qt/tick_timer_thread.h"
-#include "game/shell/qt/up_down_control.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 
@@ -413,7 +414,7 @@ TEST_F(QtTest, DialogMirrorsItsModelAndCancelPutsTheSettingsBack)
     const Settings before = settings;
     NullGameHost host;
     SpeedDialog model(settings, host);
-    ModelDialog dialog(model, nullptr);
+    ModelDialog dialog(model, gameDialogOptions(), nullptr);
     bool checked = false;
     QTimer::singleShot(0, &dialog, [&] {
         auto* slider = qobject_cast<QSlider*>(dialog.controlWidget(SpeedDialog::Slider));
@@ -444,7 +445,7 @@ TEST_F(QtTest, UpDownStepsTheNumberInItsEditAndOkTakesIt)
     std::int32_t cdTrack = 0;
     NullGameHost host;
     MusicDialog model(settings, cdTrack, host);
-    ModelDialog dialog(model, nullptr);
+    ModelDialog dialog(model, gameDialogOptions(), nullptr);
     QTimer::singleShot(0, &dialog, [&] {
         auto* upDown = dynamic_cast<UpDownControl*>(dialog.controlWidget(MusicDialog::StartSpin));
         auto* edit = qobject_cast<QLineEdit*>(dialog.controlWidget(MusicDialog::StartTrackEdit));
@@ -521,7 +522,7 @@ TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
         SCOPED_TRACE(name);
         DialogFixture f;
         const std::unique_ptr<DialogModel> model = make(f);
-        ModelDialog dialog(*model, nullptr);
+        ModelDialog dialog(*model, gameDialogOptions(), nullptr);
         dialog.prepare();
         dialog.show();
         EXPECT_EQ(dialog.objectName().toStdString(), name);
@@ -682,7 +683,7 @@ TEST_F(QtTest, DialogControlsChangeTheirSettingsAndEscapePutsThemBackWhereThereI
         for (const auto& [name, make] : allDialogs())
             if (name == c.name) model = make(f);
         ASSERT_NE(model, nullptr);
-        ModelDialog dialog(*model, nullptr);
+        ModelDialog dialog(*model, gameDialogOptions(), nullptr);
         Settings expected = before;
         c.expected(expected);
         QTimer::singleShot(0, &dialog, [&] {
@@ -701,7 +702,7 @@ TEST_F(QtTest, MnemonicsAndEnterWorkInADialog)
     Settings settings;
     NullGameHost host;
     MissionsDialog model(settings, host);
-    ModelDialog dialog(model, nullptr);
+    ModelDialog dialog(model, gameDialogOptions(), nullptr);
     QTimer::singleShot(0, &dialog, [&] {
         QApplication::setActiveWindow(&dialog);
         QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier); // "&Time Limit"
@@ -721,7 +722,7 @@ TEST_F(QtTest, MusicLabelsLeadToTheirEdits)
     std::int32_t cdTrack = 1;
     NullGameHost host;
     MusicDialog model(settings, cdTrack, host);
-    ModelDialog dialog(model, nullptr);
+    ModelDialog dialog(model, gameDialogOptions(), nullptr);
     dialog.prepare();
     EXPECT_EQ(qobject_cast<QLabel*>(dialog.controlWidget(MusicDialog::NameLabel))->buddy(),
               dialog.controlWidget(MusicDialog::MidiName));
@@ -774,7 +775,7 @@ TEST_F(QtTest, TypedNamesReachTheGameAsUtf8)
     };
     for (const auto& c : cases) {
         HighScoreEntryDialog entry(1);
-        ModelDialog dialog(entry, nullptr);
+        ModelDialog dialog(entry, gameDialogOptions(), nullptr);
         QTimer::singleShot(0, &dialog, [&] {
             typeText(dialog.controlWidget(HighScoreEntryDialog::Name), c.typed);
             QTest::keyClick(&dialog, Qt::Key_Return);
@@ -789,7 +790,7 @@ TEST_F(QtTest, TypedNamesReachTheGameAsUtf8)
     std::int32_t cdTrack = 1;
     NullGameHost host;
     MusicDialog music(settings, cdTrack, host);
-    ModelDialog dialog(music, nullptr);
+    ModelDialog dialog(music, gameDialogOptions(), nullptr);
     QTimer::singleShot(0, &dialog, [&] {
         typeText(dialog.controlWidget(MusicDialog::MidiName), QStringLiteral("/music/") + Accented + QStringLiteral(".mid"));
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -808,7 +809,7 @@ TEST_F(QtTest, TheHighScoreTableShowsStoredNamesReadably)
     table[2].LevelText = "\xE6\x97\xA5\xE6\x9C\xAC 3";
     NullGameHost host;
     HighScoreTableDialog model(table, host);
-    ModelDialog dialog(model, nullptr);
+    ModelDialog dialog(model, gameDialogOptions(), nullptr);
     dialog.prepare();
     const auto label = [&](std::int32_t id) { return qobject_cast<QLabel*>(dialog.controlWidget(id))->text(); };
     EXPECT_EQ(label(111), Accented);

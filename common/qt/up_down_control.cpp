@@ -1,4 +1,4 @@
-#include "game/shell/qt/up_down_control.h"
+#include "common/qt/up_down_control.h"
 
 #include <algorithm>
 
@@ -9,10 +9,35 @@
 
 namespace zx {
 
-UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent)
+std::int32_t steppedNumber(const QString& text, std::int32_t low, std::int32_t high, std::int32_t delta,
+                           UpDownReading reading)
+{
+    const std::int64_t lo = std::min(low, high);
+    const std::int64_t hi = std::max(low, high);
+    if (reading == UpDownReading::Number) {
+        bool number = false;
+        const int shown = text.trimmed().toInt(&number);
+        if (!number) return static_cast<std::int32_t>(lo);
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{shown} + delta, lo, hi));
+    }
+    // Only the digits count, and few enough of them that the number cannot overflow.
+    std::int64_t read = 0;
+    bool any = false;
+    for (const QChar c : text) {
+        if (!c.isDigit()) continue;
+        any = true;
+        read = std::min<std::int64_t>(read * 10 + c.digitValue(), 1'000'000'000);
+    }
+    const std::int64_t value = any ? std::clamp(read, lo, hi) : lo;
+    return static_cast<std::int32_t>(std::clamp(value + delta, lo, hi));
+}
+
+UpDownControl::UpDownControl(UpDownReading reading, QWidget* parent) : QWidget(parent), reading_(reading)
 {
     up_ = new QToolButton(this);
     down_ = new QToolButton(this);
+    up_->setObjectName(QStringLiteral("up"));
+    down_->setObjectName(QStringLiteral("down"));
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {up_, down_}) {
@@ -39,25 +64,13 @@ void UpDownControl::setBuddy(QLineEdit* edit)
 
 std::int32_t UpDownControl::value() const
 {
-    if (!buddy_) return low_;
-    // Only the digits count, and few enough of them that the number cannot overflow.
-    std::int64_t number = 0;
-    bool any = false;
-    for (const QChar c : buddy_->text()) {
-        if (!c.isDigit()) continue;
-        any = true;
-        number = std::min<std::int64_t>(number * 10 + c.digitValue(), 1'000'000'000);
-    }
-    if (!any) return low_;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, low_, high_));
+    return buddy_ ? steppedNumber(buddy_->text(), low_, high_, 0, reading_) : low_;
 }
 
 void UpDownControl::stepBy(std::int32_t delta)
 {
     if (!buddy_ || !isEnabled()) return;
-    const std::int32_t next = std::clamp(value() + delta, low_, high_);
-    buddy_->setText(QString::number(next));
-    if (stepped_) stepped_(next);
+    if (stepped_) stepped_(steppedNumber(buddy_->text(), low_, high_, delta, reading_));
 }
 
 void UpDownControl::resizeEvent(QResizeEvent* event)

@@ -5,24 +5,31 @@
 #include <cstdint>
 #include <functional>
 
+#include <QString>
 #include <QWidget>
+
+#include "common/qt/dialog_options.h"
 
 class QLineEdit;
 class QToolButton;
 
 namespace zx {
 
+// The number an up-down puts into its edit when it steps `text` by delta within low..high.
+std::int32_t steppedNumber(const QString& text, std::int32_t low, std::int32_t high, std::int32_t delta,
+                           UpDownReading reading);
+
 class UpDownControl final : public QWidget {
 public:
-    explicit UpDownControl(QWidget* parent);
+    UpDownControl(UpDownReading reading, QWidget* parent);
 
     void setRange(std::int32_t low, std::int32_t high);
     // The edit whose number the arrows step.
     void setBuddy(QLineEdit* edit);
-    // Runs after a step has written the new number into the edit.
+    // Called with the number a step asks for; whoever owns the edit puts it there.
     void setStepped(std::function<void(std::int32_t)> stepped) { stepped_ = std::move(stepped); }
 
-    // The number the edit holds, as the arrows read it: its digits, kept within the range.
+    // The number the edit holds as the arrows read it, kept within the range.
     std::int32_t value() const;
     void stepUp() { stepBy(1); }
     void stepDown() { stepBy(-1); }
@@ -34,6 +41,7 @@ protected:
 private:
     void stepBy(std::int32_t delta);
 
+    UpDownReading reading_;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
     QLineEdit* buddy_ = nullptr;
