@@ -361,22 +361,13 @@ void EditorWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(i
 
 void EditorWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
 
-void EditorWindow::setTimer(std::int32_t id, std::int32_t milliseconds)
-{
-    std::unique_ptr<QTimer>& timer = timers_[id];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this, id] {
-            if (live()) editor_->onWindowTimer(id);
-        });
-    }
-    timer->start(milliseconds); // setting a timer again restarts it
-}
+void EditorWindow::setTimer(std::int32_t id, std::int32_t milliseconds) { timers_.set(id, milliseconds); }
 
-void EditorWindow::killTimer(std::int32_t id)
+void EditorWindow::killTimer(std::int32_t id) { timers_.kill(id); }
+
+void EditorWindow::windowTimer(std::int32_t id)
 {
-    const auto it = timers_.find(id);
-    if (it != timers_.end()) it->second->stop();
+    if (live()) editor_->onWindowTimer(id);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

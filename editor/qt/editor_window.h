@@ -17,6 +17,7 @@
 #include <QMainWindow>
 
 #include "common/qt/menu_bar_qt.h"
+#include "common/qt/window_timers.h"
 #include "editor/editor_host.h"
 
 class QAction;
@@ -117,7 +118,8 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::filesystem::path helpDirectory_;
     std::unique_ptr<DialogFolders> folders_;
-    std::map<std::int32_t, std::unique_ptr<QTimer>> timers_;
+    void windowTimer(std::int32_t id);
+    WindowTimers timers_{this, [this](std::int32_t id) { windowTimer(id); }};
     bool invalid_ = true;
     bool destroyed_ = false;
     std::optional<std::int32_t> quitCode_;

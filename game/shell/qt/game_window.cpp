@@ -76,7 +76,7 @@ void GameWindow::attach(GameShell& shell, std::function<const ClientSurface*()> 
 
 void GameWindow::detach()
 {
-    for (auto& [id, timer] : timers_) timer->stop();
+    timers_.stopAll();
     shell_ = nullptr;
     surface_ = {};
     client_->setSurfaceSource({});
@@ -283,7 +283,7 @@ void GameWindow::showMainWindow()
 void GameWindow::destroyMainWindow()
 {
     if (destroyed_) return;
-    for (auto& [id, timer] : timers_) timer->stop();
+    timers_.stopAll();
     hide();
     if (shell_) shell_->onDestroy();
     destroyed_ = true;
@@ -476,22 +476,13 @@ void GameWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(id,
 
 void GameWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
 
-void GameWindow::setTimer(std::int32_t id, std::int32_t milliseconds)
-{
-    std::unique_ptr<QTimer>& timer = timers_[id];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this, id] {
-            if (shell_ && !destroyed_) shell_->onWindowTimer(id);
-        });
-    }
-    timer->start(milliseconds); // setting a timer again restarts it
-}
+void GameWindow::setTimer(std::int32_t id, std::int32_t milliseconds) { timers_.set(id, milliseconds); }
 
-void GameWindow::killTimer(std::int32_t id)
+void GameWindow::killTimer(std::int32_t id) { timers_.kill(id); }
+
+void GameWindow::windowTimer(std::int32_t id)
 {
-    const auto it = timers_.find(id);
-    if (it != timers_.end()) it->second->stop();
+    if (shell_ && !destroyed_) shell_->onWindowTimer(id);
 }
 
 // ---- Message boxes, dialogs and facts about the screen --------------------------------------------

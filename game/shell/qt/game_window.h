@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include "common/qt/menu_bar_qt.h"
+#include "common/qt/window_timers.h"
 #include "game/shell/game_host.h"
 #include "game/view/window_layout.h"
 
@@ -124,7 +125,8 @@ private:
     std::function<const ClientSurface*()> surface_;
     ClientSurfaceWidget* client_ = nullptr;
     std::unique_ptr<TableMenuBar> menu_;
-    std::map<std::int32_t, std::unique_ptr<QTimer>> timers_;
+    void windowTimer(std::int32_t id);
+    WindowTimers timers_{this, [this](std::int32_t id) { windowTimer(id); }};
     bool invalid_ = true;
     bool eraseWanted_ = true;
     bool destroyed_ = false;
