@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,21 @@ constexpr const char* Usage =
     "  ZARNIX_CD_DIR      the folder of ripped tracks (Track01.wav, ...) played as the audio CD\n"
     "                     when no drive has a disc; by default cd/ in the data directory\n"
     "Relative folders are taken from the directory the game was started in.\n";
+
+// Activating the game pauses a game that runs, and the desktop activates a new window a moment
+// after it is shown: a level named on the command line starts once the window is active, or
+// after a second where nothing activates it (no window manager, the offscreen platform).
+void whenActive(QObject* context, std::function<void()> then, int waited = 0)
+{
+    constexpr int Step = 20;
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive || waited >= 1000) {
+        QTimer::singleShot(0, context, std::move(then));
+        return;
+    }
+    QTimer::singleShot(Step, context, [context, then = std::move(then), waited]() mutable {
+        whenActive(context, std::move(then), waited + Step);
+    });
+}
 
 } // namespace
 
@@ -167,11 +183,11 @@ int main(int argc, char** argv)
     if (shotTaken) return 0;
 
     if (!levelPath.empty())
-        QTimer::singleShot(0, &program.window(), [&program, levelPath] { program.shell().startAtLevel(levelPath); });
+        whenActive(&program.window(), [&program, levelPath] { program.shell().startAtLevel(levelPath); });
     for (const int id : commands) program.window().postCommand(id);
     if (demo) {
         // Once the window is up, as a menu command would arrive.
-        QTimer::singleShot(0, &program.window(), [&program, &demo] {
+        whenActive(&program.window(), [&program, &demo] {
             program.shell().playDemonstration(demo->first, demo->second);
         });
     }
