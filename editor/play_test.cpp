@@ -32,6 +32,11 @@ std::optional<std::filesystem::path> findGameProgram(const PlayTestPlaces& place
     if (!places.programDirectory.empty()) {
         const std::filesystem::path beside = places.programDirectory / GameProgramName;
         if (isExecutableFile(beside)) return beside;
+        if (!places.gameInBuild.empty()) {
+            const std::filesystem::path built =
+                (places.programDirectory / places.gameInBuild / GameProgramName).lexically_normal();
+            if (isExecutableFile(built)) return built;
+        }
     }
     std::string_view rest = places.searchPath;
     while (!rest.empty()) {

@@ -24,10 +24,13 @@ struct PlayTestPlaces {
     std::optional<std::filesystem::path> stateFolder; // $XDG_STATE_HOME/zarnix; none: no copy can be made
     std::filesystem::path programDirectory;           // the editor's own executable's folder
     std::string searchPath;                           // $PATH
+    // Where the build puts the game, from the editor's folder: run from the build, the two
+    // programs are not beside each other.
+    std::filesystem::path gameInBuild{};
 };
 
-// The game beside the editor, else the first on the search path; none when neither holds an
-// executable file of that name.
+// The game beside the editor, else where the build puts it, else the first on the search path;
+// none when none holds an executable file of that name.
 std::optional<std::filesystem::path> findGameProgram(const PlayTestPlaces& places);
 
 class PlayTest {

@@ -25,7 +25,8 @@ EditorProgram::EditorProgram(std::filesystem::path dataDirectory, const UserFold
     window_.setHelpDirectory(helpDirectoryOf(dataDirectory_));
     const char* searchPath = std::getenv("PATH");
     editor_.playTest().setPlaces({userFolder(UserFolder::State, userFolders),
-                                  QCoreApplication::applicationDirPath().toStdString(), searchPath ? searchPath : ""});
+                                  QCoreApplication::applicationDirPath().toStdString(), searchPath ? searchPath : "",
+                                  ZARNIX_GAME_IN_BUILD});
     const QIcon icon = programIcon(dataDirectory_, "zxledit");
     if (!icon.isNull()) {
         window_.setWindowIcon(icon);

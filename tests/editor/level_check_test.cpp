@@ -263,7 +263,7 @@ TEST_F(LevelCheckTest, PlaySaysWhyTheGameDidNotStart)
     EXPECT_EQ(before, 1) << "only the run that got as far as starting";
 }
 
-TEST(FindGameProgram, BesideTheEditorFirstThenTheSearchPath)
+TEST(FindGameProgram, BesideTheEditorFirstThenWhereTheBuildPutsItThenTheSearchPath)
 {
     test::TempDir dir;
     makeProgram(dir / "editor" / "zarnix");
@@ -277,6 +277,8 @@ TEST(FindGameProgram, BesideTheEditorFirstThenTheSearchPath)
         std::optional<fs::path> found;
     } cases[] = {
         {"beside", {std::nullopt, dir / "editor", path}, dir / "editor" / "zarnix"},
+        {"beside, before the build's place", {std::nullopt, dir / "editor", path, "../path2"}, dir / "editor" / "zarnix"},
+        {"where the build puts it", {std::nullopt, dir / "path1", "", "../editor"}, dir / "editor" / "zarnix"},
         {"on the path, past a file that cannot run", {std::nullopt, dir / "path1", path}, dir / "path2" / "zarnix"},
         {"nowhere", {std::nullopt, dir / "path1", (dir / "path1").string()}, std::nullopt},
         {"a folder of that name", {std::nullopt, dir.path(), (dir / "editor").string() + "/.."}, std::nullopt},
