@@ -148,7 +148,8 @@ void BM_PaintCopy(benchmark::State& state)
 BENCHMARK(BM_PaintCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The display's whole share of a tick as the window does it: the tick's changes converted and
-// enlarged, then only the changed pieces copied into the back buffer.
+// enlarged, then the changed pieces (or, on a busy tick, the whole picture) copied into the back
+// buffer.
 void BM_DisplayAndPaintOfATick(benchmark::State& state)
 {
     const auto scale = static_cast<std::int32_t>(state.range(0));
@@ -163,7 +164,10 @@ void BM_DisplayAndPaintOfATick(benchmark::State& state)
         state.ResumeTiming();
         const QImage& shown = image.convert(t.w.view.surface(), scale);
         QPainter painter(&backBuffer);
-        for (const QRect& piece : image.changed()) {
+        // As the window asks for them: past 16 pieces, the whole picture.
+        const std::vector<QRect> whole{shown.rect()};
+        const std::vector<QRect>& shownPieces = image.changed().size() > 16 ? whole : image.changed();
+        for (const QRect& piece : shownPieces) {
             painter.drawImage(piece.topLeft(), shown, piece);
             copied += static_cast<double>(piece.width()) * piece.height();
         }

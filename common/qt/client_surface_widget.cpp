@@ -105,8 +105,21 @@ void ClientSurfaceWidget::showChanges()
         return;
     }
     image_.convert(*surface, scale_);
-    const QRegion area = changedArea();
-    if (!area.isEmpty()) update(area);
+    askForChanges(QRegion());
+}
+
+void ClientSurfaceWidget::askForChanges(const QRegion& covered)
+{
+    // Each union walks the whole region: a busy tick's hundreds of pieces would cost more to
+    // gather than copying the whole picture, so past a few the whole widget is asked for.
+    constexpr std::size_t MostPieces = 16;
+    const std::size_t pieces = image_.changed().size();
+    if (pieces == 0) return;
+    if (pieces > MostPieces) {
+        if (!covered.contains(rect())) update();
+        return;
+    }
+    if (const QRegion missed = changedArea() - covered; !missed.isEmpty()) update(missed);
 }
 
 void ClientSurfaceWidget::paintEvent(QPaintEvent* event)
@@ -122,7 +135,7 @@ void ClientSurfaceWidget::paintEvent(QPaintEvent* event)
     const QImage& image = image_.convert(*surface, scale_);
     // The paint hook or a change nobody announced may have touched the surface outside the area
     // this paint covers: it is shown by the next one.
-    if (const QRegion missed = changedArea() - event->region(); !missed.isEmpty()) update(missed);
+    askForChanges(event->region());
     const QPointF origin = surfaceOrigin();
     const QRectF shown(origin.x() / ratio, origin.y() / ratio, image.width() / ratio, image.height() / ratio);
     // Around it the background, overlapping it by a hair at most: the picture is drawn over that.

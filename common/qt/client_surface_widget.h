@@ -61,6 +61,8 @@ private:
     QPointF cornerInWindow() const;
     // The image's changed pieces, as areas of this widget (in Qt's units, grown to whole ones).
     QRegion changedArea() const;
+    // Asks for a paint of what the last conversion changed outside `covered`.
+    void askForChanges(const QRegion& covered);
 
     std::int32_t scale_ = 1;
     bool centred_ = false;
