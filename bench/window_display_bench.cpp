@@ -1,6 +1,7 @@
 // What one tick costs the game window at its largest client area (774 × 568): the game's tick with
-// the drawing it does into the client surface, then the conversion the window does to show it
-// (palette indices to a 32-bit image, only where the picture changed), at 1 × and enlarged 3 ×.
+// the drawing it does into the client surface, then what the window does to show it (finds where
+// the picture changed, and draws only there, palette indices to 32-bit pixels), at 1 × and
+// enlarged 3 ×.
 // The "period_%" counter is the share of the default timer period (GameSpeedMS, 16 ms) one tick
 // takes; a whole tick (GameSpeed, 48 ms) is three of them.
 
@@ -53,133 +54,114 @@ void BM_TickWithDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
 
+// What the window's paint does with a frame: the region its changed pieces make, then each
+// rectangle of it drawn into a window-sized image, as Qt's raster back buffer receives it (the
+// copy to the X server is the system's, not measured). Returns the pixels drawn.
+double paintChanges(SurfaceImage& image, QImage& backBuffer, double& rectangles)
+{
+    const QRegion region = pieceRegion(image.changed(), QPointF(0, 0), 1.0);
+    QPainter painter(&backBuffer);
+    double drawn = 0;
+    for (const QRect& piece : region) {
+        image.draw(painter, QPoint(0, 0), piece);
+        drawn += static_cast<double>(piece.width()) * piece.height();
+    }
+    rectangles += region.rectCount();
+    return drawn;
+}
+
 // A frame that changed nowhere: only the comparison with the frame shown before.
-void BM_DisplayConversion(benchmark::State& state)
+void BM_DisplayOfAnUnchangedFrame(benchmark::State& state)
 {
     BenchWindow w(LargestClientWidth, LargestClientHeight);
     SurfaceImage image;
     for (auto _ : state) {
-        const QImage& shown = image.convert(w.view.surface());
-        benchmark::DoNotOptimize(shown.constBits());
+        image.takeFrame(w.view.surface());
+        benchmark::DoNotOptimize(image.changed().data());
     }
     reportShareOfPeriod(state, w.play.settings);
 }
-BENCHMARK(BM_DisplayConversion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayOfAnUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
-// Every pixel converted, as after a palette change or a new size.
-void BM_DisplayConversionWhole(benchmark::State& state)
+// Every pixel drawn, as after a palette change, a new size or a new factor, at 1 × and enlarged.
+void BM_DisplayWhole(benchmark::State& state)
 {
+    const auto scale = static_cast<std::int32_t>(state.range(0));
     BenchWindow w(LargestClientWidth, LargestClientHeight);
     SurfaceImage image;
+    image.takeFrame(w.view.surface(), scale);
+    QImage backBuffer(image.size(), QImage::Format_RGB32);
+    double rectangles = 0;
     for (auto _ : state) {
         w.view.window().surface.palette[255].blue ^= 1;
-        const QImage& shown = image.convert(w.view.surface());
-        benchmark::DoNotOptimize(shown.constBits());
+        image.takeFrame(w.view.surface(), scale);
+        paintChanges(image, backBuffer, rectangles);
+        benchmark::DoNotOptimize(backBuffer.constBits());
     }
     reportShareOfPeriod(state, w.play.settings);
 }
-BENCHMARK(BM_DisplayConversionWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayWhole)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The whole: what the window spends per tick at its largest, with the picture enlarged by the
-// argument (each surface pixel k × k pixels of the image the window copies to the screen).
+// argument (each surface pixel k × k pixels of the device).
 void BM_TickDrawAndDisplay(benchmark::State& state)
 {
     const auto scale = static_cast<std::int32_t>(state.range(0));
     TickingWindow t;
     SurfaceImage image;
+    image.takeFrame(t.w.view.surface(), scale);
+    QImage backBuffer(image.size(), QImage::Format_RGB32);
+    double rectangles = 0;
     for (auto _ : state) {
         t.tick();
-        const QImage& shown = image.convert(t.w.view.surface(), scale);
-        benchmark::DoNotOptimize(shown.constBits());
+        image.takeFrame(t.w.view.surface(), scale);
+        paintChanges(image, backBuffer, rectangles);
+        benchmark::DoNotOptimize(backBuffer.constBits());
     }
     reportShareOfPeriod(state, t.w.play.settings);
 }
 BENCHMARK(BM_TickDrawAndDisplay)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The display's own share at a factor: one tick's changes converted and enlarged.
+// Finding a tick's changes alone.
 void BM_DisplayOfATick(benchmark::State& state)
 {
-    const auto scale = static_cast<std::int32_t>(state.range(0));
     TickingWindow t;
     SurfaceImage image;
     for (auto _ : state) {
         state.PauseTiming();
         t.tick();
         state.ResumeTiming();
-        const QImage& shown = image.convert(t.w.view.surface(), scale);
-        benchmark::DoNotOptimize(shown.constBits());
+        image.takeFrame(t.w.view.surface(), 3);
+        benchmark::DoNotOptimize(image.changed().data());
     }
     reportShareOfPeriod(state, t.w.play.settings);
 }
-BENCHMARK(BM_DisplayOfATick)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayOfATick)->Unit(benchmark::kMicrosecond);
 
-// Every pixel converted and enlarged, as after a palette change, a new size or a new factor.
-void BM_DisplayConversionWholeScaled(benchmark::State& state)
-{
-    const auto scale = static_cast<std::int32_t>(state.range(0));
-    BenchWindow w(LargestClientWidth, LargestClientHeight);
-    SurfaceImage image;
-    for (auto _ : state) {
-        w.view.window().surface.palette[255].blue ^= 1;
-        const QImage& shown = image.convert(w.view.surface(), scale);
-        benchmark::DoNotOptimize(shown.constBits());
-    }
-    reportShareOfPeriod(state, w.play.settings);
-}
-BENCHMARK(BM_DisplayConversionWholeScaled)->Arg(3)->Unit(benchmark::kMicrosecond);
-
-// What the paint then copies: the enlarged picture drawn whole into a window-sized image, as
-// Qt's raster back buffer receives it (the copy to the X server is the system's, not measured).
-void BM_PaintCopy(benchmark::State& state)
-{
-    const auto scale = static_cast<std::int32_t>(state.range(0));
-    BenchWindow w(LargestClientWidth, LargestClientHeight);
-    SurfaceImage image;
-    const QImage& shown = image.convert(w.view.surface(), scale);
-    QImage backBuffer(shown.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&backBuffer);
-        painter.drawImage(0, 0, shown);
-        painter.end();
-        benchmark::DoNotOptimize(backBuffer.constBits());
-    }
-    reportShareOfPeriod(state, w.play.settings);
-}
-BENCHMARK(BM_PaintCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
-
-// The display's whole share of a tick as the window does it: the tick's changes converted and
-// enlarged, then the changed pieces (or, on a busy tick, the whole picture) copied into the back
-// buffer.
+// The display's whole share of a tick as the window does it: the tick's changes found, then the
+// region they make drawn, enlarged by the argument.
 void BM_DisplayAndPaintOfATick(benchmark::State& state)
 {
     const auto scale = static_cast<std::int32_t>(state.range(0));
     TickingWindow t;
     SurfaceImage image;
-    QImage backBuffer(image.convert(t.w.view.surface(), scale).size(), QImage::Format_RGB32);
-    double copied = 0;
-    double pieces = 0;
+    image.takeFrame(t.w.view.surface(), scale);
+    QImage backBuffer(image.size(), QImage::Format_RGB32);
+    double drawn = 0;
+    double rectangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         t.tick();
         state.ResumeTiming();
-        const QImage& shown = image.convert(t.w.view.surface(), scale);
-        QPainter painter(&backBuffer);
-        // As the window asks for them: past 16 pieces, the whole picture.
-        const std::vector<QRect> whole{shown.rect()};
-        const std::vector<QRect>& shownPieces = image.changed().size() > 16 ? whole : image.changed();
-        for (const QRect& piece : shownPieces) {
-            painter.drawImage(piece.topLeft(), shown, piece);
-            copied += static_cast<double>(piece.width()) * piece.height();
-        }
-        pieces += static_cast<double>(image.changed().size());
-        painter.end();
+        image.takeFrame(t.w.view.surface(), scale);
+        drawn += paintChanges(image, backBuffer, rectangles);
         benchmark::DoNotOptimize(backBuffer.constBits());
     }
     reportShareOfPeriod(state, t.w.play.settings);
-    // How much of the picture a tick changes, in percent.
-    state.counters["copied_%"] = benchmark::Counter(
-        copied * 100.0 / (static_cast<double>(backBuffer.width()) * backBuffer.height()), benchmark::Counter::kAvgIterations);
-    state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
+    // How much of the picture a tick draws, in percent, and in how many rectangles.
+    state.counters["drawn_%"] = benchmark::Counter(
+        drawn * 100.0 / (static_cast<double>(backBuffer.width()) * backBuffer.height()), benchmark::Counter::kAvgIterations);
+    state.counters["rectangles"] = benchmark::Counter(rectangles, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DisplayAndPaintOfATick)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 

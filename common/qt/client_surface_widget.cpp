@@ -86,17 +86,6 @@ QSize ClientSurfaceWidget::surfaceRoom() const
     return {room(corner.x(), width()), room(corner.y(), height())};
 }
 
-QRegion ClientSurfaceWidget::changedArea() const
-{
-    const qreal r = ratio();
-    const QPointF origin = surfaceOrigin();
-    QRegion area;
-    for (const QRect& piece : image_.changed())
-        area += QRectF((origin.x() + piece.x()) / r, (origin.y() + piece.y()) / r, piece.width() / r, piece.height() / r)
-                    .toAlignedRect();
-    return area;
-}
-
 void ClientSurfaceWidget::showChanges()
 {
     const ClientSurface* surface = source_ ? source_() : nullptr;
@@ -104,22 +93,16 @@ void ClientSurfaceWidget::showChanges()
         update();
         return;
     }
-    image_.convert(*surface, scale_);
+    image_.takeFrame(*surface, scale_);
     askForChanges(QRegion());
 }
 
 void ClientSurfaceWidget::askForChanges(const QRegion& covered)
 {
-    // Each union walks the whole region: a busy tick's hundreds of pieces would cost more to
-    // gather than copying the whole picture, so past a few the whole widget is asked for.
-    constexpr std::size_t MostPieces = 16;
-    const std::size_t pieces = image_.changed().size();
-    if (pieces == 0) return;
-    if (pieces > MostPieces) {
-        if (!covered.contains(rect())) update();
-        return;
-    }
-    if (const QRegion missed = changedArea() - covered; !missed.isEmpty()) update(missed);
+    if (image_.changed().empty()) return;
+    QRegion missed = pieceRegion(image_.changed(), surfaceOrigin(), ratio());
+    if (!covered.isEmpty()) missed -= covered;
+    if (!missed.isEmpty()) update(missed);
 }
 
 void ClientSurfaceWidget::paintEvent(QPaintEvent* event)
@@ -132,12 +115,13 @@ void ClientSurfaceWidget::paintEvent(QPaintEvent* event)
         return;
     }
     const qreal ratio = this->ratio();
-    const QImage& image = image_.convert(*surface, scale_);
+    image_.takeFrame(*surface, scale_);
     // The paint hook or a change nobody announced may have touched the surface outside the area
     // this paint covers: it is shown by the next one.
     askForChanges(event->region());
     const QPointF origin = surfaceOrigin();
-    const QRectF shown(origin.x() / ratio, origin.y() / ratio, image.width() / ratio, image.height() / ratio);
+    const QSize size = image_.size();
+    const QRectF shown(origin.x() / ratio, origin.y() / ratio, size.width() / ratio, size.height() / ratio);
     // Around it the background, overlapping it by a hair at most: the picture is drawn over that.
     const QRectF all(rect());
     if (shown.top() > 0) painter.fillRect(QRectF(0, 0, all.width(), shown.top()), background_);
@@ -150,10 +134,9 @@ void ClientSurfaceWidget::paintEvent(QPaintEvent* event)
     // the pieces this paint covers.
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& piece : event->region()) {
-        // The piece in the picture's pixels, grown to whole ones: copied one to one.
+        // The piece in the picture's pixels, grown to whole ones.
         const QRectF inPicture(QPointF(piece.topLeft()) * ratio - origin, QSizeF(piece.size()) * ratio);
-        const QRect source = inPicture.toAlignedRect().intersected(image.rect());
-        if (!source.isEmpty()) painter.drawImage(QRectF(source).translated(origin), image, QRectF(source));
+        image_.draw(painter, origin, inPicture.toAlignedRect());
     }
 }
 

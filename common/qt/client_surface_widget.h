@@ -59,8 +59,6 @@ private:
     QColor background_{192, 192, 192};
     qreal ratio() const { return inDevicePixels_ ? devicePixelRatioF() : 1.0; }
     QPointF cornerInWindow() const;
-    // The image's changed pieces, as areas of this widget (in Qt's units, grown to whole ones).
-    QRegion changedArea() const;
     // Asks for a paint of what the last conversion changed outside `covered`.
     void askForChanges(const QRegion& covered);
 
