@@ -1,7 +1,6 @@
 #include "game/headless/headless_window.h"
 
 #include "game/shell/game_files.h"
-#include "game/view/window_layout.h"
 
 namespace zx {
 
@@ -14,14 +13,6 @@ HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, Client
     size.clientWidth = client.width;
     size.clientHeight = client.height;
     view_.layOut(size);
-}
-
-// A client area on a multiple of 4 screen pixels, so its border is 12.
-HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, std::int32_t viewWidth,
-                               std::int32_t viewHeight, MessageBoxPort& messages)
-    : HeadlessWindow(graphicsFile, ClientArea{clientWidthForView(viewWidth), clientHeightForView(viewHeight)},
-                     messages)
-{
 }
 
 void HeadlessWindow::showGame(const GameState& g, const SimSettings& settings, GameClock& clock,

@@ -27,9 +27,6 @@ public:
     // game does, and the window then draws nothing from it) and lays the window out for a client
     // area of this many pixels, as the game's window does at that size.
     HeadlessWindow(const std::filesystem::path& graphicsFile, ClientArea client, MessageBoxPort& messages);
-    // The same for a window that shows a view of the given number of fields.
-    HeadlessWindow(const std::filesystem::path& graphicsFile, std::int32_t viewWidth, std::int32_t viewHeight,
-                   MessageBoxPort& messages);
     HeadlessWindow(const HeadlessWindow&) = delete;
     HeadlessWindow& operator=(const HeadlessWindow&) = delete;
 

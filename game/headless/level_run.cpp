@@ -13,7 +13,7 @@ void HeadlessLevelRun::start(const std::optional<HeadlessView>& view, std::int32
     session_.startClock(ports);
 
     if (!view) return;
-    window_ = std::make_unique<HeadlessWindow>(view->graphicsFile, view->viewWidth, view->viewHeight, messages);
+    window_ = std::make_unique<HeadlessWindow>(view->graphicsFile, view->client, messages);
     window_->showGame(session_.game, session_.settings, session_.clock, session_.random, demoMode_, perfDisplay_);
 }
 

@@ -12,6 +12,7 @@
 #include "common/ui/message_box.h"
 #include "game/headless/headless_window.h"
 #include "game/headless/state_json.h"
+#include "game/view/window_layout.h"
 #include "game/sim/clock.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/game_state.h"
@@ -20,11 +21,10 @@
 
 namespace zx {
 
-// The window a run draws into: its graphics file and its play field's size in fields.
+// The window a run draws into: its graphics file and its client area's size.
 struct HeadlessView {
     std::filesystem::path graphicsFile;
-    std::int32_t viewWidth = 12;
-    std::int32_t viewHeight = 11;
+    ClientArea client{StartClientWidth, StartClientHeight};
 };
 
 class HeadlessLevelRun {

@@ -116,14 +116,26 @@ TEST_F(ZxsimPictures, PngAfterEveryNthReportNamedByItsNumber)
     EXPECT_TRUE(sameArea(at20, at25, 422, 12, 142, 80));
 }
 
-TEST_F(ZxsimPictures, TheWindowFollowsTheView)
+// The window is as large as the view it shows, or as the client area given; the start-up
+// window's size, given either way, draws the same pictures as no size at all.
+TEST_F(ZxsimPictures, TheWindowFollowsTheViewOrTheClientArea)
 {
-    const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --ticks 3 --view 8x8 --png " + path("small"));
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(filesIn("small"), (std::set<std::string>{"00001.png", "00002.png", "00003.png"}));
-    const RgbImage image = decodeOurPng(readAll(dir / "small" / "00003.png"));
-    EXPECT_EQ(image.width, 448);
-    EXPECT_EQ(image.height, 336);
+    const auto picture = [&](const std::string& size, const char* folder) {
+        const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --ticks 3" + size + " --png " + path(folder));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(filesIn(folder), (std::set<std::string>{"00001.png", "00002.png", "00003.png"})) << size;
+        return readAll(dir / folder / "00003.png");
+    };
+    for (const auto& [size, width, height] : {std::tuple{" --view 8x8", 448, 336}, std::tuple{" --client 575x431", 575, 431},
+                                              std::tuple{" --client=774x568", 774, 568}}) {
+        const RgbImage image = decodeOurPng(picture(size, "sized"));
+        EXPECT_EQ(image.width, width) << size;
+        EXPECT_EQ(image.height, height) << size;
+        std::filesystem::remove_all(dir / "sized");
+    }
+    const Bytes start = picture("", "start");
+    EXPECT_EQ(picture(" --view 12x11", "view"), start);
+    EXPECT_EQ(picture(" --client 576x432", "client"), start);
 }
 
 TEST_F(ZxsimPictures, PicturesChangeNothingInTheGame)

@@ -179,6 +179,10 @@ TEST_F(Zxsim, FailuresPrintTheGamesMessageAndExitWithTheLoadResult)
         {"run " + path("Level01.zxl") + " --frobnicate", 1, "unknown option --frobnicate"},
         {"run " + path("Level01.zxl") + " --set Speed=3", 1, "unknown setting Speed"},
         {"run " + path("Level01.zxl") + " --input 0G", 1, "hexadecimal"},
+        {"run " + path("Level01.zxl") + " --client 0x432", 1, "--client needs WxH"},
+        {"run " + path("Level01.zxl") + " --client 576x4097", 1, "--client needs WxH"},
+        {"run " + path("Level01.zxl") + " --view 12", 1, "--view needs WxH"},
+        {"run " + path("Level01.zxl") + " --view 8x8 --client 576x432", 1, "both give the window's size"},
         {"run " + path("Level01.zxl") + " --input 08 --demo " + path("Level01.dmo"), 1, "exclude"},
         {"run", 1, "no level given"},
         {"fly", 1, "Usage: zxsim"},
@@ -196,7 +200,7 @@ TEST_F(Zxsim, HelpNamesTheOptions)
     const ToolRun r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--demo", "--input", "--seed", "--set", "--lives", "--energy", "--score",
-                               "--ticks", "--trace", "--layers", "--no-draw"})
+                               "--ticks", "--trace", "--layers", "--no-draw", "--view", "--client"})
         EXPECT_TRUE(has(r.out, option)) << option;
     EXPECT_EQ(run("run --help").out, r.out);
 }

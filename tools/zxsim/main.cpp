@@ -61,6 +61,9 @@ constexpr const char* Usage =
     "  --view WxH          The play field's size in fields (default 12x11, the start-up\n"
     "                      window's); the window is laid out as the game lays out a window\n"
     "                      showing that view.\n"
+    "  --client WxH        The client area's size in pixels, in place of --view (576x432 is\n"
+    "                      the start-up window's); laid out as the game lays out a window of\n"
+    "                      that size. From 1 to 4096 each way.\n"
     "  --png DIR           Save the whole client area of the window, as the game shows it, after\n"
     "                      tick reports: RGB PNG files named by the report's number with five\n"
     "                      digits (DIR/00040.png). The window is painted whole before the first\n"
@@ -136,7 +139,7 @@ int run(const zx::RunOptions& o)
     if (demoResult != zx::LevelLoadResult::Loaded) return static_cast<int>(demoResult);
 
     std::optional<zx::HeadlessView> view;
-    if (!o.noDraw) view = zx::HeadlessView{zx::graphicsFileFor(o.gfxPath), o.viewWidth, o.viewHeight};
+    if (!o.noDraw) view = zx::HeadlessView{zx::graphicsFileFor(o.gfxPath), {o.clientWidth, o.clientHeight}};
     run.start(view, o.PerfDisplay, messages);
     zx::HeadlessWindow* window = run.window();
     if (window && !window->hasSheet()) std::cerr << "zxsim: drawing without a sheet: " << view->graphicsFile.string() << '\n';

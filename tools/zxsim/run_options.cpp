@@ -93,22 +93,23 @@ std::optional<std::string> applySetting(std::string_view assignment, RunOptions&
 }
 
 // "WxH" in fields, such as "12x11".
-bool parseView(std::string_view text, std::int32_t& width, std::int32_t& height)
+} // namespace
+
+bool parseSize(std::string_view text, std::int32_t most, std::int32_t& width, std::int32_t& height)
 {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return false;
     std::int32_t w = 0, h = 0;
     if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
-    if (w < 1 || h < 1 || w > MaxViewFields || h > MaxViewFields) return false;
+    if (w < 1 || h < 1 || w > most || h > most) return false;
     width = w;
     height = h;
     return true;
 }
 
-} // namespace
-
 std::optional<std::string> parseRunOptions(const std::vector<std::string>& args, RunOptions& out)
 {
+    bool sized = false; // --view or --client seen
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -170,9 +171,19 @@ std::optional<std::string> parseRunOptions(const std::vector<std::string>& args,
         } else if (arg == "--gfx") {
             if (!value(v) || v.empty()) return "--gfx needs a file";
             out.gfxPath = v;
-        } else if (arg == "--view") {
-            if (!value(v) || !parseView(v, out.viewWidth, out.viewHeight))
-                return "--view needs WxH, each from 1 to " + std::to_string(MaxViewFields) + " fields";
+        } else if (arg == "--view" || arg == "--client") {
+            if (sized) return "--view and --client both give the window's size";
+            sized = true;
+            if (arg == "--client") {
+                if (!value(v) || !parseSize(v, MaxClientPixels, out.clientWidth, out.clientHeight))
+                    return "--client needs WxH, each from 1 to " + std::to_string(MaxClientPixels) + " pixels";
+            } else {
+                std::int32_t fieldsWide = 0, fieldsHigh = 0;
+                if (!value(v) || !parseSize(v, MaxViewFields, fieldsWide, fieldsHigh))
+                    return "--view needs WxH, each from 1 to " + std::to_string(MaxViewFields) + " fields";
+                out.clientWidth = clientWidthForView(fieldsWide);
+                out.clientHeight = clientHeightForView(fieldsHigh);
+            }
         } else if (arg == "--png") {
             if (!value(v) || v.empty()) return "--png needs a directory";
             out.pngDir = v;

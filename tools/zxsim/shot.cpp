@@ -1,6 +1,5 @@
 #include "tools/zxsim/shot.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "game/view/window_layout.h"
 #include "tools/common/stderr_messages.h"
 #include "tools/zxsim/graphics_path.h"
+#include "tools/zxsim/run_options.h"
 
 namespace zx {
 
@@ -34,24 +34,6 @@ const char* const ShotUsage =
     "Exit code 0 when the file was written, 1 for a wrong command line or a file not written.\n";
 
 namespace {
-
-inline constexpr std::int32_t MaxShotClient = 4096;
-
-bool parseSize(std::string_view text, std::int32_t& width, std::int32_t& height)
-{
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos) return false;
-    const auto number = [](std::string_view t, std::int32_t& out) {
-        const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-        return !t.empty() && ec == std::errc{} && ptr == t.data() + t.size();
-    };
-    std::int32_t w = 0, h = 0;
-    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
-    if (w < 1 || h < 1 || w > MaxShotClient || h > MaxShotClient) return false;
-    width = w;
-    height = h;
-    return true;
-}
 
 int usageError(const std::string& what)
 {
@@ -91,7 +73,7 @@ int runShot(const std::vector<std::string>& args)
             if (!gfx || gfx->empty()) return usageError("--gfx needs a file");
         } else if (arg == "--client") {
             const auto v = value();
-            if (!v || !parseSize(*v, width, height)) return usageError("--client needs WxH, each from 1 to 4096 pixels");
+            if (!v || !parseSize(*v, MaxClientPixels, width, height)) return usageError("--client needs WxH, each from 1 to 4096 pixels");
         } else {
             return usageError("unknown argument " + arg);
         }

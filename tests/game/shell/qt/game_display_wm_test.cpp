@@ -81,23 +81,6 @@ protected:
     qreal ratio() { return window().devicePixelRatioF(); }
     QSize surfaceSize() { return {program_->view().view()->surface().width(), program_->view().view()->surface().height()}; }
 
-    // At a fractional desktop scale Qt asks the window manager for sizes in steps of whole device
-    // pixels per Qt unit (2 at 1.5), so the start size may land a pixel beside the one asked for.
-    // Tries the sizes around it for the start size in surface pixels; false when none has it.
-    bool atStartSize()
-    {
-        const QSize wanted(576, 432);
-        if (surfaceSize() == wanted) return true;
-        const QSize asked = window().size();
-        for (int dh = -2; dh <= 2; ++dh)
-            for (int dw = -2; dw <= 2; ++dw) {
-                window().resize(asked + QSize(dw, dh));
-                QTest::qWait(150);
-                if (surfaceSize() == wanted) return true;
-            }
-        return false;
-    }
-
     // The play field's border follows the client area's place on the screen (its left edge on a
     // multiple of 4 surface pixels); zxsim draws the window placed at such a multiple itself.
     void placeAsZxsimDoes()
@@ -127,12 +110,15 @@ protected:
         return shell().game().tickCount;
     }
 
-    // What zxsim draws after that many ticks of the same demonstration.
+    // What zxsim draws after that many ticks of the same demonstration, in a window of the size
+    // the game's has.
     QImage zxsimPicture(std::int32_t ticks)
     {
+        const QSize size = surfaceSize();
         const test::ToolRun run = test::runTool(
             ZXSIM_PATH, "run '" + (dataDir_ / "Level01.zxl").string() + "' --png '" + pictures_.path().string() +
-                            "' --ticks " + std::to_string(ticks));
+                            "' --ticks " + std::to_string(ticks) + " --client " + std::to_string(size.width()) + "x" +
+                            std::to_string(size.height()));
         EXPECT_EQ(run.exitCode, 0) << run.err;
         char name[16];
         std::snprintf(name, sizeof name, "%05d.png", ticks);
@@ -220,12 +206,14 @@ TEST_P(DisplayAtScale, EverySurfacePixelIsABlockOfTheDevicesAndTheSizeRulesAreIn
     start("[Zarnix Display]\nScale=" + std::to_string(k) + "\n");
     if (!settingUp()) return;
     EXPECT_EQ(window().windowScale(), k);
-    if (ratio() == std::floor(ratio())) {
-        EXPECT_EQ(surfaceSize(), QSize(576, 432)) << "the start-up size, in surface pixels";
-    } else if (!atStartSize()) {
-        GTEST_SKIP() << "at scale factor " << ratio() << " and " << k
-                     << " x the window manager's size steps allow no client area of 576 x 432 surface pixels";
-    }
+    // At a fractional desktop scale the window manager gives sizes in steps of whole device pixels
+    // per Qt unit (2 at 1.5) from the smallest, and the client area's corner may fall between two
+    // device pixels: the start size may then be a pixel or two beside the one asked for. The
+    // picture is compared at the size the window has.
+    const QSize off = surfaceSize() - QSize(576, 432);
+    const int slack = ratio() == std::floor(ratio()) ? 0 : 2;
+    EXPECT_LE(std::abs(off.width()), slack) << "the start-up width, in surface pixels: " << surfaceSize().width();
+    EXPECT_LE(std::abs(off.height()), slack) << "the start-up height, in surface pixels: " << surfaceSize().height();
     // The smallest window the user may drag is still 442 × 332 surface pixels.
     const QSize least = window().client().minimumSize();
     EXPECT_EQ(std::lround(std::ceil(442.0 * k / ratio() - 1e-6)), least.width());
@@ -265,11 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, DisplayAtScale, ::testing::Values(1, 2, 3));
 
 TEST_F(Display, FullScreenShowsTheSurfaceAtTheLargestFactorCentredOnBlackAndLeavingRestoresTheWindow)
 {
-    // At 3 × the start size is a whole number of Qt's units at every tested desktop scale.
     start("[Zarnix Display]\nScale=3\n");
     if (!settingUp()) return;
-    if (!atStartSize())
-        GTEST_SKIP() << "at scale factor " << ratio() << " the window manager's size steps allow no client area of 576 x 432 surface pixels";
     const QSize before = surfaceSize();
     const QRect place = window().geometry();
     ASSERT_TRUE(test::xdotool("key F11"));
