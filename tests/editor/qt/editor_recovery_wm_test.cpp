@@ -4,102 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
 #include "common/io/file_io.h"
 #include "editor/recovery_copy.h"
+#include "tests/support/program_process.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_session.h"
 
-extern char** environ;
-
 namespace zx {
 namespace {
 
+using test::waitUntil;
+using test::windowsShown;
+using test::windowTitled;
+
 using namespace std::chrono_literals;
-
-// One run of zxledit, killed at the end of the test if it is still there.
-class EditorProcess {
-public:
-    explicit EditorProcess(const std::vector<std::string>& options)
-    {
-        std::vector<std::string> argv{ZXLEDIT_PATH};
-        argv.insert(argv.end(), options.begin(), options.end());
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~EditorProcess() { kill(); }
-    EditorProcess(const EditorProcess&) = delete;
-    EditorProcess& operator=(const EditorProcess&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    void kill()
-    {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    // The exit code once it has ended by itself within a few seconds.
-    std::optional<int> waitForExit()
-    {
-        for (int i = 0; i < 250 && pid_ > 0; ++i) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return std::nullopt;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
-template <typename Done>
-bool waitUntil(Done done, std::chrono::milliseconds limit = 10s)
-{
-    // Each look counts once: a search over windows that vanish meanwhile (a message box closing)
-    // can come back empty, and must not undo what the look before it found.
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-}
-
-// The first window whose whole title is `title`, or empty.
-std::string windowTitled(const std::string& title)
-{
-    const std::string out = test::runTool("xdotool", "search --onlyvisible --name '^" + title + "$'").out;
-    return out.substr(0, out.find('\n'));
-}
-
-// The titles of the visible windows, for a failure's message.
-std::string windowsShown()
-{
-    return test::runTool("xdotool", "search --onlyvisible --name . getwindowname %@").out;
-}
 
 std::vector<std::filesystem::path> copiesIn(const std::filesystem::path& folder)
 {
@@ -127,7 +53,7 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     const std::string untitled = "Level Editor for Zarnix - Untitled";
     const std::string edited = "\\*" + untitled; // the title's mark of unsaved changes
 
-    EditorProcess first(options);
+    test::ProgramProcess first(ZXLEDIT_PATH, options);
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(waitUntil([&] { return !windowTitled(untitled).empty(); }));
     std::this_thread::sleep_for(500ms); // the tool windows come up after the main window
@@ -139,7 +65,7 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     ASSERT_TRUE(waitUntil([&] { return (crashed = readCopy(crashedFile)).has_value(); }));
     first.kill();
 
-    EditorProcess second(options);
+    test::ProgramProcess second(ZXLEDIT_PATH, options);
     ASSERT_TRUE(second.started());
     std::string offer;
     ASSERT_TRUE(waitUntil([&] { return !(offer = windowTitled("Level Editor for Zarnix")).empty(); }))
