@@ -12,12 +12,12 @@
 #include "common/ui/message_box.h"
 #include "game/headless/headless_window.h"
 #include "game/headless/state_json.h"
-#include "game/view/window_layout.h"
 #include "game/sim/clock.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/game_state.h"
 #include "game/sim/play_session.h"
 #include "game/sim/sim_settings.h"
+#include "game/view/window_layout.h"
 
 namespace zx {
 

@@ -92,7 +92,6 @@ std::optional<std::string> applySetting(std::string_view assignment, RunOptions&
     return "unknown setting " + std::string(key);
 }
 
-// "WxH" in fields, such as "12x11".
 } // namespace
 
 bool parseSize(std::string_view text, std::int32_t most, std::int32_t& width, std::int32_t& height)
