@@ -12,7 +12,6 @@ namespace {
 
 constexpr Cell GroundBits = 0xFFFF;          // variant, groundType, edge marks
 constexpr Cell GroundAndKindBits = 0xFFFFF;  // ... and itemKind
-constexpr Cell ActorHighBits = 0xFFFF0000;   // teleport destination
 constexpr Cell RestartPointAttr = Cell{1} << 20;
 
 bool isWall(const Level& level, std::int32_t x, std::int32_t y)
@@ -117,7 +116,7 @@ void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint
         field = (field & GroundBits) | makeItem(ItemTeleport, 0, 0);
         setItemPhase(field, choosePhase(edit.selection, e, edit.random));
         markNeighbours(level, x, y, EdgeMarkTeleport);
-        actor &= ~ActorHighBits; // a robot standing here stays
+        actor &= ~TeleportDestMask; // a robot standing here stays
         return;
     default: return;
     }
@@ -133,12 +132,12 @@ bool placeElement(EditContext& edit, std::int32_t x, std::int32_t y)
     const std::int32_t e = currentElement(edit.selection);
     const std::uint32_t a1 = firstAttribute(edit.selection, e);
     const std::uint32_t a2 = secondAttribute(edit.selection, e);
-    const bool wasTeleport = itemKind(fieldCell(level, x, y)) == ItemTeleport;
+    const bool wasTeleport = isTeleport(fieldCell(level, x, y));
     const bool ground = e == ElementEmpty || e == ElementFloor || e == ElementWall;
 
     clearFacingMarks(level, x, y);
     Cell& actor = actorCell(level, x, y);
-    if (ground || actorKind(actor) == ActorPlayerStart) actor &= ActorHighBits;
+    if (ground || actorKind(actor) == ActorPlayerStart) actor &= TeleportDestMask;
 
     applyElement(edit, e, a1, a2, x, y);
 
@@ -176,7 +175,7 @@ bool deleteRobot(Level& level, std::int32_t x, std::int32_t y)
 {
     if (!holdsCell(level, x, y)) return false;
     Cell& actor = actorCell(level, x, y);
-    if (actorKind(actor) >= ActorPinkRobot) actor &= ActorHighBits;
+    if (actorKind(actor) >= ActorPinkRobot) actor &= TeleportDestMask;
     return true;
 }
 

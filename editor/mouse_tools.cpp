@@ -89,18 +89,18 @@ void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t p
         document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); });
         break;
     case ToolSelectTeleport: {
-        const bool isTeleport = itemKind(fieldCell(document_.level(), f.x, f.y)) == ItemTeleport;
+        const bool onTeleport = isTeleport(fieldCell(document_.level(), f.x, f.y));
         if (m.pendingButton != ButtonNone && toolWindowOpen(ToolWindow::TeleportPrompt)) {
             // The source may have gone since it was chosen; linkTeleport links only teleports.
             // Choosing a teleport as the destination is an edit even when the link is refused.
-            if (isTeleport) {
+            if (onTeleport) {
                 document_.editFields([&](Level& level) {
                     linkTeleport(level, m.pendingSource.x, m.pendingSource.y, f.x, f.y);
                     return true;
                 });
             }
             dropPendingPairing();
-        } else if (isTeleport) {
+        } else if (onTeleport) {
             m.pendingSource = f;
             openToolWindow(ToolWindow::TeleportPrompt);
             m.pendingButton = button;

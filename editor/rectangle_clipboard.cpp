@@ -20,12 +20,7 @@ constexpr std::uint32_t BlockVersion = 1;
 constexpr std::size_t BlockHeaderBytes = BlockTagLength + 5 * 4;
 // Far above any level the editor makes; it keeps width × height and the byte count in range.
 constexpr std::int32_t MaxBlockSide = 4096;
-constexpr std::int32_t MaxStoredCoordinate = 255; // teleportDestX and teleportDestY are 8 bits
-constexpr Cell StartBit = Cell{TeleportIsStart} << 20;
-constexpr Cell TeleportDestMask = TeleportDestXMask | TeleportDestYMask;
 
-bool isTeleport(Cell field) { return itemKind(field) == ItemTeleport; }
-bool isStartTeleportField(Cell field) { return isTeleport(field) && (field & StartBit) != 0; }
 bool hasPelko(Cell field, Cell actor) { return itemKind(field) == ItemStart && actorKind(actor) == ActorPlayerStart; }
 
 std::size_t blockIndex(const FieldBlock& block, std::int32_t x, std::int32_t y)
@@ -76,7 +71,7 @@ std::int32_t countStartTeleportsOutside(const Level& level, const FieldRect& are
     std::int32_t n = 0;
     for (std::int32_t x = 0; x < level.width; ++x)
         for (std::int32_t y = 0; y < level.height; ++y)
-            if (holdsCell(level, x, y) && !area.contains(x, y) && isStartTeleportField(fieldCell(level, x, y))) ++n;
+            if (holdsCell(level, x, y) && !area.contains(x, y) && isStartTeleport(fieldCell(level, x, y))) ++n;
     return n;
 }
 
@@ -153,7 +148,7 @@ PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at)
             field = block.fields[i];
             actor = block.actors[i];
             if (hasPelko(field, actor) && FieldPos{x, y} != pelko) demoteStart(level, x, y);
-            if (!isStartTeleportField(field)) continue;
+            if (!isStartTeleport(field)) continue;
             // The destination comes along when it lies inside the block and is pasted too.
             const std::int64_t dx = std::int64_t{teleportDestX(actor)} - block.originX + at.x;
             const std::int64_t dy = std::int64_t{teleportDestY(actor)} - block.originY + at.y;
@@ -162,12 +157,12 @@ PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at)
             const bool comes = bx >= 0 && by >= 0 && bx < block.width && by < block.height &&
                                isTeleport(block.fields[blockIndex(block, static_cast<std::int32_t>(bx),
                                                                   static_cast<std::int32_t>(by))]) &&
-                               area.contains(dx, dy) && dx <= MaxStoredCoordinate && dy <= MaxStoredCoordinate;
+                               area.contains(dx, dy) && dx <= MaxTeleportCoordinate && dy <= MaxTeleportCoordinate;
             if (comes) {
                 setTeleportDestX(actor, static_cast<std::uint32_t>(dx));
                 setTeleportDestY(actor, static_cast<std::uint32_t>(dy));
             } else {
-                field &= ~StartBit;
+                field &= ~TeleportStartBit;
                 actor &= ~TeleportDestMask;
                 ++out.linksDropped;
             }

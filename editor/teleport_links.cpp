@@ -4,10 +4,6 @@ namespace zx {
 
 namespace {
 
-constexpr Cell DestinationBit = Cell{TeleportIsDestination} << 20;
-constexpr Cell StartBit = Cell{TeleportIsStart} << 20;
-constexpr std::int32_t MaxStoredCoordinate = 255; // teleportDestX and teleportDestY are 8 bits
-
 bool layersHoldLevel(const Level& level)
 {
     if (level.width <= 0 || level.height <= 0) return false;
@@ -15,42 +11,40 @@ bool layersHoldLevel(const Level& level)
     return level.fields.size() >= cells && level.actors.size() >= cells;
 }
 
-bool isTeleport(Cell field) { return itemKind(field) == ItemTeleport; }
-
 } // namespace
 
 void recheckTeleportLinks(Level& level)
 {
     if (!layersHoldLevel(level)) return;
     for (Cell& field : level.fields)
-        if (isTeleport(field)) field &= ~DestinationBit;
+        if (isTeleport(field)) field &= ~TeleportDestinationBit;
 
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
             Cell& field = fieldCell(level, x, y);
-            if (!isTeleport(field) || (field & StartBit) == 0) continue;
+            if (!isStartTeleport(field)) continue;
             const Cell actor = actorCell(level, x, y);
             const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
             const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
             if (Cell* destination = fieldCellIfHeld(level, dx, dy); destination && isTeleport(*destination))
-                *destination |= DestinationBit;
+                *destination |= TeleportDestinationBit;
             else
-                field &= ~StartBit;
+                field &= ~TeleportStartBit;
         }
     }
 }
 
 bool linkTeleport(Level& level, std::int32_t startX, std::int32_t startY, std::int32_t destX, std::int32_t destY)
 {
-    // A coordinate that does not fit its 8 bits would be stored cut short and name another field.
     const bool linkable = holdsCell(level, startX, startY) && holdsCell(level, destX, destY) &&
-                          destX <= MaxStoredCoordinate && destY <= MaxStoredCoordinate &&
+                          destX <= MaxTeleportCoordinate && destY <= MaxTeleportCoordinate &&
                           isTeleport(fieldCell(level, startX, startY)) &&
                           isTeleport(fieldCell(level, destX, destY));
     if (!linkable) return false;
-    fieldCell(level, startX, startY) |= StartBit;
+    fieldCell(level, startX, startY) |= TeleportStartBit;
     Cell& actor = actorCell(level, startX, startY);
-    actor = (actor & ActorLowHalfMask) | (static_cast<Cell>(destY) << 24) | (static_cast<Cell>(destX) << 16);
+    setTeleportDestX(actor, static_cast<std::uint32_t>(destX));
+    setTeleportDestY(actor, static_cast<std::uint32_t>(destY));
     recheckTeleportLinks(level);
     return true;
 }

@@ -112,6 +112,13 @@ constexpr bool isExplosiveBomb(Cell c) { return itemByte(c) == ExplosiveBombByte
 constexpr bool isPickupBomb(Cell c) { return itemByte(c) == PickupBombByte; }
 constexpr bool isStartTeleport(Cell c) { return (c & StartTeleportTestMask) == StartTeleportTestValue; }
 
+// A teleport's roles as bits of the whole field cell: a start names its destination in the actor
+// cell, and the link re-check marks the teleport it names as a destination.
+inline constexpr Cell TeleportStartBit = Cell{TeleportIsStart} << 20;
+inline constexpr Cell TeleportDestinationBit = Cell{TeleportIsDestination} << 20;
+
+constexpr bool isTeleport(Cell field) { return itemKind(field) == ItemTeleport; }
+
 // ---- Actor layer as stored in a file ---------------------------------------------------------
 
 enum ActorKind : std::uint32_t {
@@ -137,6 +144,11 @@ constexpr std::uint32_t teleportDestX(Cell c) { return getBits<TeleportDestXMask
 constexpr void setTeleportDestX(Cell& c, std::uint32_t v) { setBits<TeleportDestXMask>(c, v); }
 constexpr std::uint32_t teleportDestY(Cell c) { return getBits<TeleportDestYMask>(c); }
 constexpr void setTeleportDestY(Cell& c, std::uint32_t v) { setBits<TeleportDestYMask>(c, v); }
+
+inline constexpr Cell TeleportDestMask = TeleportDestXMask | TeleportDestYMask;
+// The largest coordinate a destination holds: a larger one would be stored cut short and name
+// another field.
+inline constexpr std::int32_t MaxTeleportCoordinate = static_cast<std::int32_t>(TeleportDestXMask >> 16);
 
 // ---- Actor layer at run time (bits 0-15 rewritten by the level start) ------------------------
 

@@ -187,7 +187,7 @@ private:
         for (std::int32_t y = 0; y < level_.height; ++y) {
             for (std::int32_t x = 0; x < level_.width; ++x) {
                 const Cell field = fieldCell(level_, x, y);
-                if (itemKind(field) != ItemTeleport || (itemAttr(field) & TeleportIsStart) == 0) continue;
+                if (!isStartTeleport(field)) continue;
                 if (checkField(field, x, y)) continue; // already listed as a bad field
                 const Cell actor = actorCell(level_, x, y);
                 const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
@@ -197,7 +197,7 @@ private:
                 if (!inBounds(level_, dx, dy))
                     add(LevelCheckKind::TeleportOutside, {"teleport destination outside", x, y},
                         link + ", outside the level", false);
-                else if (itemKind(fieldCell(level_, dx, dy)) != ItemTeleport)
+                else if (!isTeleport(fieldCell(level_, dx, dy)))
                     add(LevelCheckKind::TeleportToNoTeleport, {"teleport destination not a teleport", x, y},
                         link + ", which holds no teleport", false);
             }

@@ -74,7 +74,7 @@ LevelText describeLevel(const Level& level)
     for (std::int32_t x = 0; x < level.width; ++x) {
         for (std::int32_t y = 0; y < level.height; ++y) {
             const Cell field = fieldCell(level, x, y);
-            if (itemKind(field) != ItemTeleport || (itemAttr(field) & TeleportIsStart) == 0) continue;
+            if (!isStartTeleport(field)) continue;
             const Cell actor = actorCell(level, x, y);
             const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
             const auto dy = static_cast<std::int32_t>(teleportDestY(actor));

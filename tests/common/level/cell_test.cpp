@@ -95,6 +95,24 @@ TEST(CellAccessors, CombinedItemTests)
     EXPECT_FALSE(isStartTeleport(makeItem(ItemNumber, 2, 0))); // kind 10 with bit 1 set
 }
 
+TEST(CellAccessors, TeleportRoleBitsAreTheItemAttributeBits)
+{
+    const Cell plain = makeItem(ItemTeleport, 0, 9);
+    EXPECT_TRUE(isTeleport(plain));
+    EXPECT_FALSE(isTeleport(makeItem(ItemExit, 0, 9)));
+    EXPECT_EQ(plain | TeleportStartBit, makeItem(ItemTeleport, TeleportIsStart, 9));
+    EXPECT_EQ(plain | TeleportDestinationBit, makeItem(ItemTeleport, TeleportIsDestination, 9));
+    EXPECT_TRUE(isStartTeleport(plain | TeleportStartBit));
+    EXPECT_FALSE(isStartTeleport(plain | TeleportDestinationBit));
+
+    Cell actor = ActorPinkRobot;
+    setTeleportDestX(actor, MaxTeleportCoordinate);
+    setTeleportDestY(actor, MaxTeleportCoordinate);
+    EXPECT_EQ(teleportDestX(actor), 255u);
+    EXPECT_EQ(teleportDestY(actor), 255u);
+    EXPECT_EQ(actor & ~TeleportDestMask, Cell{ActorPinkRobot}) << "the destination leaves the figure alone";
+}
+
 TEST(Directions, StepsAndHeadings)
 {
     EXPECT_EQ(DirectionStep[DirDown].dy, 1);
