@@ -57,6 +57,9 @@ private:
     bool proceeding_ = false;
 };
 
+// A problem in a designer's words: "Key at (3, 1) has colour 9; the game knows 0 to 5".
+std::string levelCheckMessage(const LevelCheckProblem& problem);
+
 // Scrolls the view so that the field is in the middle of the window, as far as the level allows.
 void centreViewOn(EditorView& view, FieldPos field);
 

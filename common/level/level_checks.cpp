@@ -1,7 +1,5 @@
 #include "common/level/level_checks.h"
 
-#include <array>
-
 #include "common/level/direction.h"
 #include "common/level/item_ranges.h"
 
@@ -9,95 +7,67 @@ namespace zx {
 
 namespace {
 
-// How a designer calls each item and its two values (the editor's element and attribute words).
-struct ItemWords {
-    const char* name;
-    const char* attr;
-    const char* phase;
-};
-constexpr std::array<ItemWords, ItemKindCount> ItemNames{{
-    {"", "", ""},
-    {"Padlock", "colour", "animation phase"},
-    {"Key", "colour", "animation phase"},
-    {"Diamond", "colour", "animation phase"},
-    {"Heart", "kind", "animation phase"},
-    {"Start field", "Pelko setting", "direction"},
-    {"Exit", "attribute", "phase"},
-    {"Arrow", "direction", "phase"},
-    {"Bomb", "type", "animation phase"},
-    {"Teleport", "link bits", "animation phase"},
-    {"Number", "number", "animation phase"},
-    {"Repair set", "attribute", "animation phase"},
-}};
+std::string n(std::int64_t value) { return std::to_string(value); }
 
-std::string at(std::int32_t x, std::int32_t y)
+LevelCheckProblem fieldFact(LevelCheckKind kind, LevelValue value, std::int32_t x, std::int32_t y,
+                            std::int64_t stored, std::int64_t largest = 0, std::uint32_t owner = 0)
 {
-    return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    LevelCheckProblem p;
+    p.kind = kind;
+    p.value = value;
+    p.x = x;
+    p.y = y;
+    p.owner = owner;
+    p.stored = stored;
+    p.largest = largest;
+    return p;
 }
 
-std::string n(std::uint32_t value) { return std::to_string(value); }
-
-struct Finding {
-    std::string what;    // the game's words
-    std::string message; // without the field: the caller names it
-};
-
-Finding outOfRange(const char* name, std::int32_t x, std::int32_t y, const char* value, const char* gameName,
-                   std::uint32_t v, std::uint32_t max)
+LevelCheckProblem levelFact(LevelCheckKind kind, LevelValue value, std::int64_t stored = 0)
 {
-    return {std::string(gameName) + " " + n(v),
-            std::string(name) + at(x, y) + " has " + value + " " + n(v) + "; the game knows 0 to " + n(max)};
+    return fieldFact(kind, value, -1, -1, stored);
 }
 
-std::optional<Finding> checkField(Cell c, std::int32_t x, std::int32_t y)
+std::optional<LevelCheckProblem> checkField(Cell c, std::int32_t x, std::int32_t y)
 {
+    const auto fact = [&](LevelValue value, std::int64_t stored, std::int64_t largest = 0, std::uint32_t owner = 0) {
+        return fieldFact(LevelCheckKind::FieldCell, value, x, y, stored, largest, owner);
+    };
     const std::uint32_t ground = groundType(c);
-    if (ground > GroundWall)
-        return Finding{"groundType " + n(ground),
-                       "Field" + at(x, y) + " has ground type " + n(ground) + "; the game knows hole, floor and wall"};
+    if (ground > GroundWall) return fact(LevelValue::GroundType, ground, GroundWall);
     if (ground == GroundFloor && variant(c) >= FloorVariantCount)
-        return outOfRange("Floor", x, y, "pattern", "floor variant", variant(c), FloorVariantCount - 1);
+        return fact(LevelValue::FloorVariant, variant(c), FloorVariantCount - 1);
     for (unsigned side = 0; side < 4; ++side) {
         const std::uint32_t mark = edgeMark(c, static_cast<EdgeSide>(side));
-        if (mark > EdgeMarkTeleport) return outOfRange("Field", x, y, "edge mark", "edge mark", mark, EdgeMarkTeleport);
+        if (mark > EdgeMarkTeleport) return fact(LevelValue::EdgeMark, mark, EdgeMarkTeleport);
     }
     const std::uint32_t kind = itemKind(c);
     if (kind == ItemNone) return std::nullopt;
-    if (kind >= ItemKindCount)
-        return Finding{"itemKind " + n(kind), "Field" + at(x, y) + " holds item " + n(kind) + ", which the game does not know"};
-    const ItemWords& words = ItemNames[kind];
+    if (kind >= ItemKindCount) return fact(LevelValue::ItemKind, kind, ItemKindCount - 1);
     const std::uint32_t attr = itemAttr(c);
-    if (attr > ItemRanges[kind].maxAttr)
-        return outOfRange(words.name, x, y, words.attr, "itemAttr", attr, ItemRanges[kind].maxAttr);
+    if (attr > ItemRanges[kind].maxAttr) return fact(LevelValue::ItemAttr, attr, ItemRanges[kind].maxAttr, kind);
     const std::uint32_t phase = itemPhase(c);
-    if (phase > maxItemPhase(kind, attr))
-        return outOfRange(words.name, x, y, words.phase, "itemPhase", phase, maxItemPhase(kind, attr));
+    if (phase > maxItemPhase(kind, attr)) return fact(LevelValue::ItemPhase, phase, maxItemPhase(kind, attr), kind);
     return std::nullopt;
 }
 
-std::optional<Finding> checkActor(Cell c, std::int32_t x, std::int32_t y)
+std::optional<LevelCheckProblem> checkActor(Cell c, std::int32_t x, std::int32_t y)
 {
-    if ((c & ActorStoredZeroMask) != 0)
-        return Finding{"run-time flags in actor cell", "The figure" + at(x, y) + " carries flags only a running game sets"};
+    const auto fact = [&](LevelValue value, std::int64_t stored, std::int64_t largest = 0, std::uint32_t owner = 0) {
+        return fieldFact(LevelCheckKind::ActorCell, value, x, y, stored, largest, owner);
+    };
+    if ((c & ActorStoredZeroMask) != 0) return fact(LevelValue::ActorFlags, c & ActorStoredZeroMask);
     const std::uint32_t kind = actorKind(c);
-    if (kind > ActorGreenRobot)
-        return Finding{"actorKind " + n(kind), "Field" + at(x, y) + " holds figure " + n(kind) + ", which the game does not know"};
+    if (kind > ActorGreenRobot) return fact(LevelValue::ActorKind, kind, ActorGreenRobot);
     if (kind != ActorNone && actorDir(c) >= DirectionCount)
-        return outOfRange(kind == ActorPlayerStart ? "Pelko's start" : "Robot", x, y, "direction", "actorDir",
-                          actorDir(c), DirectionCount - 1);
+        return fact(LevelValue::ActorDir, actorDir(c), DirectionCount - 1, kind);
     return std::nullopt;
-}
-
-std::string designMessage(const char* which, std::int32_t row)
-{
-    return std::string(which) + " design is stored as " + std::to_string(row) + ", which is none of the game's " +
-           std::to_string(DesignCount) + " designs";
 }
 
 enum class Scope { Fields, Game, All };
 
 // Walks the checks in the game's order. With `firstOnly` it stops at the first refusal, which is
-// all the game needs and keeps a damaged level from costing a string per field.
+// all the game needs.
 class Scan {
 public:
     Scan(const Level& level, bool firstOnly) : level_(level), firstOnly_(firstOnly) {}
@@ -110,37 +80,31 @@ public:
 
 private:
     // False once the scan should end.
-    bool add(LevelCheckKind kind, LevelProblem game, std::string message, bool refused = true)
+    bool add(LevelCheckProblem problem)
     {
-        found_.push_back({kind, std::move(game), std::move(message), refused});
-        return !(firstOnly_ && refused);
+        found_.push_back(problem);
+        return !(firstOnly_ && problem.refused);
     }
 
     bool levelWide()
     {
         const Level& l = level_;
-        const std::string size = std::to_string(l.width) + " × " + std::to_string(l.height);
-        if (l.width < 1 || l.height < 1) {
-            add(LevelCheckKind::LevelSize, {"level size"}, "The level has " + size + " fields");
-            return false;
-        }
-        const auto count = static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height);
-        if (l.fields.size() != count || l.actors.size() != count) {
-            add(LevelCheckKind::LevelSize, {"layer size"}, "The level's layers do not hold its " + size + " fields");
+        const bool noFields = l.width < 1 || l.height < 1;
+        const auto count = noFields ? 0 : static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height);
+        if (noFields || l.fields.size() != count || l.actors.size() != count) {
+            LevelCheckProblem p = levelFact(LevelCheckKind::LevelSize, noFields ? LevelValue::Size : LevelValue::Layers);
+            p.width = l.width;
+            p.height = l.height;
+            add(p);
             return false;
         }
         if (!isDesignRow(l.wallDesign) &&
-            !add(LevelCheckKind::WallDesign, {"wallDesign " + std::to_string(l.wallDesign)},
-                 designMessage("The wall", l.wallDesign)))
+            !add(levelFact(LevelCheckKind::WallDesign, LevelValue::WallDesign, l.wallDesign)))
             return false;
         if (!isDesignRow(l.floorDesign) &&
-            !add(LevelCheckKind::FloorDesign, {"floorDesign " + std::to_string(l.floorDesign)},
-                 designMessage("The floor", l.floorDesign)))
+            !add(levelFact(LevelCheckKind::FloorDesign, LevelValue::FloorDesign, l.floorDesign)))
             return false;
-        if (!isKnownMission(l.mission) &&
-            !add(LevelCheckKind::Mission, {"mission " + n(l.mission)},
-                 "The mission (type " + n(missionType(l.mission)) + ", colour " + n(missionColour(l.mission)) +
-                     ") is none the game knows"))
+        if (!isKnownMission(l.mission) && !add(levelFact(LevelCheckKind::Mission, LevelValue::Mission, l.mission)))
             return false;
         return true;
     }
@@ -150,7 +114,7 @@ private:
         for (std::int32_t y = 0; y < level_.height; ++y)
             for (std::int32_t x = 0; x < level_.width; ++x)
                 if (auto bad = checkField(fieldCell(level_, x, y), x, y))
-                    if (!add(LevelCheckKind::FieldCell, {bad->what, x, y}, bad->message)) return false;
+                    if (!add(*bad)) return false;
         return true;
     }
 
@@ -165,20 +129,18 @@ private:
             for (std::int32_t x = 0; x < level_.width; ++x) {
                 const Cell actor = actorCell(level_, x, y);
                 if (auto bad = checkActor(actor, x, y)) {
-                    if (!add(LevelCheckKind::ActorCell, {bad->what, x, y}, bad->message)) return false;
+                    if (!add(*bad)) return false;
                     continue;
                 }
                 const std::uint32_t kind = actorKind(actor);
                 if (kind == ActorPlayerStart) playerStart = true;
                 // Reported where the game stops counting: at the first robot too many.
                 if (kind >= ActorPinkRobot && ++counted == MaxRobots + 1 &&
-                    !add(LevelCheckKind::TooManyRobots, {"more than 4096 robots", x, y},
-                         std::to_string(robots) + " robots: the game allows " + std::to_string(MaxRobots)))
+                    !add(fieldFact(LevelCheckKind::TooManyRobots, LevelValue::RobotCount, x, y, robots, MaxRobots)))
                     return false;
             }
         }
-        if (!playerStart && !add(LevelCheckKind::NoPlayerStart, {"no player start"}, "No start field for Pelko"))
-            return false;
+        if (!playerStart && !add(levelFact(LevelCheckKind::NoPlayerStart, LevelValue::PlayerStart))) return false;
         return true;
     }
 
@@ -192,14 +154,16 @@ private:
                 const Cell actor = actorCell(level_, x, y);
                 const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
                 const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
-                const std::string link = "Teleport" + at(x, y) + " links to (" + std::to_string(dx) + ", " +
-                                         std::to_string(dy) + ")";
-                if (!inBounds(level_, dx, dy))
-                    add(LevelCheckKind::TeleportOutside, {"teleport destination outside", x, y},
-                        link + ", outside the level", false);
-                else if (!isTeleport(fieldCell(level_, dx, dy)))
-                    add(LevelCheckKind::TeleportToNoTeleport, {"teleport destination not a teleport", x, y},
-                        link + ", which holds no teleport", false);
+                LevelCheckProblem p = fieldFact(LevelCheckKind::TeleportOutside, LevelValue::TeleportDestination, x, y, 0);
+                p.toX = dx;
+                p.toY = dy;
+                p.refused = false;
+                if (!inBounds(level_, dx, dy)) {
+                    add(p);
+                } else if (!isTeleport(fieldCell(level_, dx, dy))) {
+                    p.kind = LevelCheckKind::TeleportToNoTeleport;
+                    add(p);
+                }
             }
         }
     }
@@ -211,9 +175,9 @@ private:
 
 std::optional<LevelProblem> firstRefusal(const Level& level, Scope scope)
 {
-    std::vector<LevelCheckProblem> found = Scan(level, true).run(scope);
+    const std::vector<LevelCheckProblem> found = Scan(level, true).run(scope);
     if (found.empty()) return std::nullopt;
-    return std::move(found.front().game);
+    return gameProblem(found.front());
 }
 
 } // namespace
@@ -223,6 +187,35 @@ std::optional<LevelProblem> checkLevelFields(const Level& level) { return firstR
 std::optional<LevelProblem> checkLevelForGame(const Level& level) { return firstRefusal(level, Scope::Game); }
 
 std::vector<LevelCheckProblem> listLevelProblems(const Level& level) { return Scan(level, false).run(Scope::All); }
+
+LevelProblem gameProblem(const LevelCheckProblem& p)
+{
+    const auto value = [&]() -> std::string {
+        switch (p.value) {
+        case LevelValue::Size: return "level size";
+        case LevelValue::Layers: return "layer size";
+        case LevelValue::WallDesign: return "wallDesign " + n(p.stored);
+        case LevelValue::FloorDesign: return "floorDesign " + n(p.stored);
+        case LevelValue::Mission: return "mission " + n(p.stored);
+        case LevelValue::GroundType: return "groundType " + n(p.stored);
+        case LevelValue::FloorVariant: return "floor variant " + n(p.stored);
+        case LevelValue::EdgeMark: return "edge mark " + n(p.stored);
+        case LevelValue::ItemKind: return "itemKind " + n(p.stored);
+        case LevelValue::ItemAttr: return "itemAttr " + n(p.stored);
+        case LevelValue::ItemPhase: return "itemPhase " + n(p.stored);
+        case LevelValue::ActorFlags: return "run-time flags in actor cell";
+        case LevelValue::ActorKind: return "actorKind " + n(p.stored);
+        case LevelValue::ActorDir: return "actorDir " + n(p.stored);
+        case LevelValue::RobotCount: return "more than " + n(p.largest) + " robots";
+        case LevelValue::PlayerStart: return "no player start";
+        case LevelValue::TeleportDestination:
+            return p.kind == LevelCheckKind::TeleportOutside ? "teleport destination outside"
+                                                             : "teleport destination not a teleport";
+        }
+        return {};
+    };
+    return {value(), p.x, p.y};
+}
 
 std::string describe(const LevelProblem& problem)
 {

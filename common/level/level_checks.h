@@ -1,7 +1,8 @@
 #pragma once
 // What the game demands of a level before it plays it. The reader itself only checks the file's
 // structure; these checks keep every value the rules and the renderer use as an index in range.
-// The level editor lists every problem at once, in words a designer understands.
+// Each problem is a fact (which value, where, what it holds); the level editor lists every one
+// at once and words it for a designer (editor/level_check.h).
 
 #include <cstdint>
 #include <optional>
@@ -41,12 +42,44 @@ enum class LevelCheckKind {
     TeleportToNoTeleport // a start teleport whose destination holds no teleport
 };
 
+// The value a problem concerns.
+enum class LevelValue {
+    Size,        // width and height
+    Layers,      // the layers' lengths against the size
+    WallDesign,
+    FloorDesign,
+    Mission,
+    GroundType,
+    FloorVariant,
+    EdgeMark,
+    ItemKind,
+    ItemAttr,
+    ItemPhase,
+    ActorFlags,  // run-time flags stored in the actor cell
+    ActorKind,
+    ActorDir,
+    RobotCount,
+    PlayerStart, // none in the level
+    TeleportDestination,
+};
+
 struct LevelCheckProblem {
     LevelCheckKind kind = LevelCheckKind::LevelSize;
-    LevelProblem game;    // the game's own words for it, and the field it concerns
-    std::string message;  // the same for a level designer
-    bool refused = true;  // false: the game plays the level, but this is hardly what was meant
+    LevelValue value = LevelValue::Size;
+    std::int32_t x = -1;      // the field, or -1 for a level-wide value
+    std::int32_t y = -1;
+    std::uint32_t owner = 0;  // ItemAttr, ItemPhase: the item's kind; ActorDir: the figure's kind
+    std::int64_t stored = 0;  // the value as the level holds it; RobotCount: the robots in the level
+    std::int64_t largest = 0; // the largest the game knows, where it knows a range; RobotCount: the most
+    std::int32_t width = 0;   // Size, Layers: the level's size
+    std::int32_t height = 0;
+    std::int32_t toX = -1;    // TeleportDestination: the field the link names
+    std::int32_t toY = -1;
+    bool refused = true;      // false: the game plays the level, but this is hardly what was meant
 };
+
+// The game's own words for a problem ("itemAttr 3"), with its field.
+LevelProblem gameProblem(const LevelCheckProblem& problem);
 
 // Every problem of the level. First those the game refuses it for, in the order the game checks,
 // so that the first of them is what checkLevelForGame reports; then teleport links that lead

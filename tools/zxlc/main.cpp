@@ -12,6 +12,7 @@
 #include "common/level/level_file.h"
 #include "editor/bitmap_export.h"
 #include "editor/editor_files.h"
+#include "editor/level_check.h"
 #include "game/shell/game_files.h"
 #include "tools/zxlc/level_json.h"
 #include "tools/zxlc/level_text.h"
@@ -105,11 +106,12 @@ int checkCommand(const char* path, const zx::Level& level)
     const auto refused = [](const zx::LevelCheckProblem& p) { return p.refused; };
     const auto first = std::find_if(problems.begin(), problems.end(), refused);
     if (first != problems.end())
-        std::cerr << "Zarnix: This file contains incorrect data!\n" << path << ": " << zx::describe(first->game) << '\n';
+        std::cerr << "Zarnix: This file contains incorrect data!\n"
+                  << path << ": " << zx::describe(zx::gameProblem(*first)) << '\n';
     else
         std::cout << path << ": the game can play this level\n";
     for (const zx::LevelCheckProblem& p : problems)
-        std::cerr << path << ": " << (p.refused ? "error: " : "warning: ") << p.message << '\n';
+        std::cerr << path << ": " << (p.refused ? "error: " : "warning: ") << zx::levelCheckMessage(p) << '\n';
     return first != problems.end() ? static_cast<int>(zx::LevelLoadResult::WrongData) : 0;
 }
 

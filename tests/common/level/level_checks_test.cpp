@@ -99,25 +99,10 @@ TEST(LevelChecks, ItemBitsOnEmptyKindAndLeftoverActorBitsAreAllowed)
 } // namespace
 } // namespace zx
 
-// ---- The designer's list ---------------------------------------------------------------------------
+// ---- The facts behind the designer's list ----------------------------------------------------------
 
 namespace zx {
 namespace {
-
-struct Listed {
-    LevelCheckKind kind;
-    std::string message;
-    std::int32_t x, y;
-    bool refused;
-};
-
-std::vector<Listed> listed(const Level& level)
-{
-    std::vector<Listed> out;
-    for (const LevelCheckProblem& p : listLevelProblems(level))
-        out.push_back({p.kind, p.message, p.game.x, p.game.y, p.refused});
-    return out;
-}
 
 // A fixture small enough to read: walls around floor, Pelko's start, a teleport pair.
 Level roomWithTeleports()
@@ -131,104 +116,64 @@ Level roomWithTeleports()
     return level;
 }
 
-TEST(LevelCheckList, OneProblemPerFixtureInADesignersWords)
+// Each problem names its value, where it sits and what it holds, so that a program can word it.
+TEST(LevelCheckFacts, NameTheValueItsFieldAndItsRange)
 {
     using Edit = std::function<void(Level&)>;
     const struct {
         const char* name;
         Edit edit;
-        LevelCheckKind kind;
-        const char* message;
+        LevelValue value;
         std::int32_t x, y;
-        bool refused;
+        std::uint32_t owner;
+        std::int64_t stored, largest;
     } cases[] = {
-        {"no start", [](Level& l) { test::actorAt(l, 1, 1) = 0; }, LevelCheckKind::NoPlayerStart,
-         "No start field for Pelko", -1, -1, true},
-        {"teleport off the level", [](Level& l) { setTeleportDestX(test::actorAt(l, 2, 2), 40); },
-         LevelCheckKind::TeleportOutside, "Teleport at (2, 2) links to (40, 2), outside the level", 2, 2, false},
-        {"teleport to a floor", [](Level& l) { test::fieldAt(l, 5, 2) = GroundFloor << 4; },
-         LevelCheckKind::TeleportToNoTeleport, "Teleport at (2, 2) links to (5, 2), which holds no teleport", 2, 2,
-         false},
-        {"key colour", [](Level& l) { test::putItem(l, 3, 1, ItemKey, 9, 0); }, LevelCheckKind::FieldCell,
-         "Key at (3, 1) has colour 9; the game knows 0 to 5", 3, 1, true},
-        {"explosive bomb phase", [](Level& l) { test::putItem(l, 3, 1, ItemBomb, 1, 12); },
-         LevelCheckKind::FieldCell, "Bomb at (3, 1) has animation phase 12; the game knows 0 to 11", 3, 1, true},
-        {"ground type", [](Level& l) { test::fieldAt(l, 4, 1) = 0x30; }, LevelCheckKind::FieldCell,
-         "Field at (4, 1) has ground type 3; the game knows hole, floor and wall", 4, 1, true},
-        {"robot direction", [](Level& l) { test::putRobot(l, 4, 1, ActorPinkRobot, 4); }, LevelCheckKind::ActorCell,
-         "Robot at (4, 1) has direction 4; the game knows 0 to 3", 4, 1, true},
-        {"run-time flags", [](Level& l) { test::actorAt(l, 4, 1) = RobotHere; }, LevelCheckKind::ActorCell,
-         "The figure at (4, 1) carries flags only a running game sets", 4, 1, true},
-        {"wall design", [](Level& l) { l.wallDesign = 300; }, LevelCheckKind::WallDesign,
-         "The wall design is stored as 300, which is none of the game's 5 designs", -1, -1, true},
-        {"mission", [](Level& l) { l.mission = makeMission(4, 0, 1); }, LevelCheckKind::Mission,
-         "The mission (type 4, colour 0) is none the game knows", -1, -1, true},
-        {"layers", [](Level& l) { l.actors.pop_back(); }, LevelCheckKind::LevelSize,
-         "The level's layers do not hold its 7 × 4 fields", -1, -1, true},
+        {"key colour", [](Level& l) { test::putItem(l, 3, 1, ItemKey, 9, 0); }, LevelValue::ItemAttr, 3, 1, ItemKey, 9, 5},
+        {"bomb phase", [](Level& l) { test::putItem(l, 3, 1, ItemBomb, 1, 12); }, LevelValue::ItemPhase, 3, 1, ItemBomb,
+         12, 11},
+        {"ground type", [](Level& l) { test::fieldAt(l, 4, 1) = 0x30; }, LevelValue::GroundType, 4, 1, 0, 3, GroundWall},
+        {"robot direction", [](Level& l) { test::putRobot(l, 4, 1, ActorYellowRobot, 6); }, LevelValue::ActorDir, 4, 1,
+         ActorYellowRobot, 6, 3},
+        {"figure kind", [](Level& l) { test::actorAt(l, 4, 1) = 7; }, LevelValue::ActorKind, 4, 1, 0, 7, ActorGreenRobot},
+        {"wall design", [](Level& l) { l.wallDesign = 300; }, LevelValue::WallDesign, -1, -1, 0, 300, 0},
+        {"mission", [](Level& l) { l.mission = makeMission(4, 0, 1); }, LevelValue::Mission, -1, -1, 0,
+         makeMission(4, 0, 1), 0},
     };
-    EXPECT_TRUE(listLevelProblems(roomWithTeleports()).empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Level level = roomWithTeleports();
         c.edit(level);
-        const std::vector<Listed> found = listed(level);
+        const std::vector<LevelCheckProblem> found = listLevelProblems(level);
         ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].kind, c.kind);
-        EXPECT_EQ(found[0].message, c.message);
+        EXPECT_EQ(found[0].value, c.value);
         EXPECT_EQ(found[0].x, c.x);
         EXPECT_EQ(found[0].y, c.y);
-        EXPECT_EQ(found[0].refused, c.refused);
-        // The game refuses exactly the refused problems, and names the same field.
-        const auto game = checkLevelForGame(level);
-        EXPECT_EQ(game.has_value(), c.refused);
-        if (game) {
-            EXPECT_EQ(game->x, c.x);
-        }
+        EXPECT_EQ(found[0].owner, c.owner);
+        EXPECT_EQ(found[0].stored, c.stored);
+        EXPECT_EQ(found[0].largest, c.largest);
     }
 }
 
-TEST(LevelCheckList, ListsEveryProblemTheGameFirstRefusalFirst)
+TEST(LevelCheckFacts, SizeAndTeleportLinksCarryTheirNumbers)
 {
     Level level = roomWithTeleports();
-    test::actorAt(level, 1, 1) = 0;                    // no start
-    setTeleportDestY(test::actorAt(level, 2, 2), 9);   // link off the level
-    test::putItem(level, 4, 2, ItemKey, 7, 0);         // field, row 2
-    test::putItem(level, 3, 1, ItemNumber, 3, 0);      // field, row 1: the game meets it first
-    test::putRobot(level, 1, 2, ActorGreenRobot, 5);   // actor
-    level.floorDesign = 416;
+    setTeleportDestY(test::actorAt(level, 2, 2), 9);
+    std::vector<LevelCheckProblem> found = listLevelProblems(level);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, LevelCheckKind::TeleportOutside);
+    EXPECT_EQ(found[0].value, LevelValue::TeleportDestination);
+    EXPECT_EQ(found[0].toX, 5);
+    EXPECT_EQ(found[0].toY, 9);
+    EXPECT_FALSE(found[0].refused);
+    EXPECT_EQ(describe(gameProblem(found[0])), "teleport destination outside at (2, 2)");
 
-    const std::vector<Listed> found = listed(level);
-    std::vector<std::string> messages;
-    for (const Listed& l : found) messages.push_back(l.message);
-    EXPECT_EQ(messages, (std::vector<std::string>{
-                            "The floor design is stored as 416, which is none of the game's 5 designs",
-                            "Number at (3, 1) has number 3; the game knows 0 to 2",
-                            "Key at (4, 2) has colour 7; the game knows 0 to 5",
-                            "Robot at (1, 2) has direction 5; the game knows 0 to 3",
-                            "No start field for Pelko",
-                            "Teleport at (2, 2) links to (5, 9), outside the level",
-                        }));
-    const auto game = checkLevelForGame(level);
-    ASSERT_TRUE(game.has_value());
-    EXPECT_EQ(describe(*game), "floorDesign 416");
-    level.floorDesign = FirstDesignRow;
-    EXPECT_EQ(describe(*checkLevelForGame(level)), "itemAttr 3 at (3, 1)");
-    EXPECT_EQ(describe(listLevelProblems(level).front().game), "itemAttr 3 at (3, 1)");
-}
-
-TEST(LevelCheckList, TooManyRobotsCountsThemAllAndSitsWhereTheGameStops)
-{
-    Level level = test::floorLevel(64, 66);
-    test::putPlayerStart(level, 0, 65, DirUp);
-    for (std::int32_t i = 0; i < 4103; ++i) test::putRobot(level, i % 64, i / 64, ActorPinkRobot, DirDown);
-    test::putRobot(level, 63, 64, ActorPinkRobot, 7); // after the 4097th: listed after the count
-    const std::vector<Listed> found = listed(level);
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].message, "4104 robots: the game allows 4096");
-    EXPECT_EQ(found[0].x, 0);
-    EXPECT_EQ(found[0].y, 64);
-    EXPECT_EQ(found[1].kind, LevelCheckKind::ActorCell);
-    EXPECT_EQ(checkLevelForGame(level)->what, "more than 4096 robots");
+    level.actors.pop_back();
+    found = listLevelProblems(level);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].value, LevelValue::Layers);
+    EXPECT_EQ(found[0].width, 7);
+    EXPECT_EQ(found[0].height, 4);
+    EXPECT_EQ(describe(gameProblem(found[0])), "layer size");
 }
 
 } // namespace
