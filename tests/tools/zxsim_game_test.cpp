@@ -61,6 +61,13 @@ TEST_F(ZxsimGame, RunsAScriptAndWritesTheTranscriptAndTheSettings)
     std::stringstream written;
     written << std::ifstream(dir / "t.txt").rdbuf();
     EXPECT_EQ(written.str(), r.out);
+
+    // A folder under that name: the transcript is not written, and the run says so.
+    std::filesystem::create_directory(dir / "t.dir");
+    const ToolRun toFolder = run(args + " --out " + (dir / "t.dir").string());
+    EXPECT_EQ(toFolder.exitCode, 1);
+    EXPECT_TRUE(has(toFolder.err, "zxsim game: cannot write ")) << toFolder.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "t.dir"));
 }
 
 TEST_F(ZxsimGame, ScriptProblemsNameTheirLinesAndExitWith1)

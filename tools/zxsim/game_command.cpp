@@ -1,10 +1,12 @@
 #include "tools/zxsim/game_command.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "common/io/file_io.h"
 #include "game/headless/game_script.h"
 
 namespace zx {
@@ -81,9 +83,9 @@ int runGameCommand(const std::vector<std::string>& args)
         std::cout.flush();
         if (!std::cout) return 1;
     } else {
-        std::ofstream out(outPath, std::ios::binary);
-        out << game.transcript().text();
-        if (!out) {
+        const std::string text = game.transcript().text();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        if (!writeFileReplacing(outPath, {bytes, text.size()})) {
             std::cerr << "zxsim game: cannot write " << outPath << "\n";
             return 1;
         }
