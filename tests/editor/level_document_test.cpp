@@ -10,7 +10,7 @@
 namespace zx {
 namespace {
 
-struct RecordingListener final : LevelListener {
+struct RecordingListener final : DocumentListener {
     void fieldsChanged(std::span<const FieldPos> fields) override
     {
         reports.emplace_back(fields.begin(), fields.end());
