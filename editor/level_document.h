@@ -42,6 +42,7 @@ struct DocumentChange {
     bool modified = false;  // the flag of unsaved changes turned
     bool history = false;   // the steps Undo and Redo can take changed
     bool any() const { return file || saveEntry || modified || history; }
+    bool operator==(const DocumentChange&) const = default;
 };
 
 class DocumentListener {
