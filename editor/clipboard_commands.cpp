@@ -43,9 +43,9 @@ void ClipboardCommands::cut()
     const FieldPos a = m.selection0;
     const FieldPos b = m.selection1;
     mouse_.dropSelection();
-    document_.beginStep();
-    document_.editFields([&](Level& level) { return !clearFields(level, a, b).empty(); });
-    document_.endStep("Cut");
+    document_.step("Cut", [&] {
+        document_.editFields([&](Level& level) { return !clearFields(level, a, b).empty(); });
+    });
 }
 
 void ClipboardCommands::paste()
@@ -114,12 +114,12 @@ void ClipboardCommands::place(FieldPos at)
     block_.reset();
     mouse_.dropSelection(); // the pasted fields are drawn over its frame
     PasteOutcome outcome;
-    document_.beginStep();
-    document_.editFields([&](Level& level) {
-        outcome = pasteFields(level, block, at);
-        return !outcome.area.empty();
+    document_.step(PasteCaption, [&] {
+        document_.editFields([&](Level& level) {
+            outcome = pasteFields(level, block, at);
+            return !outcome.area.empty();
+        });
     });
-    document_.endStep(PasteCaption);
     reportLinks(outcome);
 }
 

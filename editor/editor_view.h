@@ -50,7 +50,7 @@ struct EditorViewState {
     std::int32_t wheelScrollRest = 0;
 };
 
-class EditorView final : public LevelListener {
+class EditorView final : public DocumentListener {
 public:
     // Shows the document's level with the graphics file's sheet; both outlive the view.
     EditorView(EditorHost& host, const LevelDocument& document, const GraphicsFile& graphics)

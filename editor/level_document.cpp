@@ -18,15 +18,55 @@ void LevelDocument::reportChangedFields(const Level& before)
         if (f.y < level_.height) changedFields_.push_back(f); // layers longer than the level hide the rest
     });
     if (changedFields_.empty()) return;
-    for (LevelListener* l : listeners_) l->fieldsChanged(changedFields_);
+    for (DocumentListener* l : listeners_) l->fieldsChanged(changedFields_);
 }
 
 void LevelDocument::notify(LevelChange change)
 {
-    for (LevelListener* l : listeners_) l->levelChanged(change);
+    for (DocumentListener* l : listeners_) l->levelChanged(change);
 }
 
-void LevelDocument::changed(LevelChange change) { notify(change); }
+void LevelDocument::notify(const DocumentChange& change)
+{
+    if (!change.any()) return;
+    for (DocumentListener* l : listeners_) l->documentChanged(change);
+}
+
+void LevelDocument::replace(Level level, LevelFileName file, bool modified, std::optional<bool> saveEnabled)
+{
+    level_ = std::move(level);
+    file_ = std::move(file);
+    history_.clear();
+    const DocumentChange change{.file = true,
+                                .saveEntry = saveEnabled.has_value(),
+                                .modified = modified != modified_,
+                                .history = true};
+    modified_ = modified;
+    if (saveEnabled) saveEnabled_ = *saveEnabled;
+    notify(change);
+    notify(LevelChange::Replaced);
+}
+
+void LevelDocument::saved()
+{
+    const DocumentChange change{.file = true, .modified = modified_};
+    modified_ = false;
+    notify(change);
+}
+
+void LevelDocument::setModified(bool modified)
+{
+    if (modified == modified_) return;
+    modified_ = modified;
+    notify(DocumentChange{.modified = true});
+}
+
+bool LevelDocument::endStep(std::string_view what)
+{
+    if (!history_.commit(level_, what)) return false;
+    notify(DocumentChange{.history = true});
+    return true;
+}
 
 bool LevelDocument::rollbackStep()
 {
@@ -38,17 +78,29 @@ bool LevelDocument::rollbackStep()
 bool LevelDocument::undo()
 {
     if (!history_.undo(level_)) return false;
-    modified_ = true;
-    notify(LevelChange::Size); // the step may have changed the size
+    stepTaken();
     return true;
 }
 
 bool LevelDocument::redo()
 {
     if (!history_.redo(level_)) return false;
-    modified_ = true;
-    notify(LevelChange::Size);
+    stepTaken();
     return true;
+}
+
+void LevelDocument::clearHistory()
+{
+    history_.clear();
+    notify(DocumentChange{.history = true});
+}
+
+void LevelDocument::stepTaken()
+{
+    notify(LevelChange::Size); // the step may have changed the size
+    const DocumentChange change{.modified = !modified_, .history = true};
+    modified_ = true;
+    notify(change);
 }
 
 } // namespace zx

@@ -1,11 +1,15 @@
 #pragma once
-// The level being edited and what belongs to it: the file it came from, whether it holds unsaved
-// changes, and its Undo history. Whoever shows the level listens to it: a change of fields in
-// place reports the fields whose cells it changed, a change of the whole level says what kind it
-// was. The edit operations only change cells; marking the level modified and telling the
-// listeners is the document's part.
+// The level being edited and what belongs to it: the file it came from, whether Save may write
+// over that file, whether it holds unsaved changes, and its Undo history. Every change is told to
+// the listeners as it happens: the view redraws the level, the title and the menu entries follow
+// the file, the flag and the history, the recovery copy follows the flag. A command only changes
+// the document; what the window shows of it follows by itself.
+//
+// The edit operations only change cells; marking the level modified and telling the listeners is
+// the document's part.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,15 +26,32 @@ namespace zx {
 enum class LevelChange {
     Contents, // every field, the size staying (moved contents, a gesture taken back)
     Size,     // the size too (Level Size, Undo, Redo)
-    Replaced, // another level altogether (New, Open)
+    Replaced, // another level altogether (New, Open, a restored recovery copy)
 };
 
-class LevelListener {
+// The file a level belongs to; both empty for an untitled level.
+struct LevelFileName {
+    std::string path;
+    std::string title; // the name without its directory, as the window shows it
+};
+
+// What changed about the document besides its cells; one change may touch several.
+struct DocumentChange {
+    bool file = false;      // the level is now that of its file (read, restored, written) or of none (New)
+    bool saveEntry = false; // whether Save may write over the file was decided (Open, a restored copy)
+    bool modified = false;  // the flag of unsaved changes turned
+    bool history = false;   // the steps Undo and Redo can take changed
+    bool any() const { return file || saveEntry || modified || history; }
+    bool operator==(const DocumentChange&) const = default;
+};
+
+class DocumentListener {
 public:
-    virtual ~LevelListener() = default;
+    virtual ~DocumentListener() = default;
     // Fields whose cells (either layer) a change in place altered, in the order of the cells.
-    virtual void fieldsChanged(std::span<const FieldPos> fields) = 0;
-    virtual void levelChanged(LevelChange change) = 0;
+    virtual void fieldsChanged(std::span<const FieldPos> /*fields*/) {}
+    virtual void levelChanged(LevelChange /*change*/) {}
+    virtual void documentChanged(const DocumentChange& /*change*/) {}
 };
 
 class LevelDocument {
@@ -41,7 +62,8 @@ public:
     // changed().
     Level& level() { return level_; }
 
-    void addListener(LevelListener& listener) { listeners_.push_back(&listener); }
+    // Listeners hear of each change in the order they were added.
+    void addListener(DocumentListener& listener) { listeners_.push_back(&listener); }
 
     // Changes fields in place: `edit` changes the level's cells and returns whether it counts as
     // an edit, which marks the level modified even when no cell changed (the same element put
@@ -50,32 +72,61 @@ public:
     void editFields(Edit&& edit)
     {
         const Level before = level_;
-        if (edit(level_)) modified_ = true;
+        const bool edited = edit(level_);
         reportChangedFields(before);
+        if (edited) setModified(true);
+    }
+
+    // Changes the whole level in place (`change` acts on it) as one edit: the listeners hear how
+    // much it changed, and the level counts as modified.
+    template <typename Change>
+    void editLevel(LevelChange how, Change&& change)
+    {
+        change(level_);
+        notify(how);
+        setModified(true);
     }
 
     // The level was changed as a whole through level(): the listeners hear of it.
-    void changed(LevelChange change);
+    void changed(LevelChange change) { notify(change); }
 
-    // The file the level is saved to; empty for an untitled level. The title is the name without
-    // its directory, as the window shows it.
-    const std::string& path() const { return path_; }
-    const std::string& fileTitle() const { return fileTitle_; }
-    void setFile(std::string path, std::string title)
-    {
-        path_ = std::move(path);
-        fileTitle_ = std::move(title);
-    }
-    void clearFile() { setFile({}, {}); }
+    // Another level takes the place of this one, with its file, its flag of unsaved changes and
+    // no history. Whether Save may write over the file is decided only when `saveEnabled` says
+    // so (opening a file, restoring a copy); a new level keeps what the last one had.
+    void replace(Level level, LevelFileName file, bool modified, std::optional<bool> saveEnabled = std::nullopt);
+
+    // The file the level is saved to; empty for an untitled level.
+    const std::string& path() const { return file_.path; }
+    const std::string& fileTitle() const { return file_.title; }
+    const LevelFileName& file() const { return file_; }
+    // Names the file Save writes to (Save As's choice, before it is written). The level is not
+    // that file's until it has been written there (saved()), so nothing shown changes yet.
+    void setFile(std::string path, std::string title) { file_ = LevelFileName{std::move(path), std::move(title)}; }
+    void clearFile() { file_ = LevelFileName{}; }
+    // The level was written to its file: it holds no unsaved changes, and the file is its own.
+    void saved();
+
+    // False for a level that is not the user's own design (a file of the game's kinds, or a
+    // restored copy of one): Save is greyed and only Save As writes it, under a new name.
+    bool saveEnabled() const { return saveEnabled_; }
 
     bool modified() const { return modified_; }
-    void setModified(bool modified) { modified_ = modified; }
+    void setModified(bool modified);
 
     // Undo and Redo. A change that Undo can take back is bracketed by beginStep and endStep;
     // endStep returns whether it recorded a step.
     const UndoHistory& history() const { return history_; }
     void beginStep() { history_.begin(level_); }
-    bool endStep(std::string_view what) { return history_.commit(level_, what); }
+    bool endStep(std::string_view what);
+    // One change that Undo can take back as `what`: `change` runs inside the bracket. Returns
+    // whether it recorded a step.
+    template <typename Change>
+    bool step(std::string_view what, Change&& change)
+    {
+        beginStep();
+        change();
+        return endStep(what);
+    }
     // Ends the bracket without a step: the outermost one puts the level back as it was. Returns
     // whether that changed the level (the listeners have then heard of it).
     bool rollbackStep();
@@ -83,18 +134,22 @@ public:
     // the level counts as modified. False when there is nothing to do or a step is under way.
     bool undo();
     bool redo();
-    void clearHistory() { history_.clear(); }
+    // Forgets every step, and a bracket under way.
+    void clearHistory();
 
 private:
     void reportChangedFields(const Level& before);
     void notify(LevelChange change);
+    void notify(const DocumentChange& change);
+    // Undo or Redo has changed the level.
+    void stepTaken();
 
     Level level_;
-    std::string path_;
-    std::string fileTitle_;
+    LevelFileName file_;
+    bool saveEnabled_ = true;
     bool modified_ = false;
     UndoHistory history_;
-    std::vector<LevelListener*> listeners_;
+    std::vector<DocumentListener*> listeners_;
     std::vector<FieldPos> changedFields_; // kept between changes for its memory
 };
 

@@ -52,19 +52,9 @@ void LevelEditor::onCreate(std::uint32_t seedSeconds, const std::filesystem::pat
     state_.graphics = loadEditorGraphics(graphicsPath, host_);
     const Palette palette = BuildGamePalette(state_.graphics.fileColours, system);
     view_.setPalette(palette, nearestStaticIndex(palette, ClassicSystemColours.buttonFace));
-    makeFreshLevel(FreshLevelSize, FreshLevelSize);
-    host_.setWindowTitle(EditorTitleUntitled);
-    state_.modifiedShown = document_.modified();
-    host_.showModified(document_.modified());
-    updateUndoMenu(true);
-}
-
-void LevelEditor::showModified()
-{
-    recovery_.follow(document_);
-    if (document_.modified() == state_.modifiedShown) return;
-    state_.modifiedShown = document_.modified();
-    host_.showModified(document_.modified());
+    // Nothing shows the level yet: the window shows it whole once it has a size.
+    document_.level() = freshLevel(FreshLevelSize, FreshLevelSize);
+    titleAndMenus_.showAll();
 }
 
 void LevelEditor::onShown()
@@ -90,7 +80,6 @@ void LevelEditor::onDestroy()
 
 void LevelEditor::onCommand(std::int32_t id)
 {
-    const ModifiedMark mark(*this);
     if (dropsFrames(id) && !mouse_.gestureActive()) {
         clipboard_.cancelPreview();
         mouse_.dropSelection();
@@ -115,31 +104,21 @@ void LevelEditor::onCommand(std::int32_t id)
     case EdCmdCheckLevel: levelPassesCheck(document_.level(), CheckPurpose::Look, host_, view_); break;
     case EdCmdExit: onClose(); break;
     case EdCmdSaveBitmap: saveBitmap(); break;
-    case EdCmdLevelSize:
-        beginEdit();
-        changeLevelSize();
-        endEdit("Level Size");
-        break;
+    case EdCmdLevelSize: document_.step("Level Size", [this] { changeLevelSize(); }); break;
     case EdCmdGraphics: {
         // Cancel restores the designs tried, which leaves no step.
         GraphicsDialog dialog(document_.level(), [this] { view_.repaintNow(); });
-        beginEdit();
-        runPropertyDialog(dialog);
-        endEdit("Graphics");
+        document_.step("Graphics", [&] { runPropertyDialog(dialog); });
         break;
     }
     case EdCmdMission: {
         MissionDialog dialog(document_.level());
-        beginEdit();
-        runPropertyDialog(dialog);
-        endEdit("Mission");
+        document_.step("Mission", [&] { runPropertyDialog(dialog); });
         break;
     }
     case EdCmdTimeLimit: {
         TimeLimitDialog dialog(document_.level());
-        beginEdit();
-        runPropertyDialog(dialog);
-        endEdit("Time Limit");
+        document_.step("Time Limit", [&] { runPropertyDialog(dialog); });
         break;
     }
     case EdCmdLevelInfo: {
@@ -147,16 +126,9 @@ void LevelEditor::onCommand(std::int32_t id)
         host_.runDialog(dialog);
         break;
     }
-    case EdCmdMoveContents:
-        beginEdit();
-        moveContents();
-        endEdit("Move Level Contents");
-        break;
+    case EdCmdMoveContents: document_.step("Move Level Contents", [this] { moveContents(); }); break;
     case EdCmdCopy: clipboard_.copy(); break;
-    case EdCmdCut:
-        clipboard_.cut();
-        updateUndoMenu();
-        break;
+    case EdCmdCut: clipboard_.cut(); break;
     case EdCmdPaste: clipboard_.paste(); break;
     case EdCmdUndo: undoOrRedo(true); break;
     case EdCmdRedo: undoOrRedo(false); break;
@@ -172,27 +144,19 @@ void LevelEditor::onCommand(std::int32_t id)
 
 void LevelEditor::onWindowTimer(std::int32_t id)
 {
-    if (id == RecoveryTimerId) recovery_.onTimer(document_, state_.saveEnabled);
+    if (id == RecoveryTimerId) recovery_.onTimer();
 }
 
-bool LevelEditor::writeRecoveryCopy() { return recovery_.writeNow(document_, state_.saveEnabled); }
+bool LevelEditor::writeRecoveryCopy() { return recovery_.writeNow(); }
 
 void LevelEditor::offerRecovery()
 {
-    const ModifiedMark mark(*this);
     std::optional<RecoveryCopy> copy = recovery_.offer();
     if (!copy) return;
     mouse_.dropPendingPairing();
-    document_.level() = std::move(copy->level);
-    // Its own file name, so Save goes where the user saved before the crash.
-    document_.setFile(std::move(copy->path), std::move(copy->fileTitle));
-    clearHistory();
-    host_.setWindowTitle(document_.fileTitle().empty() ? std::string(EditorTitleUntitled)
-                                                       : EditorTitlePrefix + document_.fileTitle());
-    document_.setModified(true);
-    state_.saveEnabled = copy->saveEnabled;
-    host_.enableMenuItem(EdCmdSave, state_.saveEnabled);
-    document_.changed(LevelChange::Replaced);
+    // Unsaved, under its own file name, so Save goes where the user saved before the crash.
+    document_.replace(std::move(copy->level), LevelFileName{std::move(copy->path), std::move(copy->fileTitle)}, true,
+                      copy->saveEnabled);
     // This editor's copy takes over from the crashed one, which goes once it is written.
     writeRecoveryCopy();
 }
@@ -204,10 +168,11 @@ bool LevelEditor::confirmLosingChanges(const char* caption)
            MessageAnswer::Ok;
 }
 
-void LevelEditor::makeFreshLevel(std::int32_t width, std::int32_t height)
+Level LevelEditor::freshLevel(std::int32_t width, std::int32_t height)
 {
-    fillFreshLevel(document_.level(), width, height, state_.random);
-    document_.setModified(false);
+    Level level;
+    fillFreshLevel(level, width, height, state_.random);
+    return level;
 }
 
 void LevelEditor::newLevel()
@@ -216,13 +181,7 @@ void LevelEditor::newLevel()
     SizeDialog dialog(SizeDialogKind::NewFile, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
     mouse_.dropPendingPairing(); // its source belongs to the level that goes
-
-    document_.clearFile();
-    host_.setWindowTitle(EditorTitleUntitled);
-    // The size and the layers change together, before the scroll bars read the size.
-    makeFreshLevel(dialog.chosenWidth(), dialog.chosenHeight());
-    clearHistory();
-    document_.changed(LevelChange::Replaced);
+    document_.replace(freshLevel(dialog.chosenWidth(), dialog.chosenHeight()), LevelFileName{}, false);
 }
 
 void LevelEditor::runPropertyDialog(DialogModel& dialog)
@@ -234,10 +193,9 @@ void LevelEditor::changeLevelSize()
 {
     SizeDialog dialog(SizeDialogKind::LevelSize, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
-    document_.setModified(true);
     mouse_.dropPendingPairing();
-    resizeLevel(document_.level(), dialog.chosenWidth(), dialog.chosenHeight());
-    document_.changed(LevelChange::Size);
+    document_.editLevel(LevelChange::Size,
+                        [&](Level& level) { resizeLevel(level, dialog.chosenWidth(), dialog.chosenHeight()); });
 }
 
 void LevelEditor::moveContents()
@@ -245,10 +203,10 @@ void LevelEditor::moveContents()
     MoveContentsDialog dialog(state_.move);
     if (host_.runDialog(dialog) != 1 || state_.move.distance < 1) return;
     mouse_.dropPendingPairing();
-    moveLevelContents(document_.level(), state_.move.distance, state_.move.direction);
-    document_.setModified(true);
-    recheckTeleportLinks(document_.level());
-    document_.changed(LevelChange::Contents);
+    document_.editLevel(LevelChange::Contents, [&](Level& level) {
+        moveLevelContents(level, state_.move.distance, state_.move.direction);
+        recheckTeleportLinks(level);
+    });
 }
 
 void LevelEditor::saveBitmap()
@@ -273,12 +231,11 @@ void LevelEditor::saveBitmap()
 void LevelEditor::openLevel()
 {
     if (!confirmLosingChanges("Open File")) return;
-    std::string path = document_.path();
-    std::string title = document_.fileTitle();
-    if (!host_.fileDialog(OpenLevelFileDialog, path, title)) return;
+    LevelFileName file = document_.file();
+    if (!host_.fileDialog(OpenLevelFileDialog, file.path, file.title)) return;
     mouse_.dropPendingPairing();
 
-    LevelReadOutcome read = readLevelFile(path);
+    LevelReadOutcome read = readLevelFile(file.path);
     switch (read.status) {
     case LevelReadStatus::CannotOpen:
         // The kept level still belongs to the previous file: a later Save must go there, never
@@ -294,29 +251,19 @@ void LevelEditor::openLevel()
     case LevelReadStatus::WrongData:
         host_.notify("This file contains incorrect data!", EditorCaption, MessageIcon::Information);
         break;
-    case LevelReadStatus::Ok:
-        document_.level() = std::move(read.level);
-        document_.setFile(std::move(path), std::move(title));
-        clearHistory();
-        host_.setWindowTitle(EditorTitlePrefix + document_.fileTitle());
-        document_.setModified(false);
-        state_.saveEnabled = read.kind == LevelFileKind::U;
-        if (!state_.saveEnabled) {
-            host_.notify("This is no self designed level. You should save this level under a new filename "
-                         "after making any changes!",
-                         EditorCaption, MessageIcon::Information);
-        }
-        host_.enableMenuItem(EdCmdSave, state_.saveEnabled);
-        break;
+    case LevelReadStatus::Ok: break;
     }
 
-    if (read.status != LevelReadStatus::Ok) {
-        document_.clearFile();
-        host_.setWindowTitle(EditorTitleUntitled);
-        makeFreshLevel(FreshLevelSize, FreshLevelSize);
-        clearHistory();
+    // A file that could not be read leaves a fresh untitled level, the Save entry as it was.
+    const bool ok = read.status == LevelReadStatus::Ok;
+    document_.replace(ok ? std::move(read.level) : freshLevel(FreshLevelSize, FreshLevelSize),
+                      ok ? std::move(file) : LevelFileName{}, false,
+                      ok ? std::optional<bool>(read.kind == LevelFileKind::U) : std::nullopt);
+    if (ok && !document_.saveEnabled()) {
+        host_.notify("This is no self designed level. You should save this level under a new filename "
+                     "after making any changes!",
+                     EditorCaption, MessageIcon::Information);
     }
-    document_.changed(LevelChange::Replaced);
 }
 
 void LevelEditor::saveLevel()
@@ -327,10 +274,9 @@ void LevelEditor::saveLevel()
 
 void LevelEditor::saveLevelAs()
 {
-    std::string path = document_.path();
-    std::string title = document_.fileTitle();
-    if (!host_.fileDialog(SaveLevelFileDialog, path, title)) return;
-    document_.setFile(std::move(path), std::move(title));
+    LevelFileName file = document_.file();
+    if (!host_.fileDialog(SaveLevelFileDialog, file.path, file.title)) return;
+    document_.setFile(std::move(file.path), std::move(file.title));
     if (document_.path().size() < ShortestSavePath) {
         host_.notify("Invalid filename!", ErrorCaption, MessageIcon::Warning);
         document_.clearFile();
@@ -341,19 +287,15 @@ void LevelEditor::saveLevelAs()
 
 void LevelEditor::writeLevel()
 {
-    if (!writeLevelForEditor(document_.path(), document_.level(), host_)) return;
-    host_.setWindowTitle(EditorTitlePrefix + document_.fileTitle());
-    document_.setModified(false);
+    if (writeLevelForEditor(document_.path(), document_.level(), host_)) document_.saved();
 }
 
 // ---- Mouse and tool windows ---------------------------------------------------------------------
 
 void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_t py)
 {
-    const ModifiedMark mark(*this);
     if (clipboard_.previewing() && !mouse_.gestureActive()) {
         clipboard_.buttonDown(button, px, py);
-        updateUndoMenu();
         return;
     }
     mouse_.buttonDown(button, px, py);
@@ -361,7 +303,6 @@ void LevelEditor::onButtonDown(std::int32_t button, std::int16_t px, std::int16_
 
 void LevelEditor::onMouseMove(std::int16_t px, std::int16_t py)
 {
-    const ModifiedMark mark(*this);
     clipboard_.pointerMoved(px, py);
     mouse_.mouseMove(px, py);
 }
@@ -375,13 +316,11 @@ void LevelEditor::onPaint()
 
 void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
 {
-    const ModifiedMark mark(*this);
-    if (mouse_.buttonUp(button)) updateUndoMenu();
+    mouse_.buttonUp(button);
 }
 
 void LevelEditor::onCancelMode()
 {
-    const ModifiedMark mark(*this);
     mouse_.cancel();
 }
 
@@ -402,35 +341,14 @@ void LevelEditor::onToolWindowMoved(ToolWindow window, ScreenPoint position)
 
 // ---- Undo and Redo ---------------------------------------------------------------------------------
 
-void LevelEditor::beginEdit() { document_.beginStep(); }
-
-void LevelEditor::endEdit(std::string_view what)
-{
-    if (document_.endStep(what)) updateUndoMenu();
-}
-
-void LevelEditor::clearHistory()
-{
-    document_.clearHistory();
-    updateUndoMenu();
-}
-
 void LevelEditor::undoOrRedo(bool undo)
 {
     // While a mouse gesture runs its change is not complete, and its frame is on the screen.
     if (mouse_.gestureActive()) return;
-    if (!(undo ? document_.undo() : document_.redo())) return;
-    updateUndoMenu();
-}
-
-void LevelEditor::updateUndoMenu(bool always)
-{
-    const bool undo = document_.history().canUndo();
-    const bool redo = document_.history().canRedo();
-    if (always || undo != state_.undoEnabled) host_.enableMenuItem(EdCmdUndo, undo);
-    if (always || redo != state_.redoEnabled) host_.enableMenuItem(EdCmdRedo, redo);
-    state_.undoEnabled = undo;
-    state_.redoEnabled = redo;
+    if (undo)
+        document_.undo();
+    else
+        document_.redo();
 }
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------

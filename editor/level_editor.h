@@ -3,6 +3,9 @@
 // flag, Undo), the view, the mouse tools with their tool windows, and the events the window hands
 // it. The Qt window only translates its events into these calls; tests drive the same calls
 // through a scripted host.
+//
+// Commands change the document; the view, the title and menu entries (TitleAndMenus) and the
+// recovery copy listen to it, so no command shows a change itself.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,13 +25,11 @@
 #include "editor/property_dialogs.h"
 #include "editor/recovery.h"
 #include "editor/element_selection.h"
+#include "editor/title_and_menus.h"
 #include "editor/toolbox_dialog.h"
-#include "editor/undo_history.h"
 
 namespace zx {
 
-inline constexpr const char* EditorTitleUntitled = "Level Editor for Zarnix - Untitled";
-inline constexpr const char* EditorTitlePrefix = "Level Editor for Zarnix - ";
 inline constexpr const char* EditorWindowClass = "ZXLevelEdit";
 
 struct EditorState {
@@ -36,14 +37,8 @@ struct EditorState {
     GraphicsFile graphics;
     ElementSelection selection;
 
-    bool modifiedShown = false; // the title's mark of unsaved changes as last shown
-    bool saveEnabled = true;    // the "&Save" entry
-
     MoveSettings move;      // Move Level Contents remembers its last distance and direction
     std::string bitmapPath; // the export's own file, so its dialog starts at the last one written
-
-    bool undoEnabled = false; // the "&Undo" and "&Redo" entries as last shown
-    bool redoEnabled = false;
 };
 
 class LevelEditor final {
@@ -51,6 +46,8 @@ public:
     explicit LevelEditor(EditorHost& host) : host_(host)
     {
         document_.addListener(view_);
+        document_.addListener(titleAndMenus_);
+        document_.addListener(recovery_);
         // The game may bring the machine down with it: the work is kept first.
         playTest_.beforeStart = [this] { writeRecoveryCopy(); };
     }
@@ -59,7 +56,7 @@ public:
 
     // The window is being created: seed the random generator, load the graphics file (a missing
     // one is reported and the editor goes on without), build the palette, make the fresh 40 × 40
-    // level.
+    // level, and show the title and the Undo entries as they stand.
     void onCreate(std::uint32_t seedSeconds, const std::filesystem::path& graphicsPath,
                   const SystemPalettePort& system = StandardSystemPalette{});
     // The window is shown: open the Toolbox and the Mouse Buttons window.
@@ -130,37 +127,19 @@ public:
     const ClipboardCommands& clipboard() const { return clipboard_; }
 
 private:
-    // Made at the start of an event that may change the level: when the event is over, the
-    // title's mark of unsaved changes follows the modified flag.
-    class ModifiedMark {
-    public:
-        explicit ModifiedMark(LevelEditor& editor) : editor_(editor) {}
-        ~ModifiedMark() { editor_.showModified(); }
-        ModifiedMark(const ModifiedMark&) = delete;
-        ModifiedMark& operator=(const ModifiedMark&) = delete;
-
-    private:
-        LevelEditor& editor_;
-    };
-    void showModified();
-
     bool confirmLosingChanges(const char* caption);
+    // The level New and a failed Open leave: walls around a random floor.
+    Level freshLevel(std::int32_t width, std::int32_t height);
     void newLevel();
     void openLevel();
     void saveLevel();
     void saveLevelAs();
     void writeLevel();
-    void makeFreshLevel(std::int32_t width, std::int32_t height);
     void changeLevelSize();
     void moveContents();
     void saveBitmap();
     void runPropertyDialog(DialogModel& dialog);
-    // A change of the level that Undo can take back: begun before it, ended after it.
-    void beginEdit();
-    void endEdit(std::string_view what);
-    void clearHistory();
     void undoOrRedo(bool undo);
-    void updateUndoMenu(bool always = false);
 
     EditorHost& host_;
     LevelDocument document_;
@@ -170,7 +149,8 @@ private:
     MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
     PlayTest playTest_{host_, document_, view_};
     ClipboardCommands clipboard_{host_, document_, view_, mouse_};
-    EditorRecovery recovery_{host_};
+    TitleAndMenus titleAndMenus_{host_, document_};
+    EditorRecovery recovery_{host_, document_};
 };
 
 } // namespace zx

@@ -187,15 +187,16 @@ void EditorRecovery::setFolder(std::optional<std::filesystem::path> folder, Reco
 {
     folder_.reset();
     if (folder) folder_.emplace(std::move(*folder), std::move(clock));
+    follow();
 }
 
-void EditorRecovery::follow(const LevelDocument& document)
+void EditorRecovery::follow()
 {
     if (!folder_) return;
-    if (document.modified() && !timerRunning_) {
+    if (document_.modified() && !timerRunning_) {
         host_.setTimer(RecoveryTimerId, periodMs_);
         timerRunning_ = true;
-    } else if (!document.modified()) {
+    } else if (!document_.modified()) {
         if (timerRunning_) host_.killTimer(RecoveryTimerId);
         timerRunning_ = false;
         folder_->remove();
@@ -203,24 +204,25 @@ void EditorRecovery::follow(const LevelDocument& document)
     }
 }
 
-void EditorRecovery::onTimer(const LevelDocument& document, bool saveEnabled)
+void EditorRecovery::onTimer()
 {
-    if (document.modified()) write(document, saveEnabled);
+    if (document_.modified()) write();
 }
 
-bool EditorRecovery::writeNow(const LevelDocument& document, bool saveEnabled)
+bool EditorRecovery::writeNow()
 {
-    if (!folder_ || !document.modified()) return true;
-    return write(document, saveEnabled);
+    if (!folder_ || !document_.modified()) return true;
+    return write();
 }
 
-bool EditorRecovery::write(const LevelDocument& document, bool saveEnabled)
+bool EditorRecovery::write()
 {
     if (!folder_) return false;
-    if (written_ && written_->level == document.level() && written_->path == document.path() &&
-        written_->fileTitle == document.fileTitle() && written_->saveEnabled == saveEnabled)
+    const bool saveEnabled = document_.saveEnabled();
+    if (written_ && written_->level == document_.level() && written_->path == document_.path() &&
+        written_->fileTitle == document_.fileTitle() && written_->saveEnabled == saveEnabled)
         return true;
-    RecoveryCopy copy{document.path(), document.fileTitle(), saveEnabled, 0, document.level()};
+    RecoveryCopy copy{document_.path(), document_.fileTitle(), saveEnabled, 0, document_.level()};
     if (folder_->write(copy)) {
         written_ = std::move(copy);
         return true;

@@ -79,9 +79,12 @@ private:
 inline constexpr std::int32_t RecoveryTimerId = 1;
 inline constexpr std::int32_t RecoveryPeriodMs = 60000;
 
-class EditorRecovery {
+// The editor's part: it follows the document's flag of unsaved changes.
+class EditorRecovery final : public DocumentListener {
 public:
-    explicit EditorRecovery(EditorHost& host) : host_(host) {}
+    EditorRecovery(EditorHost& host, const LevelDocument& document) : host_(host), document_(document) {}
+    EditorRecovery(const EditorRecovery&) = delete;
+    EditorRecovery& operator=(const EditorRecovery&) = delete;
 
     // Where the copies live. Without one (tests, tools) there are no copies; an empty path (no home
     // directory to put them in) fails as an unwritable folder does, which the user hears of once.
@@ -90,14 +93,17 @@ public:
     // than a minute).
     void setPeriod(std::int32_t milliseconds) { periodMs_ = milliseconds; }
 
-    // After every event: while the level holds unsaved changes the timer runs; once it holds none
-    // (saved, replaced, new) the copy has nothing left to keep and goes.
-    void follow(const LevelDocument& document);
+    // While the level holds unsaved changes the timer runs; once it holds none (saved, replaced,
+    // new) the copy has nothing left to keep and goes.
+    void documentChanged(const DocumentChange& change) override
+    {
+        if (change.modified) follow();
+    }
     // The timer fired: the copy is written when the level changed since the last one.
-    void onTimer(const LevelDocument& document, bool saveEnabled);
+    void onTimer();
     // Writes the copy now when the level has unsaved changes (before a risky command). False when
     // the level has unsaved changes that could not be written.
-    bool writeNow(const LevelDocument& document, bool saveEnabled);
+    bool writeNow();
     // The editor ends cleanly: no copy stays.
     void end();
 
@@ -108,9 +114,11 @@ public:
     const RecoveryFolder* folder() const { return folder_ ? &*folder_ : nullptr; }
 
 private:
-    bool write(const LevelDocument& document, bool saveEnabled);
+    void follow();
+    bool write();
 
     EditorHost& host_;
+    const LevelDocument& document_;
     std::optional<RecoveryFolder> folder_;
     std::int32_t periodMs_ = RecoveryPeriodMs;
     bool timerRunning_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -10,14 +11,16 @@
 namespace zx {
 namespace {
 
-struct RecordingListener final : LevelListener {
+struct RecordingListener final : DocumentListener {
     void fieldsChanged(std::span<const FieldPos> fields) override
     {
         reports.emplace_back(fields.begin(), fields.end());
     }
     void levelChanged(LevelChange change) override { changes.push_back(change); }
+    void documentChanged(const DocumentChange& change) override { told.push_back(change); }
     std::vector<std::vector<FieldPos>> reports;
     std::vector<LevelChange> changes;
+    std::vector<DocumentChange> told;
 };
 
 class LevelDocumentTest : public ::testing::Test {
@@ -108,6 +111,55 @@ TEST_F(LevelDocumentTest, UndoRedoAndRollbackChangeTheWholeLevel)
     EXPECT_TRUE(document.rollbackStep());
     EXPECT_EQ(document.level(), edited);
     EXPECT_EQ(listener.changes, std::vector<LevelChange>{LevelChange::Contents});
+}
+
+// Whoever shows the file's name, the flag or the history hears of each change once, as it happens,
+// and of nothing that did not change. One document goes through the cases in order.
+TEST_F(LevelDocumentTest, EveryChangeOfFileFlagAndHistoryIsToldOnceAndNothingElse)
+{
+    const Level other = test::levelFromRows({"####", "#..#", "####"});
+    const auto edit = [](LevelDocument& d) {
+        d.editFields([](Level& l) { test::fieldAt(l, 1, 1) ^= 1; return true; });
+    };
+    constexpr DocumentChange Modified{.modified = true};
+    constexpr DocumentChange History{.history = true};
+    const struct {
+        const char* what;
+        std::function<void(LevelDocument&)> act;
+        std::vector<DocumentChange> told;
+        std::vector<LevelChange> changes;
+    } cases[] = {
+        {"an edit marks the level modified", edit, {Modified}, {}},
+        {"a second edit changes no flag", edit, {}, {}},
+        {"the flag set as it is", [](LevelDocument& d) { d.setModified(true); }, {}, {}},
+        {"a step recorded", [&](LevelDocument& d) { d.step("Edit", [&] { edit(d); }); }, {History}, {}},
+        {"a step that changed nothing", [](LevelDocument& d) { d.step("Nothing", [] {}); }, {}, {}},
+        {"saved", [](LevelDocument& d) { d.saved(); }, {{.file = true, .modified = true}}, {}},
+        {"undone: an edit of the saved level", [](LevelDocument& d) { d.undo(); }, {{.modified = true, .history = true}},
+         {LevelChange::Size}},
+        {"redone", [](LevelDocument& d) { d.redo(); }, {History}, {LevelChange::Size}},
+        {"a name chosen is not yet the level's", [](LevelDocument& d) { d.setFile("/levels/b.zxl", "b.zxl"); }, {}, {}},
+        {"another level read, not the user's own",
+         [&](LevelDocument& d) { d.replace(other, LevelFileName{"/levels/c.zxl", "c.zxl"}, false, false); },
+         {{.file = true, .saveEntry = true, .modified = true, .history = true}},
+         {LevelChange::Replaced}},
+        {"a new level keeps the Save entry",
+         [&](LevelDocument& d) { d.replace(other, LevelFileName{}, false); },
+         {{.file = true, .history = true}},
+         {LevelChange::Replaced}},
+        {"the history forgotten", [](LevelDocument& d) { d.clearHistory(); }, {History}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        listener.told.clear();
+        listener.changes.clear();
+        c.act(document);
+        EXPECT_EQ(listener.told, c.told);
+        EXPECT_EQ(listener.changes, c.changes);
+    }
+    EXPECT_FALSE(document.saveEnabled()) << "only reading a file or restoring a copy decides it";
+    EXPECT_TRUE(document.path().empty());
+    EXPECT_EQ(document.level(), other);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
     fillFreshLevel(expected, 40, 40, random);
     EXPECT_EQ(editor.document().level(), expected) << "seeded with the start time, then the fresh level";
     EXPECT_FALSE(editor.document().modified());
-    EXPECT_TRUE(editor.state().saveEnabled);
+    EXPECT_TRUE(editor.document().saveEnabled());
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
     EXPECT_EQ(editor.view().state().zoom, 32);
 
@@ -254,7 +254,7 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
         EXPECT_EQ(view().scrollX, 0);
         EXPECT_EQ(document().path(), path.string());
         EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
-        EXPECT_EQ(state().saveEnabled, c.saveEnabled);
+        EXPECT_EQ(document().saveEnabled(), c.saveEnabled);
         ASSERT_EQ(host.enabledItems.size(), 1u);
         EXPECT_EQ(host.enabledItems[0], std::make_pair(std::int32_t{EdCmdSave}, c.saveEnabled));
         ASSERT_EQ(host.messages.shown.size(), c.saveEnabled ? 1u : 2u); // the confirmation first
@@ -313,7 +313,7 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         editor.view().state().scrollX = 5;
         editor.view().state().scrollY = 2;
         host.messages.shown.clear();
-        const bool saveBefore = state().saveEnabled;
+        const bool saveBefore = document().saveEnabled();
 
         open(put("bad.zxl", c.bytes));
         ASSERT_EQ(host.messages.shown.size(), 1u);
@@ -330,7 +330,7 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
         EXPECT_EQ(view().scrollX, 0);
         EXPECT_EQ(view().scrollY, 0);
-        EXPECT_EQ(state().saveEnabled, saveBefore);
+        EXPECT_EQ(document().saveEnabled(), saveBefore);
         EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 39, 20, 0}));
     }
 }
@@ -457,16 +457,16 @@ TEST_F(LevelEditorTest, SaveThatCannotCreateKeepsFlagAndTitle)
 TEST_F(LevelEditorTest, SaveEntryStaysGreyedThroughNewUntilAnOwnLevelIsOpened)
 {
     open(put("other.zxl", fileOfKind(LevelFileKind::F, sampleLevel())));
-    ASSERT_FALSE(state().saveEnabled);
+    ASSERT_FALSE(document().saveEnabled());
     host.enabledItems.clear();
     host.dialogScripts.push_back(chooseSize("20", "20"));
     editor.onCommand(EdCmdNew);
     host.fileChoices.push_back(FileChoice{(dir / "copy.zxl").string(), "copy.zxl"});
     editor.onCommand(EdCmdSaveAs);
-    EXPECT_FALSE(state().saveEnabled);
+    EXPECT_FALSE(document().saveEnabled());
     EXPECT_TRUE(host.enabledItems.empty());
     open(dir / "copy.zxl");
-    EXPECT_TRUE(state().saveEnabled);
+    EXPECT_TRUE(document().saveEnabled());
 }
 
 // ---- Closing, help, About ----------------------------------------------------------------------------

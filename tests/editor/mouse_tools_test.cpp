@@ -309,7 +309,6 @@ TEST_F(MouseToolsTest, LosingTheMouseCancelsTheGestureAndChangesNothing)
         const Level before = level();
         const IndexedImage clean = screen();
         editor.document().setModified(false);
-        editor.state().modifiedShown = false;
         host.modifiedMarks.clear();
         const int invalidations = host.invalidations;
 

@@ -261,7 +261,7 @@ TEST_F(RecoveryTest, ARestoredLevelKeepsSaveGreyedAndAnUntitledOneStaysUntitled)
     leaveCrashedCopy("a", foreign);
     auto run = start();
     run->editor.offerRecovery();
-    EXPECT_FALSE(run->editor.state().saveEnabled);
+    EXPECT_FALSE(run->editor.document().saveEnabled());
     EXPECT_EQ(run->host.enabledItems.back(), (std::pair<std::int32_t, bool>{EdCmdSave, false}));
     run.reset();
     std::filesystem::remove_all(folder());
@@ -273,7 +273,7 @@ TEST_F(RecoveryTest, ARestoredLevelKeepsSaveGreyedAndAnUntitledOneStaysUntitled)
     EXPECT_NE(run->host.messages.shown[0].text.find("an untitled level"), std::string::npos);
     EXPECT_EQ(run->host.title, "Level Editor for Zarnix - Untitled");
     EXPECT_EQ(run->editor.document().level(), smallLevel(2));
-    EXPECT_TRUE(run->editor.state().saveEnabled);
+    EXPECT_TRUE(run->editor.document().saveEnabled());
 }
 
 TEST_F(RecoveryTest, TwoEditorsAtOnceLeaveEachOthersCopiesAlone)
