@@ -30,6 +30,7 @@ enum VirtualKey : std::int32_t {
     VkNumpad8 = 0x68,
     VkF1 = 0x70,
     VkF3 = 0x72,
+    VkF11 = 0x7A,
 };
 
 } // namespace zx

@@ -28,8 +28,6 @@ public:
     WaveOut& waveOut() { return waveOut_; }
     MusicDevice& music() { return music_; }
     JoystickPort& joystick() { return joystick_; }
-    // The same devices, for what the tick does not sample: Start, Back and unplugging.
-    JoystickSdl& pads() { return joystick_; }
 
     // How the end of a piece reaches the program: `post` runs a task on the main thread (from
     // any thread), `deliver` is the handler it then calls.

@@ -26,10 +26,15 @@ const char* const GameScriptHelp =
     "  command ID|NAME        a menu command: new start-at-level load save demo1 demo2\n"
     "                         cancel-demo record stop-recording play-demo highscores exit speed\n"
     "                         missions keyboard joystick sound music center contents using-help\n"
-    "                         quick-help about\n"
-    "  key VK                 a key pressed and released; keydown VK [repeat]; keyup VK. VK is a\n"
-    "                         number (0x26), a letter, or UP DOWN LEFT RIGHT SPACE SHIFT ESCAPE F3\n"
-    "                         NUMPAD2 NUMPAD4 NUMPAD6 NUMPAD8\n"
+    "                         quick-help about fullscreen\n"
+    "  key VK [alt]           a key pressed and released; keydown VK [repeat] [alt]; keyup VK. VK is\n"
+    "                         a number (0x26), a letter, or UP DOWN LEFT RIGHT SPACE SHIFT ESCAPE F3\n"
+    "                         F11 RETURN NUMPAD2 NUMPAD4 NUMPAD6 NUMPAD8; alt: with Alt held\n"
+    "  pad start|back [down|up]  a game pad's button pressed and released, or only pressed or\n"
+    "                         released; pad unplug: the pad is pulled out\n"
+    "  command-line LEVEL     a level named on the program's command line; command-line --demo\n"
+    "                         DEMO LEVEL: a demonstration on its level (relative paths are taken\n"
+    "                         from the program directory). It waits for an activation or 1000 ms\n"
     "  tick [N]               let the clock's timer run until N tick messages were handled (1);\n"
     "                         stops early when the clock stops\n"
     "  wait MS                let MS milliseconds pass: the clock's timer and the window timers\n"
@@ -37,8 +42,10 @@ const char* const GameScriptHelp =
     "  timer ID               a window timer fires now\n"
     "  mouse move|down|up X Y the mouse in the client area\n"
     "  size W H [restored|minimized|maximized], move X Y   the window is sized or moved\n"
-    "  paint, activate, menuselect, musicend, close   the matching window messages\n"
+    "  paint, menuselect, musicend, close   the matching window messages\n"
+    "  activate [yes|no]      the program is activated (yes, the default) or deactivated\n"
     "  active yes|no          whether the main window is the active window (default yes)\n"
+    "  menu-open yes|no       whether a menu of the main window is open (default no)\n"
     "Answers, queued ahead of the event that asks (each is used once, in order):\n"
     "  answer yes|no|ok|cancel                 the next message box that offers a choice\n"
     "  dialog NAME [ACTION]...                 the next dialog, by resource name; actions:\n"
@@ -61,20 +68,21 @@ struct Name {
     std::int32_t value;
 };
 
-constexpr std::array<Name, 23> CommandNames{{
+constexpr std::array<Name, 24> CommandNames{{
     {"new", CmdNew}, {"start-at-level", CmdStartAtLevel}, {"load", CmdLoadGame}, {"save", CmdSaveGame},
     {"demo1", CmdDemoLevel1}, {"demo2", CmdDemoLevel2}, {"cancel-demo", CmdCancelDemo},
     {"record", CmdRecordDemo}, {"stop-recording", CmdStopRecording}, {"play-demo", CmdPlayDemo},
     {"highscores", CmdHighScores}, {"exit", CmdExit}, {"speed", CmdSpeed}, {"missions", CmdMissions},
     {"keyboard", CmdKeyboard}, {"joystick", CmdJoystick}, {"sound", CmdSoundEffects}, {"music", CmdMusic},
     {"center", CmdCenterWindow}, {"contents", CmdHelpContents}, {"using-help", CmdUsingHelp},
-    {"quick-help", CmdQuickHelp}, {"about", CmdAbout},
+    {"quick-help", CmdQuickHelp}, {"about", CmdAbout}, {"fullscreen", CmdFullScreen},
 }};
 
-constexpr std::array<Name, 13> KeyNames{{
+constexpr std::array<Name, 15> KeyNames{{
     {"UP", VkUp}, {"DOWN", VkDown}, {"LEFT", VkLeft}, {"RIGHT", VkRight}, {"SPACE", VkSpace},
-    {"SHIFT", VkShift}, {"ESCAPE", VkEscape}, {"ESC", VkEscape}, {"F3", VkF3}, {"NUMPAD2", VkNumpad2},
-    {"NUMPAD4", VkNumpad4}, {"NUMPAD6", VkNumpad6}, {"NUMPAD8", VkNumpad8},
+    {"SHIFT", VkShift}, {"ESCAPE", VkEscape}, {"ESC", VkEscape}, {"F3", VkF3}, {"F11", VkF11},
+    {"RETURN", VkReturn}, {"NUMPAD2", VkNumpad2}, {"NUMPAD4", VkNumpad4}, {"NUMPAD6", VkNumpad6},
+    {"NUMPAD8", VkNumpad8},
 }};
 
 std::optional<std::int64_t> number(const std::string& word)
@@ -339,9 +347,9 @@ std::optional<std::string> ScriptedGame::runLine(const std::vector<std::string>&
         }
         return std::nullopt;
     }
-    if (verb == "active") {
-        if (n != 2 || (w[1] != "yes" && w[1] != "no")) return std::string("usage: active yes|no");
-        host_.active = w[1] == "yes";
+    if (verb == "active" || verb == "menu-open") {
+        if (n != 2 || (w[1] != "yes" && w[1] != "no")) return "usage: " + verb + " yes|no";
+        (verb == "active" ? host_.active : host_.menuOpen) = w[1] == "yes";
         return std::nullopt;
     }
 
@@ -391,19 +399,36 @@ std::optional<std::string> ScriptedGame::runLine(const std::vector<std::string>&
         out = v.value_or(0);
         return v.has_value();
     };
-    if (verb == "start" || verb == "paint" || verb == "activate" || verb == "menuselect" || verb == "musicend" ||
-        verb == "close" || verb == "state" || verb == "scores") {
+    if (verb == "start" || verb == "paint" || verb == "menuselect" || verb == "musicend" || verb == "close" ||
+        verb == "state" || verb == "scores") {
         if (n != 1) problem = verb + " takes no arguments";
+    } else if (verb == "activate") {
+        a = n == 2 && w[1] == "no" ? 0 : 1;
+        if (n > 2 || (n == 2 && w[1] != "yes" && w[1] != "no")) problem = "usage: activate [yes|no]";
     } else if (verb == "command") {
         const auto named = n == 2 ? lookUp(CommandNames, w[1]) : std::nullopt;
         a = named.value_or(0);
         if (!named && (n != 2 || !intAt(1, a))) problem = "usage: command ID|NAME";
     } else if (verb == "key" || verb == "keyup" || verb == "keydown") {
         const auto vk = n >= 2 ? virtualKey(w[1]) : std::nullopt;
-        const bool repeat = verb == "keydown" && n == 3 && w[2] == "repeat";
         a = vk.value_or(0);
-        b = repeat ? 1 : 0;
-        if (!vk || n > (verb == "keydown" ? 3u : 2u) || (n == 3 && !repeat)) problem = "usage: " + verb + " VK";
+        // b: auto-repeated, c: with Alt held
+        bool known = true;
+        for (std::size_t i = 2; i < n; ++i) {
+            if (verb == "keydown" && w[i] == "repeat" && b == 0) b = 1;
+            else if (verb != "keyup" && w[i] == "alt" && c == 0) c = 1;
+            else known = false;
+        }
+        if (!vk || !known) problem = "usage: " + verb + (verb == "keyup" ? " VK" : verb == "key" ? " VK [alt]" : " VK [repeat] [alt]");
+    } else if (verb == "pad") {
+        const std::string button = n >= 2 ? w[1] : "";
+        const std::string how = n == 3 ? w[2] : "";
+        if (!((n == 2 && (button == "start" || button == "back" || button == "unplug")) ||
+              (n == 3 && (button == "start" || button == "back") && (how == "down" || how == "up"))))
+            problem = "usage: pad start|back [down|up] | pad unplug";
+    } else if (verb == "command-line") {
+        if (!(n == 2 || (n == 4 && w[1] == "--demo")))
+            problem = "usage: command-line LEVEL | command-line --demo DEMO LEVEL";
     } else if (verb == "tick") {
         a = 1;
         if (n > 2 || (n == 2 && !intAt(1, a)) || a < 0) problem = "usage: tick [N]";
@@ -448,11 +473,17 @@ void ScriptedGame::dispatch(const std::vector<std::string>& w, std::int32_t a, s
     const std::string& verb = w[0];
     GameShell& shell = *shell_;
 
+    const auto keyDown = [&] {
+        if (c != 0)
+            shell.onSysKeyDown(a, b != 0);
+        else
+            shell.onKeyDown(a, b != 0);
+    };
     if (verb == "command") shell.onCommand(a);
     else if (verb == "key") {
-        shell.onKeyDown(a, false);
+        keyDown();
         shell.onKeyUp(a);
-    } else if (verb == "keydown") shell.onKeyDown(a, b != 0);
+    } else if (verb == "keydown") keyDown();
     else if (verb == "keyup") shell.onKeyUp(a);
     else if (verb == "tick") {
         if (!timer_.running() && a > 0) transcript_.add("(the clock is stopped: no tick)");
@@ -471,7 +502,26 @@ void ScriptedGame::dispatch(const std::vector<std::string>& w, std::int32_t a, s
         host_.invalidate(false);
         host_.paintIfInvalid();
     }
-    else if (verb == "activate") shell.onActivateApp();
+    else if (verb == "activate") shell.onActivateApp(a != 0);
+    else if (verb == "pad") {
+        std::vector<PadEvent>& happened = joystick_.happened;
+        const bool start = w[1] == "start";
+        if (w[1] == "unplug") {
+            happened.push_back(PadEvent::Unplugged);
+        } else {
+            if (w.size() == 2 || w[2] == "down") happened.push_back(start ? PadEvent::StartDown : PadEvent::BackDown);
+            if (w.size() == 2 || w[2] == "up") happened.push_back(start ? PadEvent::StartUp : PadEvent::BackUp);
+        }
+        shell.pollPads();
+    } else if (verb == "command-line") {
+        const auto fromProgramDirectory = [this](const std::string& path) {
+            return (std::filesystem::path(options_.programDirectory) / path).string();
+        };
+        if (w.size() == 2)
+            shell.queueStart({fromProgramDirectory(w[1]), std::nullopt});
+        else
+            shell.queueStart({fromProgramDirectory(w[3]), fromProgramDirectory(w[2])});
+    }
     else if (verb == "menuselect") shell.onMenuSelect();
     else if (verb == "musicend") shell.onMusicNotify(true);
     else if (verb == "close") shell.onClose();

@@ -70,7 +70,7 @@ private:
     ScriptedWaveOut wave_;
     ScriptedMusicDevice music_;
     ScriptedTickTimer timer_;
-    NoJoystick joystick_;
+    ScriptedJoystick joystick_;
     StandardSystemPalette systemPalette_;
     ClassicSystemColoursPort colours_;
     std::unique_ptr<GameViewAdapter> gameView_;

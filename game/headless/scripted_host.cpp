@@ -250,6 +250,8 @@ void ScriptedHost::reportClientPosition()
 
 void ScriptedHost::showMainWindow() { out_.add("window show"); }
 
+void ScriptedHost::setFullScreen(bool on) { out_.add(on ? "window fullscreen on" : "window fullscreen off"); }
+
 void ScriptedHost::destroyMainWindow()
 {
     out_.add("window destroy");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/audio/music.h"
@@ -16,6 +17,7 @@
 #include "common/ui/dialog_model.h"
 #include "game/shell/game_host.h"
 #include "game/sim/clock.h"
+#include "game/sim/joystick.h"
 
 namespace zx {
 
@@ -81,6 +83,7 @@ public:
     std::int32_t bitsPerPixel = 8;
     std::string date = "01/02/2000";
     bool active = true;
+    bool menuOpen = false; // a menu of the main window is open
     std::string directory; // relative file-dialog answers are taken from here
 
     // ---- What the program left behind ----
@@ -104,6 +107,8 @@ public:
     WindowRect mainWindowRect() override { return rect_; }
     void moveMainWindow(const WindowRect& rect) override;
     bool isMainWindowActive() override { return active && dialogDepth_ == 0; }
+    bool menuLoopActive() override { return menuOpen; }
+    void setFullScreen(bool on) override;
     void checkMenuItem(std::int32_t id, bool checked) override;
     void enableMenuItem(std::int32_t id, bool enabled) override;
     void invalidate(bool erase) override;
@@ -198,6 +203,18 @@ private:
     bool running_ = false;
     std::int32_t period_ = 0;
     std::int32_t starts_ = 0;
+};
+
+// No joystick to steer with; the pads' Start and Back and their unplugging happen as the script
+// says, and the next poll reports them.
+class ScriptedJoystick final : public JoystickPort {
+public:
+    std::int32_t numDevs() override { return 0; }
+    bool getPos(std::int32_t, JoystickPosition&) override { return false; }
+    bool getRanges(std::int32_t, JoystickRanges&) override { return false; }
+    std::vector<PadEvent> pollPads() override { return std::exchange(happened, {}); }
+
+    std::vector<PadEvent> happened;
 };
 
 } // namespace zx

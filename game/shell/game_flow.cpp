@@ -56,6 +56,11 @@ void GameShell::repaint(bool erase)
 
 void GameShell::onCommand(std::int32_t id)
 {
+    // Full screen changes only how the window shows the game: a running game goes on.
+    if (id == CmdFullScreen) {
+        setFullScreen(!state_.FullScreen);
+        return;
+    }
     // A command that does not start a game leaves a running one paused, with the notice shown.
     stopClockNow(true);
     GameHost& host = ports_.host;

@@ -93,9 +93,10 @@ enum class HelpCommand { Contents, HelpOnHelp, Key };
 inline constexpr const char* HelpFileName = "Zarnix.hlp";
 inline constexpr const char* HelpKeyNewGame = "New Game";
 
-// The main window's two window timers.
+// The main window's window timers: the game's two, and ours for a start named on the command line.
 inline constexpr std::int32_t AttractTimerId = 10999;
 inline constexpr std::int32_t DemoLimitTimerId = 10998;
+inline constexpr std::int32_t CommandLineStartTimerId = 10997;
 
 class GameHost {
 public:
@@ -120,6 +121,11 @@ public:
     virtual WindowRect mainWindowRect() = 0;
     virtual void moveMainWindow(const WindowRect& rect) = 0; // and repaint it
     virtual bool isMainWindowActive() = 0;
+    // A menu of the main window is open: the keys go to it, not to the game.
+    virtual bool menuLoopActive() { return false; }
+    // Shows the game over the whole screen, or in its window again. Asked before the main window
+    // is shown, the window is shown so.
+    virtual void setFullScreen(bool) {}
 
     // The menu, by command id.
     virtual void checkMenuItem(std::int32_t id, bool checked) = 0;

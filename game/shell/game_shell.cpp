@@ -127,6 +127,7 @@ void GameShell::startUp()
     host.applyDisplay(settings_.display);
     host.createMainWindow(mainWindowPlacement(host.screenMetrics()));
     host.setWindowTitle(TitleScreenTitle);
+    if (settings_.display.FullScreen != 0) setFullScreen(true);
     host.showMainWindow();
 
     host.checkMenuItem(CmdKeyboard, settings_.Joystick == 0);
@@ -237,7 +238,11 @@ void GameShell::onTickMessage()
     if (recording_) afterRecordedTick();
 }
 
-void GameShell::onActivateApp() { stopClockNow(true); }
+void GameShell::onActivateApp(bool activated)
+{
+    stopClockNow(true);
+    if (activated) runQueuedStarts();
+}
 void GameShell::onMenuSelect() { stopClockNow(true); }
 
 // ---- Keys ---------------------------------------------------------------------------------------
@@ -245,6 +250,10 @@ void GameShell::onMenuSelect() { stopClockNow(true); }
 void GameShell::onKeyDown(std::int32_t vk, bool isRepeat)
 {
     if (isRepeat) return;
+    if (isFullScreenKey(vk, false)) {
+        onCommand(CmdFullScreen);
+        return;
+    }
     const KeyBinding* key = keyBindingFor(vk);
     if (!key) return;
     if (key->action == KeyAction::Pause) {
@@ -301,9 +310,80 @@ void GameShell::onKeyUp(std::int32_t vk)
     }
 }
 
+void GameShell::onSysKeyDown(std::int32_t vk, bool isRepeat)
+{
+    if (!isRepeat && isFullScreenKey(vk, true)) {
+        onCommand(CmdFullScreen);
+        return;
+    }
+    // With Alt held the game's keys mean what they mean without it.
+    onKeyDown(vk, isRepeat);
+}
+
 void GameShell::releaseAllKeys()
 {
     for (const KeyBinding& key : KeyTable) onKeyUp(key.vk);
+}
+
+void GameShell::pollPads()
+{
+    for (const PadEvent event : ports_.joystick.pollPads()) {
+        switch (event) {
+        case PadEvent::StartDown: padKeyDown(PadStartKey); break;
+        case PadEvent::StartUp: onKeyUp(PadStartKey); break;
+        case PadEvent::BackDown: padKeyDown(PadBackKey); break;
+        case PadEvent::BackUp: onKeyUp(PadBackKey); break;
+        // The game pauses as when the window loses the focus.
+        case PadEvent::Unplugged: onActivateApp(false); break;
+        }
+    }
+}
+
+// A pad's press is heard only where a key's would be: in the active window with no menu or dialog
+// open. Its release always is, as a key's release would be.
+void GameShell::padKeyDown(std::int32_t vk)
+{
+    if (!ports_.host.isMainWindowActive() || ports_.host.menuLoopActive()) return;
+    onKeyDown(vk, false);
+}
+
+// ---- Full screen --------------------------------------------------------------------------------
+
+void GameShell::setFullScreen(bool on)
+{
+    if (on == state_.FullScreen) return;
+    state_.FullScreen = on;
+    ports_.host.setFullScreen(on);
+}
+
+// ---- A start named on the command line ------------------------------------------------------------
+
+void GameShell::queueStart(CommandLineStart start)
+{
+    queuedStarts_.push_back(std::move(start));
+    if (ports_.host.isMainWindowActive()) {
+        runQueuedStarts();
+        return;
+    }
+    if (state_.StartTimerSet) return;
+    ports_.host.setTimer(CommandLineStartTimerId, CommandLineStartWaitMs);
+    state_.StartTimerSet = true;
+}
+
+void GameShell::runQueuedStarts()
+{
+    if (state_.StartTimerSet) {
+        ports_.host.killTimer(CommandLineStartTimerId);
+        state_.StartTimerSet = false;
+    }
+    const std::vector<CommandLineStart> starts = std::move(queuedStarts_);
+    queuedStarts_.clear();
+    for (const CommandLineStart& start : starts) {
+        if (start.demoPath)
+            playDemonstration(*start.demoPath, start.levelPath);
+        else
+            startAtLevel(start.levelPath);
+    }
 }
 
 // ---- The attract mode ---------------------------------------------------------------------------
@@ -344,6 +424,8 @@ void GameShell::onWindowTimer(std::int32_t id)
         if (!state_.DemoLimitTimerSet) return;
         if (state_.GameRunning && state_.DemoMode) onCommand(CmdCancelDemo);
         killDemoLimitTimer();
+    } else if (id == CommandLineStartTimerId) {
+        if (state_.StartTimerSet) runQueuedStarts();
     }
 }
 

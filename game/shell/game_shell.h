@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/palette.h"
@@ -44,6 +45,12 @@ struct ShellPorts {
     const SystemPalettePort& systemPalette;
 };
 
+// A level, or a demonstration on its level, named on the command line.
+struct CommandLineStart {
+    std::string levelPath;
+    std::optional<std::string> demoPath; // none: a new game at the level
+};
+
 // How the window's messages reach the shell (the window passes every other message to the
 // system):
 //   WM_CREATE                          part of startUp
@@ -53,16 +60,18 @@ struct ShellPorts {
 //   WM_PALETTECHANGED                  onPaletteChanged(sent because of the main window itself)
 //   WM_QUERYNEWPALETTE                 onQueryNewPalette
 //   WM_MOVE, WM_SIZE                   onMove(client origin on the screen), onSize(kind, client size)
-//   WM_ACTIVATEAPP, WM_MENUSELECT      onActivateApp, onMenuSelect
+//   WM_ACTIVATEAPP, WM_MENUSELECT      onActivateApp(activated), onMenuSelect
 //   WM_GETMINMAXINFO                   onGetMinMaxInfo, then the system's own handling
 //   WM_COMMAND                         onCommand(id)
 //   WM_KEYDOWN, WM_KEYUP               onKeyDown(vk, auto-repeated), onKeyUp(vk)
+//   WM_SYSKEYDOWN (a key with Alt)     onSysKeyDown(vk, auto-repeated)
 //   WM_CLOSE                           onClose: the window is destroyed only when it agrees
 //   WM_DESTROY                         onDestroy
 //   WM_TIMER                           onWindowTimer(id)
 //   WM_MOUSEMOVE, WM_LBUTTONDOWN/UP    onMouseMove, onButtonDown, onButtonUp (client coordinates)
-// The conditions of each message (no game running for the mouse and the attract timer, ...) are
-// checked here, so the window passes every such message on.
+// Ours beside them: the pads' poll timer calls pollPads. The conditions of each message (no game
+// running for the mouse and the attract timer, ...) are checked here, so the window passes every
+// such message on.
 class GameShell {
 public:
     GameShell(ShellPorts ports, ShellConfig config);
@@ -78,16 +87,23 @@ public:
     void onCommand(std::int32_t id);
     // Start at Level with this file already chosen, as when the program is given a level to open.
     void startAtLevel(const std::string& levelPath);
+    // A start named on the command line. Activating the game pauses a game that runs, so the start
+    // waits for the window's first activation, or CommandLineStartWaitMs where none comes; starts
+    // queued together run in their order.
+    void queueStart(CommandLineStart start);
     void onTickMessage();
     void onKeyDown(std::int32_t vk, bool isRepeat);
     void onKeyUp(std::int32_t vk);
+    void onSysKeyDown(std::int32_t vk, bool isRepeat);
+    // The pads are read: Start and Back count as their keys, an unplugged pad pauses.
+    void pollPads();
     // The keyboard went to another window: the releases of the keys held now will not come here,
     // so every key counts as released.
     void releaseAllKeys();
     void onWindowTimer(std::int32_t id);
     void onClose();
     void onDestroy();
-    void onActivateApp();
+    void onActivateApp(bool activated);
     void onMenuSelect();
     void onSize(WindowSize kind, std::int32_t clientWidth, std::int32_t clientHeight);
     void onMove(std::int32_t clientScreenX, std::int32_t clientScreenY);
@@ -135,8 +151,13 @@ private:
     void setAttractTimer(std::int32_t delayMs);
     void killAttractTimer();
     void killDemoLimitTimer();
+    void runQueuedStarts();
     void UpdateLayout(const LayoutEvent& event);
     void realizeGamePalette();
+
+    // Keys and full screen
+    void padKeyDown(std::int32_t vk);
+    void setFullScreen(bool on);
 
     // Clock
     bool startClockNow();
@@ -195,6 +216,7 @@ private:
     };
     std::unique_ptr<Recording> recording_;   // while the game is recorded
     std::optional<std::string> playbackFile_; // the demonstration a start plays, when not beside its level
+    std::vector<CommandLineStart> queuedStarts_;
     GameClock clock_;
 
     SoundEffects sounds_;

@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard: which virtual keys steer Pelko, drop bombs, act in place, give up a life or pause.
+// The keyboard: which virtual keys steer Pelko, drop bombs, act in place, give up a life or pause;
+// the pad buttons that stand for keys, and the keys of our own full screen.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,13 @@ inline constexpr std::array<KeyBinding, 18> KeyTable{{
     {VkRight, KeyAction::Right}, {VkNumpad6, KeyAction::Right},    {'F', KeyAction::Right},
     {VkSpace, KeyAction::Space}, {VkShift, KeyAction::Shift},      {VkEscape, KeyAction::Escape},
 }};
+
+// A game pad's Start is the pause key and its Back is Escape.
+inline constexpr std::int32_t PadStartKey = 'P';
+inline constexpr std::int32_t PadBackKey = VkEscape;
+
+// F11, and Return with Alt held, switch full screen; the game's own keys use neither.
+constexpr bool isFullScreenKey(std::int32_t vk, bool altHeld) { return vk == VkF11 || (altHeld && vk == VkReturn); }
 
 // The binding of a virtual key, or nullptr for a key the game does not use.
 constexpr const KeyBinding* keyBindingFor(std::int32_t vk)

@@ -30,6 +30,7 @@ enum MenuCommand : std::int32_t {
     CmdMusic = 242,
     CmdCenterWindow = 291,
     CmdDisplay = 292,
+    CmdFullScreen = 293, // ours: F11 and Alt+Return, not on the menu
     CmdHelpContents = 301,
     CmdUsingHelp = 303,
     CmdQuickHelp = 305,

@@ -18,6 +18,8 @@ struct ShellState {
     bool AttractTimerSet = false;    // timer 10999
     bool DemoLimitTimerSet = false;  // timer 10998
     std::int32_t NextDemoIndex = 0;  // 0: the attract mode shows level 1 next, 1: level 2
+    bool FullScreen = false;         // the window shows the game over the whole screen
+    bool StartTimerSet = false;      // timer 10997: a start named on the command line waits
 
     LevelNames names;                // LevelPath, LevelFileName, LevelCaption, level numbers
     std::string SavedGamePath;
@@ -29,5 +31,8 @@ struct ShellState {
 inline constexpr std::int32_t AttractFirstDelayMs = 35000; // after program start
 inline constexpr std::int32_t AttractAgainDelayMs = 25000; // after a game ends
 inline constexpr std::int32_t DemoLimitMs = 60000;
+// The desktop activates a new window a moment after it is shown; where nothing does (no window
+// manager), a start named on the command line waits no longer than this.
+inline constexpr std::int32_t CommandLineStartWaitMs = 1000;
 
 } // namespace zx

@@ -2,6 +2,7 @@
 // The joystick as the tick samples it.
 
 #include <cstdint>
+#include <vector>
 
 #include "game/sim/tick_context.h"
 
@@ -21,6 +22,9 @@ struct JoystickRanges {
     std::int32_t ymax = 65535;
 };
 
+// What happened on a game pad's Start and Back buttons, or to the pad itself, since the last poll.
+enum class PadEvent { StartDown, StartUp, BackDown, BackUp, Unplugged };
+
 // The platform's joystick service.
 class JoystickPort {
 public:
@@ -29,6 +33,10 @@ public:
     // False when the device does not answer (unplugged, no driver).
     virtual bool getPos(std::int32_t id, JoystickPosition& position) = 0;
     virtual bool getRanges(std::int32_t id, JoystickRanges& ranges) = 0;
+    // The pads' Start and Back presses and releases and their unplugging, in the order they
+    // happened. The tick samples only while the clock runs, so these are polled apart; a device
+    // without such buttons has none.
+    virtual std::vector<PadEvent> pollPads() { return {}; }
 };
 
 class NoJoystick final : public JoystickPort {

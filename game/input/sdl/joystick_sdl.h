@@ -1,9 +1,9 @@
 #pragma once
 // The joystick over SDL: joystick id n is SDL's device n. A game pad that SDL knows a mapping for
 // is read as one: the d-pad and the left stick steer, A is button 1, B is button 2, and Start and
-// Back come out as the pause and Escape keys (see pollPads). Any other device is read raw, its
-// first two axes (or its first hat) steering and its first two buttons the buttons. Positions run
-// from 0 to 65535 on both axes.
+// Back are reported apart (pollPads), for the shell to make them keys. Any other device is read
+// raw, its first two axes (or its first hat) steering and its first two buttons the buttons.
+// Positions run from 0 to 65535 on both axes.
 
 #include <cstdint>
 #include <map>
@@ -17,9 +17,6 @@ struct _SDL_GameController;
 
 namespace zx {
 
-// What happened on the open pads since the last poll, in the order it happened per pad.
-enum class PadEvent { StartDown, StartUp, BackDown, BackUp, Unplugged };
-
 class JoystickSdl final : public JoystickPort {
 public:
     explicit JoystickSdl(const SdlSession& sdl) : sdl_(sdl) {}
@@ -31,9 +28,9 @@ public:
     bool getPos(std::int32_t id, JoystickPosition& position) override;
     bool getRanges(std::int32_t id, JoystickRanges& ranges) override;
 
-    // The presses and releases of Start and Back on the devices in use, and the unplugging of
-    // any of them; the tick only samples while the clock runs, so these are polled apart.
-    std::vector<PadEvent> pollPads();
+    // The presses and releases of Start and Back on the devices in use, in the order they
+    // happened per pad, and the unplugging of any of them.
+    std::vector<PadEvent> pollPads() override;
 
 private:
     struct Device {

@@ -8,7 +8,6 @@
 
 #include "common/io/dialog_folders.h"
 #include "common/qt/program_icon.h"
-#include "common/ui/virtual_keys.h"
 #include "game/shell/game_shell.h"
 
 namespace zx {
@@ -65,21 +64,8 @@ GameProgram::GameProgram(ProgramOptions options)
         return view ? &view->surface() : nullptr;
     });
     // Pads are polled about as often as a tick samples them, paused or not: Start must un-pause.
-    QObject::connect(&padPoll_, &QTimer::timeout, &window_, [this] { pollPads(); });
+    QObject::connect(&padPoll_, &QTimer::timeout, &window_, [this] { window_.pollPads(); });
     padPoll_.start(PadPollMs);
-}
-
-void GameProgram::pollPads()
-{
-    for (const PadEvent event : devices_.pads().pollPads()) {
-        switch (event) {
-        case PadEvent::StartDown: window_.padKey('P', true); break;
-        case PadEvent::StartUp: window_.padKey('P', false); break;
-        case PadEvent::BackDown: window_.padKey(VkEscape, true); break;
-        case PadEvent::BackUp: window_.padKey(VkEscape, false); break;
-        case PadEvent::Unplugged: window_.padUnplugged(); break;
-        }
-    }
 }
 
 GameProgram::~GameProgram()

@@ -47,9 +47,6 @@ public:
 private:
     class Poster;
 
-    // Start and Back become key presses, an unplugged pad pauses.
-    void pollPads();
-
     ProgramOptions options_;
     GameWindow window_;
     QtSystemColours colours_;

@@ -58,9 +58,9 @@ GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserF
     // Alt alone arms the menu bar without opening a menu: the menu loop has begun all
     // the same, and its keys no longer reach the game.
     menuBar()->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (!shell_ || destroyed_) return;
-        shell_->onActivateApp();
+        shell_->onActivateApp(state == Qt::ApplicationActive);
         shell_->releaseAllKeys(); // their releases go to the program in front
     });
 }
@@ -121,20 +121,9 @@ void GameWindow::deliverTick()
     client_->showChanges();
 }
 
-void GameWindow::padKey(std::int32_t vk, bool down)
+void GameWindow::pollPads()
 {
-    if (!shell_ || destroyed_) return;
-    if (!down) {
-        shell_->onKeyUp(vk);
-        return;
-    }
-    if (!isMainWindowActive() || QApplication::activePopupWidget() != nullptr) return;
-    shell_->onKeyDown(vk, false);
-}
-
-void GameWindow::padUnplugged()
-{
-    if (shell_ && !destroyed_) shell_->onActivateApp();
+    if (shell_ && !destroyed_) shell_->pollPads();
 }
 
 // ---- Window life ----------------------------------------------------------------------------------
@@ -198,7 +187,6 @@ std::int32_t GameWindow::toSurface(std::int32_t qtPixels) const
 
 void GameWindow::applyDisplay(const DisplayOptions& options)
 {
-    display_ = options;
     setWindowScale(zx::windowScale(options, deviceScreen()));
 }
 
@@ -219,6 +207,10 @@ void GameWindow::setWindowScale(std::int32_t scale)
 
 void GameWindow::setFullScreen(bool on)
 {
+    if (!isVisible() && !destroyed_) {
+        fullScreenWhenShown_ = on;
+        return;
+    }
     if (on == fullScreen_ || destroyed_ || !created_) return;
     if (on) {
         normalGeometry_ = geometry();
@@ -273,7 +265,10 @@ void GameWindow::revealMenuBar(bool shown)
 void GameWindow::showMainWindow()
 {
     show();
-    if (display_.FullScreen != 0) setFullScreen(true);
+    if (fullScreenWhenShown_) {
+        fullScreenWhenShown_ = false;
+        setFullScreen(true);
+    }
     client_->setFocus();
     invalid_ = true;
     eraseWanted_ = true;
@@ -307,6 +302,8 @@ bool GameWindow::isMainWindowActive()
 {
     return isActiveWindow() && QApplication::activeModalWidget() == nullptr;
 }
+
+bool GameWindow::menuLoopActive() { return QApplication::activePopupWidget() != nullptr; }
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
@@ -397,7 +394,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     // Help was a program of its own: going over to it deactivated the game, and the keys held
     // then are let go where the game does not hear it.
     if (watched == helpWindow_ && event->type() == QEvent::WindowActivate) {
-        shell_->onActivateApp();
+        shell_->onActivateApp(false);
         shell_->releaseAllKeys();
     }
     if (watched != client_) return QMainWindow::eventFilter(watched, event);
@@ -436,19 +433,16 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Keys the game does not use: F11 and Alt+Return switch full screen.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->key() == Qt::Key_F11 || (enter && (event->modifiers() & Qt::AltModifier))) {
-        if (!event->isAutoRepeat()) setFullScreen(!fullScreen_);
-        return;
-    }
     if (fullScreen_ && event->key() == Qt::Key_Alt) revealMenuBar(true);
     const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
     if (vk == 0 || !shell_ || destroyed_) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    shell_->onKeyDown(vk, event->isAutoRepeat());
+    if (event->modifiers() & Qt::AltModifier)
+        shell_->onSysKeyDown(vk, event->isAutoRepeat());
+    else
+        shell_->onKeyDown(vk, event->isAutoRepeat());
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event)

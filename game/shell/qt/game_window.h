@@ -44,11 +44,8 @@ public:
     // A tick message from the clock's thread has arrived: run it and show what it drew.
     void deliverTick();
 
-    // A game pad's button that stands for a key (Start for "P", Back for Escape): pressed, it is
-    // heard only where the keyboard would be, in the active window with no menu or dialog open.
-    void padKey(std::int32_t vk, bool down);
-    // The game pad went away: the game pauses as when the window loses the focus.
-    void padUnplugged();
+    // The pads' poll timer fired.
+    void pollPads();
 
     ClientSurfaceWidget& client() { return *client_; }
     QAction* menuAction(std::int32_t id) const { return menu_->action(id); }
@@ -77,6 +74,7 @@ public:
     WindowRect mainWindowRect() override;
     void moveMainWindow(const WindowRect& rect) override;
     bool isMainWindowActive() override;
+    bool menuLoopActive() override;
     void checkMenuItem(std::int32_t id, bool checked) override;
     void enableMenuItem(std::int32_t id, bool enabled) override;
     void invalidate(bool erase) override;
@@ -91,10 +89,10 @@ public:
     std::int32_t displayBitsPerPixel() override;
     std::string shortDate() override;
     void applyDisplay(const DisplayOptions& options) override;
+    // Full screen: the surface at the largest whole factor that fits, centred on black, the menu
+    // bar hidden until the pointer touches the top edge or Alt is pressed.
+    void setFullScreen(bool on) override;
 
-    // Full screen (F11, Alt+Return): the surface at the largest whole factor that fits, centred on
-    // black, the menu bar hidden until the pointer touches the top edge or Alt is pressed.
-    void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
     // The factor the window shows the surface at outside full screen.
     std::int32_t windowScale() const { return scale_; }
@@ -134,9 +132,9 @@ private:
     std::int32_t paints_ = 0;
     HelpWindow* helpWindow_ = nullptr; // made by the first help request; a child of this window
     std::unique_ptr<DialogFolders> folders_;
-    DisplayOptions display_;
     std::int32_t scale_ = 1;
     bool fullScreen_ = false;
+    bool fullScreenWhenShown_ = false; // asked for before the window was shown
     bool created_ = false;
     QRect normalGeometry_; // and the factor, before full screen
     std::int32_t normalScale_ = 1;

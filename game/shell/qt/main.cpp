@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,21 +53,6 @@ constexpr const char* Usage =
     "  ZARNIX_CD_DIR      the folder of ripped tracks (Track01.wav, ...) played as the audio CD\n"
     "                     when no drive has a disc; by default cd/ in the data directory\n"
     "Relative folders are taken from the directory the game was started in.\n";
-
-// Activating the game pauses a game that runs, and the desktop activates a new window a moment
-// after it is shown: a level named on the command line starts once the window is active, or
-// after a second where nothing activates it (no window manager, the offscreen platform).
-void whenActive(QObject* context, std::function<void()> then, int waited = 0)
-{
-    constexpr int Step = 20;
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive || waited >= 1000) {
-        QTimer::singleShot(0, context, std::move(then));
-        return;
-    }
-    QTimer::singleShot(Step, context, [context, then = std::move(then), waited]() mutable {
-        whenActive(context, std::move(then), waited + Step);
-    });
-}
 
 } // namespace
 
@@ -182,15 +166,10 @@ int main(int argc, char** argv)
     program.startUp();
     if (shotTaken) return 0;
 
-    if (!levelPath.empty())
-        whenActive(&program.window(), [&program, levelPath] { program.shell().startAtLevel(levelPath); });
+    // The shell holds them until the window is first activated.
+    if (!levelPath.empty()) program.shell().queueStart({levelPath, std::nullopt});
     for (const int id : commands) program.window().postCommand(id);
-    if (demo) {
-        // Once the window is up, as a menu command would arrive.
-        whenActive(&program.window(), [&program, &demo] {
-            program.shell().playDemonstration(demo->first, demo->second);
-        });
-    }
+    if (demo) program.shell().queueStart({demo->second, demo->first});
     if (pressP >= 0) {
         QTimer::singleShot(pressP, &program.window(), [&program] {
             QKeyEvent down(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
