@@ -16,8 +16,9 @@ packages=(
   # installer: compressed files and menu entries; menu entries started as the desktop does
   # (gio), the started windows found and pictured on a virtual screen (xdotool, imagemagick)
   libmspack-dev mscompress desktop-file-utils libglib2.0-bin xdotool imagemagick
-  # content generator: font glyphs; PNG files with alpha and compression
-  libfreetype-dev fonts-dejavu-core libpng-dev
+  # content generator: font glyphs; PNG files with alpha and compression; the level figures
+  # script reads the solver's JSON
+  libfreetype-dev fonts-dejavu-core libpng-dev jq
   # the Debian package: built by CPack (dpkg-shlibdeps), validated, installed into a scratch root
   # (fakeroot when not root) and asked for its MIME type; debootstrap for the slow proof only
   dpkg-dev fakeroot lintian appstream shared-mime-info debootstrap

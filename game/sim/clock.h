@@ -151,6 +151,16 @@ struct LatenessRecord {
 };
 
 struct GameClock {
+    GameClock() = default;
+    // A copy (a headless session copied at a branch point) takes the values; every clock keeps
+    // its own lock.
+    GameClock(const GameClock& other) { copyFrom(other); }
+    GameClock& operator=(const GameClock& other)
+    {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
+
     // Main thread only.
     std::int32_t clockStopped = 1;
     std::int32_t pausedByUser = 0;
@@ -158,12 +168,27 @@ struct GameClock {
     JoystickInUse joystick; // the joystick chosen when the clock started
 
     // Shared with the timer thread: touch only while holding `lock`.
-    std::mutex lock;
+    mutable std::mutex lock;
     std::int32_t ticksInFlight = 0;
     std::int32_t callbacksSincePost = 0;
     std::int32_t callbacksPerTick = 3; // GameSpeedUT as the clock last started with it
     std::array<std::int32_t, LatenessSlots> latenessRing{};
     std::int32_t latenessPos = 0;
+
+private:
+    void copyFrom(const GameClock& other)
+    {
+        clockStopped = other.clockStopped;
+        pausedByUser = other.pausedByUser;
+        timerResolution = other.timerResolution;
+        joystick = other.joystick;
+        const std::scoped_lock guard(lock, other.lock);
+        ticksInFlight = other.ticksInFlight;
+        callbacksSincePost = other.callbacksSincePost;
+        callbacksPerTick = other.callbacksPerTick;
+        latenessRing = other.latenessRing;
+        latenessPos = other.latenessPos;
+    }
 };
 
 // ---- Operations ---------------------------------------------------------------------------------

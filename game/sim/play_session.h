@@ -16,8 +16,8 @@ namespace zx {
 struct PlaySession {
     // A new game (five lives, full energy, no score) under these rule settings.
     explicit PlaySession(const SimSettings& rules = {});
-    PlaySession(const PlaySession&) = delete;
-    PlaySession& operator=(const PlaySession&) = delete;
+    // A copy is a game that goes on from the same tick on its own: a search copies the session
+    // at a branch point. Assigning into a session of the same level reuses its cell storage.
 
     GameState game;
     SimSettings settings;

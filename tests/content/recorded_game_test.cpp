@@ -16,8 +16,8 @@
 #include "game/sim/demo_file.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
-#include "tools/zxdemo/solution_player.h"
-#include "tools/zxdemo/solution_text.h"
+#include "game/solution/solution_player.h"
+#include "game/solution/solution_text.h"
 
 namespace zx {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/temp_dir.h"
-#include "tools/zxdemo/solution_player.h"
-#include "tools/zxdemo/solution_text.h"
+#include "game/solution/solution_player.h"
+#include "game/solution/solution_text.h"
 #include "tests/support/run_tool.h"
 
 namespace zx {
@@ -111,6 +111,15 @@ void expectEndAsKept(const std::string& name, const std::string& now)
                      "and review their diff.";
 }
 
+// Every level text in the source tree: the build writes each one, and each must have a solution.
+std::vector<int> levelNumbers()
+{
+    std::vector<int> out;
+    for (int n = 1; n <= 99; ++n)
+        if (fs::exists(fs::path(ZX_LEVELS_DIR) / (levelName(n) + ".txt"))) out.push_back(n);
+    return out;
+}
+
 class Solutions : public ::testing::TestWithParam<int> {};
 
 // Each level's solution, played at the keyboard and recorded, then replayed by zxsim as a
@@ -149,7 +158,7 @@ TEST_P(Solutions, ReachTheExit)
     expectEndAsKept(name, replayEndState(level, static_cast<std::int32_t>(read.kind), run.seed, run.input));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Solutions, ::testing::Range(1, 13),
+INSTANTIATE_TEST_SUITE_P(Levels, Solutions, ::testing::ValuesIn(levelNumbers()),
                          [](const ::testing::TestParamInfo<int>& p) { return levelName(p.param); });
 
 class Demonstrations : public ::testing::TestWithParam<int> {};

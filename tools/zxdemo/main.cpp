@@ -12,8 +12,8 @@
 #include "game/headless/end_state.h"
 #include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
-#include "tools/zxdemo/solution_player.h"
-#include "tools/zxdemo/solution_text.h"
+#include "game/solution/solution_player.h"
+#include "game/solution/solution_text.h"
 #include "tools/common/stderr_messages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/level/direction.h"
 #include "tests/support/param_name.h"
-#include "tools/zxdemo/solution_text.h"
+#include "game/solution/solution_text.h"
 
 namespace zx {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/sim/demo_input.h"
 #include "game/sim/level_start.h"
 #include "tests/support/level_builder.h"
-#include "tools/zxdemo/solution_player.h"
-#include "tools/zxdemo/solution_text.h"
+#include "game/solution/solution_player.h"
+#include "game/solution/solution_text.h"
 
 namespace zx {
 namespace {

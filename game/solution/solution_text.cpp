@@ -1,4 +1,4 @@
-#include "tools/zxdemo/solution_text.h"
+#include "game/solution/solution_text.h"
 
 #include <charconv>
 #include <optional>

@@ -1,0 +1,573 @@
+#include "game/solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <queue>
+#include <thread>
+#include <unordered_map>
+
+#include "common/level/direction.h"
+#include "game/sim/demo_input.h"
+#include "game/sim/heading_step.h"
+#include "game/solution/solution_player.h"
+#include "game/solver/state_hash.h"
+
+namespace zx {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A demonstration holds this many ticks; a longer win could not be recorded.
+inline constexpr std::int32_t MaxTicks = DemoInputSize;
+// Waits the search tries where robots move: long enough to let a robot pass a corridor.
+inline constexpr std::array<std::int32_t, 3> WaitLengths{8, 32, 128};
+// The estimate of what is left, in ticks: a field walked, an item still lying about, a
+// mission count still missing.
+inline constexpr std::int32_t TicksPerField = 8;
+inline constexpr std::int32_t ItemTicks = 160;
+inline constexpr std::int32_t MissionTicks = 320;
+// How much more the estimate counts than the ticks already played: a greedy search finds a win
+// far sooner, at the price of a longer one.
+inline constexpr double Greed = 2.0;
+// How often one place (the player's field with the same items) is expanded before its other
+// games wait for the rest of the level to be tried; raised when nothing else is left.
+inline constexpr std::int32_t FirstPlaceCap = 4;
+inline constexpr std::int32_t PlaceCapGrowth = 4;
+inline constexpr std::int32_t ClockCheckEvery = 64;
+inline constexpr double ProgressEverySeconds = 0.25;
+
+constexpr char DirectionLetter[] = {'D', 'L', 'U', 'R'};
+
+// One move of the search: one step of a solution, or two where a step must come with another.
+struct Move {
+    SolutionAction action = SolutionAction::Wait;
+    std::int32_t direction = 0;
+    std::int32_t count = 1;
+    bool faceFirst = false;  // "face D" before a drop
+    bool standAfter = false; // "stand" after a walk that ends on an arrow or a teleport
+};
+
+struct Node {
+    std::int32_t parent = -1;
+    Move move;
+};
+
+struct OpenEntry {
+    double f = 0;
+    std::int64_t order = 0;
+    std::int32_t node = 0;
+
+    // The heap's top is the lowest f; among equals the newest, so a search goes deep first.
+    bool operator<(const OpenEntry& o) const { return f != o.f ? f > o.f : order < o.order; }
+};
+
+bool standsOn(const GameState& g, std::uint32_t kind)
+{
+    const Cell* field = fieldCellIfHeld(g.level, g.playerX, g.playerY);
+    return field != nullptr && itemKind(*field) == kind;
+}
+
+bool exitOpen(const GameState& g, const SimSettings& settings)
+{
+    return g.missionDone == 1 || settings.MissionenEinAus == 0;
+}
+
+// Arrows and teleports move him on after he arrived: the next move starts once he stands still.
+bool carriedOn(const GameState& g)
+{
+    const Cell* field = fieldCellIfHeld(g.level, g.playerX, g.playerY);
+    if (field == nullptr) return false;
+    return itemKind(*field) == ItemArrow || (isStartTeleport(*field) && g.teleportArmed == 1);
+}
+
+bool anyRobotLeft(const GameState& g)
+{
+    return std::any_of(g.robots.begin(), g.robots.end(), [](const Robot& r) { return r.kind != 0; });
+}
+
+bool worthGrabbing(const GameState& g, Cell field)
+{
+    switch (itemKind(field)) {
+    case ItemPadlock: {
+        const std::uint32_t colour = itemAttr(field);
+        return colour < 6 && g.keys[colour] > 0;
+    }
+    case ItemKey:
+    case ItemDiamond:
+    case ItemHeart:
+    case ItemRepairSet: return true;
+    case ItemBomb: return isPickupBomb(field);
+    default: return false;
+    }
+}
+
+std::int32_t missionLeft(const GameState& g)
+{
+    const std::uint32_t mission = g.level.mission;
+    if (g.missionDone == 1 || mission == 0) return 0;
+    const auto colour = static_cast<std::size_t>(missionColour(mission));
+    std::int32_t counter = 0;
+    switch (missionType(mission)) {
+    case MissionDestroyRobots: counter = colour >= 1 && colour <= 3 ? g.robotsDestroyed[colour - 1] : 0; break;
+    case MissionCollectDiamonds: counter = colour < 6 ? g.diamondsCollected[colour] : 0; break;
+    case MissionOpenPadlocks: counter = colour < 6 ? g.padlocksOpened[colour] : 0; break;
+    default: break;
+    }
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(missionCount(mission)) - counter);
+}
+
+std::string stepWord(const Move& m)
+{
+    const char d = DirectionLetter[m.direction & 3];
+    switch (m.action) {
+    case SolutionAction::Walk: return m.count == 1 ? std::string(1, d) : d + std::to_string(m.count);
+    case SolutionAction::Face: return std::string("face ") + d;
+    case SolutionAction::Grab: return std::string("grab ") + d;
+    case SolutionAction::Drop: return "drop";
+    case SolutionAction::Wait: return "wait " + std::to_string(m.count);
+    case SolutionAction::Stand: return "stand";
+    }
+    return {};
+}
+
+// The moves as solution text; consecutive walks the same way become one ("R R R" is "R3").
+std::string movesText(std::uint32_t seed, const std::vector<Move>& moves, bool joinWalks)
+{
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        Move m = moves[i];
+        if (m.faceFirst) words.push_back(stepWord(Move{SolutionAction::Face, m.direction}));
+        if (joinWalks && m.action == SolutionAction::Walk)
+            while (!m.standAfter && i + 1 < moves.size() && moves[i + 1].action == SolutionAction::Walk &&
+                   moves[i + 1].direction == m.direction && m.count + moves[i + 1].count <= 255) {
+                m.count += moves[i + 1].count;
+                m.standAfter = moves[i + 1].standAfter;
+                ++i;
+            }
+        words.push_back(stepWord(m));
+        if (m.standAfter) words.push_back("stand");
+    }
+    std::string text = "seed " + std::to_string(seed) + "\n";
+    std::size_t column = 0;
+    for (const std::string& w : words) {
+        if (column > 0 && column + 1 + w.size() > 80) {
+            text += '\n';
+            column = 0;
+        }
+        if (column > 0) {
+            text += ' ';
+            ++column;
+        }
+        text += w;
+        column += w.size();
+    }
+    if (column > 0) text += '\n';
+    return text;
+}
+
+// Distances over the fields he can walk, to the nearest field worth going to.
+class Estimate {
+public:
+    std::int32_t operator()(const GameState& g, const SimSettings& settings)
+    {
+        const Level& level = g.level;
+        const std::size_t n = level.fields.size();
+        if (distance_.size() != n) distance_.assign(n, -1);
+        std::fill(distance_.begin(), distance_.end(), -1);
+        queue_.clear();
+
+        const std::uint32_t mission = exitOpen(g, settings) ? 0u : level.mission;
+        std::int32_t items = 0;
+        target_.assign(n, 0);
+        bool anyTarget = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Cell f = level.fields[i];
+            const std::uint32_t kind = itemKind(f);
+            bool target = false;
+            switch (kind) {
+            case ItemKey:
+            case ItemRepairSet: ++items; target = true; break;
+            case ItemPadlock:
+                ++items;
+                target = itemAttr(f) < 6 && g.keys[itemAttr(f)] > 0;
+                break;
+            case ItemBomb:
+                if (isPickupBomb(f)) {
+                    ++items;
+                    target = true;
+                }
+                break;
+            case ItemDiamond:
+                target = missionType(mission) == MissionCollectDiamonds && itemAttr(f) == missionColour(mission);
+                break;
+            case ItemExit: target = exitOpen(g, settings); break;
+            default: break;
+            }
+            target_[i] = target ? 1 : 0;
+            anyTarget = anyTarget || target;
+        }
+        if (missionType(mission) == MissionDestroyRobots)
+            for (const Robot& r : g.robots)
+                if (r.kind == static_cast<std::int32_t>(missionColour(mission)) && holdsCell(level, r.x, r.y)) {
+                    target_[static_cast<std::size_t>(cellIndex(level, r.x, r.y))] = 1;
+                    anyTarget = true;
+                }
+
+        const std::int32_t far = level.width + level.height;
+        std::int32_t dist = anyTarget ? nearest(g) : 0;
+        if (dist < 0) dist = far;
+        return ItemTicks * items + MissionTicks * missionLeft(g) + TicksPerField * dist;
+    }
+
+private:
+    bool passable(const GameState& g, Cell f) const
+    {
+        if (groundType(f) == GroundEmpty) return g.repairSets > 0;
+        if (groundType(f) != GroundFloor) return false;
+        if (itemKind(f) == ItemPadlock) return itemAttr(f) < 6 && g.keys[itemAttr(f)] > 0;
+        return !isExplosiveBomb(f);
+    }
+
+    std::int32_t nearest(const GameState& g)
+    {
+        const Level& level = g.level;
+        if (!holdsCell(level, g.playerX, g.playerY)) return -1;
+        const auto start = static_cast<std::size_t>(cellIndex(level, g.playerX, g.playerY));
+        distance_[start] = 0;
+        queue_.push_back(static_cast<std::int32_t>(start));
+        for (std::size_t head = 0; head < queue_.size(); ++head) {
+            const auto i = static_cast<std::size_t>(queue_[head]);
+            if (target_[i]) return distance_[i];
+            const Cell f = level.fields[i];
+            if (i != start && !passable(g, f)) continue;
+            const std::int32_t x = static_cast<std::int32_t>(i) % level.width;
+            const std::int32_t y = static_cast<std::int32_t>(i) / level.width;
+            auto visit = [&](std::int32_t nx, std::int32_t ny, std::int32_t cost) {
+                if (!holdsCell(level, nx, ny)) return;
+                const auto j = static_cast<std::size_t>(cellIndex(level, nx, ny));
+                if (distance_[j] >= 0) return;
+                distance_[j] = distance_[i] + cost;
+                queue_.push_back(static_cast<std::int32_t>(j));
+            };
+            if (isStartTeleport(f)) {
+                const Cell actor = level.actors[i];
+                visit(static_cast<std::int32_t>(teleportDestX(actor)), static_cast<std::int32_t>(teleportDestY(actor)), 3);
+            }
+            for (const Step s : DirectionStep) visit(x + s.dx, y + s.dy, 1);
+        }
+        return -1;
+    }
+
+    std::vector<std::int32_t> distance_;
+    std::vector<std::int32_t> queue_;
+    std::vector<std::uint8_t> target_;
+};
+
+class Search {
+public:
+    Search(const Level& level, std::uint32_t seed, const SolveOptions& options, const std::atomic<bool>& cancel,
+           const SolveProgressCallback& progress)
+        : level_(level), seed_(seed), options_(options), cancel_(cancel), progress_(progress)
+    {
+    }
+
+    SolveResult run();
+
+private:
+    void listMoves(const KeyboardPlayer& p, std::vector<Move>& moves) const;
+    bool apply(KeyboardPlayer& p, Move& m) const;
+    bool won(const KeyboardPlayer& p) const;
+    void push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::int32_t estimate);
+    void keepWithinMemory();
+    std::vector<Move> pathTo(std::int32_t node, const Move& last) const;
+    SolveResult finishFound(const std::vector<Move>& moves, SolveResult result) const;
+
+    const Level& level_;
+    std::uint32_t seed_;
+    const SolveOptions& options_;
+    const std::atomic<bool>& cancel_;
+    const SolveProgressCallback& progress_;
+
+    Estimate estimate_;
+    std::vector<Node> nodes_;
+    std::vector<std::unique_ptr<KeyboardPlayer>> waiting_; // by node, until it is expanded
+    std::priority_queue<OpenEntry> open_;
+    std::vector<OpenEntry> deferred_;
+    std::unordered_map<std::uint64_t, std::int32_t> seen_; // rule state -> fewest ticks
+    std::unordered_map<std::uint64_t, std::int32_t> placeVisits_;
+    std::int64_t order_ = 0;
+    std::size_t waitingCount_ = 0;
+    std::size_t maxWaiting_ = 0;
+    bool incomplete_ = false; // something was left untried: no claim that no win exists
+};
+
+void Search::listMoves(const KeyboardPlayer& p, std::vector<Move>& moves) const
+{
+    moves.clear();
+    const GameState& g = p.state();
+    for (std::int32_t d = 0; d < DirectionCount; ++d) {
+        const Step s = DirectionStep[static_cast<std::size_t>(d)];
+        const Cell* next = fieldCellIfHeld(g.level, g.playerX + s.dx, g.playerY + s.dy);
+        if (next == nullptr || groundType(*next) == GroundWall) continue;
+        moves.push_back(Move{SolutionAction::Walk, d, 1});
+        if (worthGrabbing(g, *next)) moves.push_back(Move{SolutionAction::Grab, d, 1});
+        if (g.bombs > 0 && groundType(*next) == GroundFloor && itemKind(*next) == ItemNone)
+            moves.push_back(Move{SolutionAction::Drop, d, 1, g.playerHeading != headingOf(d)});
+    }
+    if (anyRobotLeft(g))
+        for (const std::int32_t ticks : WaitLengths) moves.push_back(Move{SolutionAction::Wait, 0, ticks});
+}
+
+bool Search::apply(KeyboardPlayer& p, Move& m) const
+{
+    switch (m.action) {
+    case SolutionAction::Walk:
+        if (!p.walk(m.direction, m.count)) return false;
+        if (p.end() == TickEnd::None && carriedOn(p.state())) {
+            m.standAfter = true;
+            return p.stand();
+        }
+        return true;
+    case SolutionAction::Grab: return p.grab(m.direction);
+    case SolutionAction::Drop: return (!m.faceFirst || p.face(m.direction)) && p.drop();
+    case SolutionAction::Wait: return p.wait(m.count);
+    case SolutionAction::Face: return p.face(m.direction);
+    case SolutionAction::Stand: return p.stand();
+    }
+    return false;
+}
+
+bool Search::won(const KeyboardPlayer& p) const
+{
+    if (p.end() == TickEnd::Exit) return true;
+    if (p.end() != TickEnd::None) return false;
+    if (!standsOn(p.state(), ItemExit) || !exitOpen(p.state(), options_.settings)) return false;
+    KeyboardPlayer leaving = p;
+    return leaving.finish() && leaving.end() == TickEnd::Exit;
+}
+
+void Search::push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::int32_t estimate)
+{
+    const auto index = static_cast<std::int32_t>(nodes_.size());
+    const double f = p->reports() + Greed * estimate;
+    nodes_.push_back(Node{parent, m});
+    waiting_.push_back(std::move(p));
+    ++waitingCount_;
+    open_.push(OpenEntry{f, order_++, index});
+    if (waitingCount_ > maxWaiting_) keepWithinMemory();
+}
+
+// Keeps the more promising half of the games waiting to be tried.
+void Search::keepWithinMemory()
+{
+    std::vector<OpenEntry> all = std::move(deferred_);
+    deferred_.clear();
+    while (!open_.empty()) {
+        all.push_back(open_.top());
+        open_.pop();
+    }
+    std::sort(all.begin(), all.end(), [](const OpenEntry& a, const OpenEntry& b) { return b < a; });
+    const std::size_t keep = maxWaiting_ / 2;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i < keep) {
+            open_.push(all[i]);
+        } else {
+            waiting_[static_cast<std::size_t>(all[i].node)].reset();
+            --waitingCount_;
+        }
+    }
+    incomplete_ = true;
+}
+
+std::vector<Move> Search::pathTo(std::int32_t node, const Move& last) const
+{
+    std::vector<Move> moves{last};
+    for (std::int32_t i = node; i > 0; i = nodes_[static_cast<std::size_t>(i)].parent)
+        moves.push_back(nodes_[static_cast<std::size_t>(i)].move);
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+}
+
+// Plays the text from the start as the solution player does; only a text that wins counts.
+SolveResult Search::finishFound(const std::vector<Move>& moves, SolveResult result) const
+{
+    for (const bool joinWalks : {true, false}) {
+        const std::string text = movesText(seed_, moves, joinWalks);
+        const SolutionParse parse = parseSolution(text);
+        if (!parse.errors.empty()) continue;
+        KeyboardPlayer player(level_, seed_, options_.settings, false);
+        bool ok = true;
+        std::int32_t waits = 0;
+        for (const SolutionStep& step : parse.solution.steps) {
+            if (!player.play(step)) {
+                ok = false;
+                break;
+            }
+            if (step.action == SolutionAction::Wait) waits += step.count;
+        }
+        if (!ok || !player.finish() || player.end() != TickEnd::Exit) continue;
+        result.outcome = SolveOutcome::Found;
+        result.solution = parse.solution;
+        result.text = text;
+        result.ticks = player.reports();
+        result.moves = static_cast<std::int32_t>(parse.solution.steps.size());
+        result.waitTicks = waits;
+        const GameState& g = player.state();
+        result.slackMs = options_.settings.ZeitlimitEinAus != 0 && g.level.timeLimitMs != NoTimeLimit
+                             ? g.level.timeLimitMs - g.elapsedMs
+                             : -1;
+        return result;
+    }
+    result.outcome = SolveOutcome::NotFound;
+    result.note = "the moves found did not replay to the exit";
+    return result;
+}
+
+SolveResult Search::run()
+{
+    const auto started = SteadyClock::now();
+    auto seconds = [&] { return std::chrono::duration<double>(SteadyClock::now() - started).count(); };
+    SolveResult result;
+    result.seed = seed_;
+
+    auto root = std::make_unique<KeyboardPlayer>(level_, seed_, options_.settings, false);
+    const bool robotsAtStart = anyRobotLeft(root->state());
+    const std::size_t playerBytes = sizeof(KeyboardPlayer) + 2 * sizeof(Cell) * level_.fields.size() +
+                                    sizeof(Robot) * root->state().robots.size() + 128;
+    maxWaiting_ = std::max<std::size_t>(1000, options_.memoryBytes / playerBytes);
+
+    const std::int32_t rootEstimate = estimate_(root->state(), options_.settings);
+    seen_.emplace(ruleStateHash(*root), 0);
+    push(-1, Move{}, std::move(root), rootEstimate);
+
+    std::int32_t placeCap = FirstPlaceCap;
+    std::vector<Move> moves;
+    double lastProgress = 0;
+    for (std::int64_t expanded = 0;; ++expanded) {
+        if (expanded % ClockCheckEvery == 0) {
+            const double now = seconds();
+            if (cancel_.load(std::memory_order_relaxed)) {
+                result.outcome = SolveOutcome::Cancelled;
+                break;
+            }
+            if (now >= options_.seconds) {
+                result.outcome = SolveOutcome::NotFound;
+                result.note = "not found in " + std::to_string(static_cast<std::int64_t>(options_.seconds)) + " s";
+                break;
+            }
+            if (progress_ && now - lastProgress >= ProgressEverySeconds) {
+                lastProgress = now;
+                progress_(SolveProgress{seed_, result.states, now});
+            }
+        }
+        if (open_.empty()) {
+            if (deferred_.empty()) {
+                if (incomplete_ || robotsAtStart) {
+                    result.outcome = SolveOutcome::NotFound;
+                    result.note = robotsAtStart ? "every move tried, but waits are tried only in steps of 8, 32 and 128 ticks"
+                                                : "every move tried, but some games were dropped for memory";
+                } else {
+                    result.outcome = SolveOutcome::Unsolvable;
+                }
+                break;
+            }
+            for (const OpenEntry& e : deferred_) open_.push(e);
+            deferred_.clear();
+            placeCap *= PlaceCapGrowth;
+        }
+        const OpenEntry top = open_.top();
+        open_.pop();
+        std::unique_ptr<KeyboardPlayer>& slot = waiting_[static_cast<std::size_t>(top.node)];
+        if (!slot) continue;
+        std::int32_t& visits = placeVisits_[placeHash(*slot)];
+        if (visits >= placeCap) {
+            deferred_.push_back(top);
+            continue;
+        }
+        ++visits;
+        const std::unique_ptr<KeyboardPlayer> player = std::move(slot);
+        --waitingCount_;
+
+        listMoves(*player, moves);
+        for (Move& m : moves) {
+            auto next = std::make_unique<KeyboardPlayer>(*player);
+            const bool ok = apply(*next, m);
+            ++result.states;
+            if (!ok) {
+                if (next->reports() >= MaxTicks) incomplete_ = true;
+                continue;
+            }
+            if (won(*next)) {
+                result.states += 0;
+                result.seconds = seconds();
+                result = finishFound(pathTo(top.node, m), result);
+                result.seconds = seconds();
+                return result;
+            }
+            const auto [it, fresh] = seen_.try_emplace(ruleStateHash(*next), next->reports());
+            if (!fresh) {
+                if (it->second <= next->reports()) continue;
+                it->second = next->reports();
+            }
+            const std::int32_t h = estimate_(next->state(), options_.settings);
+            push(top.node, m, std::move(next), h);
+        }
+    }
+    result.seconds = seconds();
+    return result;
+}
+
+} // namespace
+
+SolveResult solveLevel(const Level& level, std::uint32_t seed, const SolveOptions& options,
+                       const std::atomic<bool>& cancel, const SolveProgressCallback& progress)
+{
+    Search search(level, seed, options, cancel, progress);
+    return search.run();
+}
+
+std::vector<SolveResult> solveSeeds(const Level& level, const std::vector<std::uint32_t>& seeds,
+                                    const SolveOptions& options, std::int32_t workers,
+                                    const std::atomic<bool>& cancel, const SolveProgressCallback& progress)
+{
+    std::vector<SolveResult> results(seeds.size());
+    std::atomic<std::size_t> nextSeed{0};
+    std::mutex progressLock;
+    const SolveProgressCallback oneAtATime = [&](const SolveProgress& p) {
+        const std::lock_guard<std::mutex> guard(progressLock);
+        progress(p);
+    };
+    auto work = [&] {
+        for (std::size_t i = nextSeed++; i < seeds.size(); i = nextSeed++)
+            results[i] = solveLevel(level, seeds[i], options, cancel, progress ? oneAtATime : SolveProgressCallback());
+    };
+    const auto threads = static_cast<std::size_t>(std::clamp<std::int32_t>(workers, 1, 64));
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < std::min(threads, seeds.size()); ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return results;
+}
+
+std::string formatSolution(const Solution& solution)
+{
+    std::vector<Move> moves;
+    for (const SolutionStep& s : solution.steps) moves.push_back(Move{s.action, s.direction, s.count});
+    return movesText(solution.seed, moves, false);
+}
+
+const char* outcomeWord(SolveOutcome outcome)
+{
+    switch (outcome) {
+    case SolveOutcome::Found: return "found";
+    case SolveOutcome::NotFound: return "not found";
+    case SolveOutcome::Unsolvable: return "unsolvable";
+    case SolveOutcome::Cancelled: return "cancelled";
+    }
+    return "";
+}
+
+} // namespace zx
