@@ -99,7 +99,7 @@ TEST_F(Zxsolve, RefusesWrongOptionsAndLevelsWithCode2)
                               BadRun{"KEY --seed 2 --seeds 3", "cannot be combined"},
                               BadRun{"KEY --time-limit soon", "--time-limit needs"},
                               BadRun{"KEY --fast", "unknown option --fast"},
-                              BadRun{"REFUSED", "This file contains incorrect data!"}, BadRun{"MISSING", "Error on opening a file!"}}) {
+                              BadRun{"REFUSED", "This file contains incorrect data!"}, BadRun{"REFUSED", "refused.zxl: "}, BadRun{"MISSING", "Error on opening a file!"}}) {
         std::string args = bad.args;
         if (const auto at = args.find("KEY"); at != std::string::npos) args.replace(at, 3, key);
         if (const auto at = args.find("REFUSED"); at != std::string::npos)
