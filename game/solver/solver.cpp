@@ -6,13 +6,13 @@
 #include <mutex>
 #include <queue>
 #include <thread>
-#include <unordered_map>
 
 #include "common/level/direction.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/heading_step.h"
 #include "game/solution/solution_player.h"
 #include "game/solver/state_hash.h"
+#include "game/solver/state_table.h"
 
 namespace zx {
 
@@ -59,6 +59,7 @@ struct OpenEntry {
     double f = 0;
     std::int64_t order = 0;
     std::int32_t node = 0;
+    std::uint64_t place = 0; // placeHash of the game
 
     // The heap's top is the lowest f; among equals the newest, so a search goes deep first.
     bool operator<(const OpenEntry& o) const { return f != o.f ? f > o.f : order < o.order; }
@@ -280,7 +281,7 @@ private:
     void listMoves(const KeyboardPlayer& p, std::vector<Move>& moves) const;
     bool apply(KeyboardPlayer& p, Move& m) const;
     bool won(const KeyboardPlayer& p) const;
-    void push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::int32_t estimate);
+    void push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::uint64_t place);
     void keepWithinMemory();
     std::vector<Move> pathTo(std::int32_t node, const Move& last) const;
     SolveResult finishFound(const std::vector<Move>& moves, SolveResult result) const;
@@ -296,8 +297,15 @@ private:
     std::vector<std::unique_ptr<KeyboardPlayer>> waiting_; // by node, until it is expanded
     std::priority_queue<OpenEntry> open_;
     std::vector<OpenEntry> deferred_;
-    std::unordered_map<std::uint64_t, std::int32_t> seen_; // rule state -> fewest ticks
-    std::unordered_map<std::uint64_t, std::int32_t> placeVisits_;
+    // What the search knows of a place: how often it was expanded, and its estimate, which
+    // depends on the place alone unless robots are to be destroyed (-1: not known).
+    struct PlaceInfo {
+        std::int32_t visits = 0;
+        std::int32_t estimate = -1;
+    };
+    StateTable<std::int32_t> seen_; // rule state -> fewest ticks
+    StateTable<PlaceInfo> places_;
+    bool estimateFollowsRobots_ = false;
     std::int64_t order_ = 0;
     std::size_t waitingCount_ = 0;
     std::size_t maxWaiting_ = 0;
@@ -349,14 +357,20 @@ bool Search::won(const KeyboardPlayer& p) const
     return leaving.finish() && leaving.end() == TickEnd::Exit;
 }
 
-void Search::push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::int32_t estimate)
+void Search::push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::uint64_t place)
 {
+    bool inserted = false;
+    std::int32_t estimate = places_.at(place, PlaceInfo{}, inserted).estimate;
+    if (estimate < 0 || estimateFollowsRobots_) {
+        estimate = estimate_(p->state(), options_.settings);
+        places_.at(place, PlaceInfo{}, inserted).estimate = estimate;
+    }
     const auto index = static_cast<std::int32_t>(nodes_.size());
     const double f = p->reports() + Greed * estimate;
     nodes_.push_back(Node{parent, m});
     waiting_.push_back(std::move(p));
     ++waitingCount_;
-    open_.push(OpenEntry{f, order_++, index});
+    open_.push(OpenEntry{f, order_++, index, place});
     if (waitingCount_ > maxWaiting_) keepWithinMemory();
 }
 
@@ -439,12 +453,15 @@ SolveResult Search::run()
                                     sizeof(Robot) * root->state().robots.size() + 128;
     maxWaiting_ = std::max<std::size_t>(1000, options_.memoryBytes / playerBytes);
 
-    const std::int32_t rootEstimate = estimate_(root->state(), options_.settings);
-    seen_.emplace(ruleStateHash(*root), 0);
-    push(-1, Move{}, std::move(root), rootEstimate);
+    estimateFollowsRobots_ = missionType(level_.mission) == MissionDestroyRobots;
+    bool inserted = false;
+    seen_.at(ruleStateHash(*root), 0, inserted);
+    const std::uint64_t rootPlace = placeHash(*root);
+    push(-1, Move{}, std::move(root), rootPlace);
 
     std::int32_t placeCap = FirstPlaceCap;
     std::vector<Move> moves;
+    std::unique_ptr<KeyboardPlayer> scratch;
     double lastProgress = 0;
     for (std::int64_t expanded = 0;; ++expanded) {
         if (expanded % ClockCheckEvery == 0) {
@@ -482,7 +499,7 @@ SolveResult Search::run()
         open_.pop();
         std::unique_ptr<KeyboardPlayer>& slot = waiting_[static_cast<std::size_t>(top.node)];
         if (!slot) continue;
-        std::int32_t& visits = placeVisits_[placeHash(*slot)];
+        std::int32_t& visits = places_.at(top.place, PlaceInfo{}, inserted).visits;
         if (visits >= placeCap) {
             deferred_.push_back(top);
             continue;
@@ -493,7 +510,10 @@ SolveResult Search::run()
 
         listMoves(*player, moves);
         for (Move& m : moves) {
-            auto next = std::make_unique<KeyboardPlayer>(*player);
+            // The copy goes into the storage of one that failed or repeated a state before.
+            if (scratch) *scratch = *player;
+            else scratch = std::make_unique<KeyboardPlayer>(*player);
+            std::unique_ptr<KeyboardPlayer>& next = scratch;
             const bool ok = apply(*next, m);
             ++result.states;
             if (!ok) {
@@ -507,13 +527,13 @@ SolveResult Search::run()
                 result.seconds = seconds();
                 return result;
             }
-            const auto [it, fresh] = seen_.try_emplace(ruleStateHash(*next), next->reports());
-            if (!fresh) {
-                if (it->second <= next->reports()) continue;
-                it->second = next->reports();
+            std::int32_t& fewest = seen_.at(ruleStateHash(*next), next->reports(), inserted);
+            if (!inserted) {
+                if (fewest <= next->reports()) continue;
+                fewest = next->reports();
             }
-            const std::int32_t h = estimate_(next->state(), options_.settings);
-            push(top.node, m, std::move(next), h);
+            const std::uint64_t place = placeHash(*next);
+            push(top.node, m, std::move(next), place);
         }
     }
     result.seconds = seconds();
