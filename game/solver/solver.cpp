@@ -593,14 +593,20 @@ std::vector<SolveResult> solveSeeds(const Level& level, const std::vector<std::u
 {
     std::vector<SolveResult> results(seeds.size());
     std::atomic<std::size_t> nextSeed{0};
+    std::atomic<std::int32_t> seedsDone{0};
     std::mutex progressLock;
     const SolveProgressCallback oneAtATime = [&](const SolveProgress& p) {
+        SolveProgress all = p;
+        all.seedsDone = seedsDone;
+        all.seedCount = static_cast<std::int32_t>(seeds.size());
         const std::lock_guard<std::mutex> guard(progressLock);
-        progress(p);
+        progress(all);
     };
     auto work = [&] {
-        for (std::size_t i = nextSeed++; i < seeds.size(); i = nextSeed++)
+        for (std::size_t i = nextSeed++; i < seeds.size(); i = nextSeed++) {
             results[i] = solveLevel(level, seeds[i], options, cancel, progress ? oneAtATime : SolveProgressCallback());
+            ++seedsDone;
+        }
     };
     const auto threads = static_cast<std::size_t>(std::clamp<std::int32_t>(workers, 1, 64));
     std::vector<std::thread> pool;

@@ -146,8 +146,8 @@ int main(int argc, char** argv)
 
     const bool showProgress = zx::stderrIsTerminal();
     const zx::SolveProgressCallback progress = [](const zx::SolveProgress& p) {
-        std::cerr << "\rzxsolve: seed " << p.seed << ": " << p.states << " states, "
-                  << static_cast<std::int64_t>(p.seconds) << " s   " << std::flush;
+        std::cerr << "\rzxsolve: " << p.seedsDone << " of " << p.seedCount << " seeds done; seed " << p.seed << ": "
+                  << p.states << " states, " << static_cast<std::int64_t>(p.seconds) << " s   " << std::flush;
     };
     const std::atomic<bool> cancel{false};
     zx::SolveReport report;
