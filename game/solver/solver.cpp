@@ -6,13 +6,13 @@
 #include <mutex>
 #include <queue>
 #include <thread>
-#include <unordered_map>
 
 #include "common/level/direction.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/heading_step.h"
 #include "game/solution/solution_player.h"
 #include "game/solver/state_hash.h"
+#include "game/solver/state_table.h"
 
 namespace zx {
 
@@ -29,12 +29,17 @@ inline constexpr std::array<std::int32_t, 3> WaitLengths{8, 32, 128};
 inline constexpr std::int32_t TicksPerField = 8;
 inline constexpr std::int32_t ItemTicks = 160;
 inline constexpr std::int32_t MissionTicks = 320;
-// How much more the estimate counts than the ticks already played: a greedy search finds a win
-// far sooner, at the price of a longer one.
-inline constexpr double Greed = 2.0;
-// How often one place (the player's field with the same items) is expanded before its other
-// games wait for the rest of the level to be tried; raised when nothing else is left.
-inline constexpr std::int32_t FirstPlaceCap = 4;
+// One way to search: how much more the estimate counts than the ticks already played (a greedy
+// search finds a win far sooner, at the price of a longer one), and how often one place (the
+// player's field with the same items) is expanded before its other games wait for the rest of
+// the level to be tried (raised when nothing else is left).
+struct SearchStyle {
+    double greed;
+    std::int32_t placeCap;
+};
+// Levels differ in which style wins soonest (mines and robots want more greed, long tours
+// less), so the searches of all three take turns and the first win counts.
+inline constexpr std::array<SearchStyle, 3> Styles{{{4.0, 4}, {1.0, 4}, {2.0, 2}}};
 inline constexpr std::int32_t PlaceCapGrowth = 4;
 inline constexpr std::int32_t ClockCheckEvery = 64;
 inline constexpr double ProgressEverySeconds = 0.25;
@@ -59,6 +64,7 @@ struct OpenEntry {
     double f = 0;
     std::int64_t order = 0;
     std::int32_t node = 0;
+    std::uint64_t place = 0; // placeHash of the game
 
     // The heap's top is the lowest f; among equals the newest, so a search goes deep first.
     bool operator<(const OpenEntry& o) const { return f != o.f ? f > o.f : order < o.order; }
@@ -266,38 +272,54 @@ private:
     std::vector<std::uint8_t> target_;
 };
 
+// Plays the text from the start as the solution player does; only a text that wins counts.
+SolveResult checkedWin(const Level& level, std::uint32_t seed, const SimSettings& settings,
+                       const std::vector<Move>& moves, SolveResult result);
+
 class Search {
 public:
-    Search(const Level& level, std::uint32_t seed, const SolveOptions& options, const std::atomic<bool>& cancel,
-           const SolveProgressCallback& progress)
-        : level_(level), seed_(seed), options_(options), cancel_(cancel), progress_(progress)
-    {
-    }
+    enum class Turn { Going, Won, Exhausted };
 
-    SolveResult run();
+    Search(const Level& level, std::uint32_t seed, const SolveOptions& options, SearchStyle style,
+           std::size_t memoryBytes);
+
+    // Expands up to `count` games; `states` counts the games made.
+    Turn expand(std::int64_t count, std::int64_t& states);
+    const std::vector<Move>& win() const { return win_; }
+    // After Exhausted: whether every state was tried, so that no win exists.
+    bool complete() const { return !incomplete_ && !robotsAtStart_; }
 
 private:
     void listMoves(const KeyboardPlayer& p, std::vector<Move>& moves) const;
     bool apply(KeyboardPlayer& p, Move& m) const;
     bool won(const KeyboardPlayer& p) const;
-    void push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::int32_t estimate);
+    void push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::uint64_t place);
     void keepWithinMemory();
     std::vector<Move> pathTo(std::int32_t node, const Move& last) const;
-    SolveResult finishFound(const std::vector<Move>& moves, SolveResult result) const;
 
     const Level& level_;
-    std::uint32_t seed_;
     const SolveOptions& options_;
-    const std::atomic<bool>& cancel_;
-    const SolveProgressCallback& progress_;
+    SearchStyle style_;
+    std::int32_t placeCap_;
+    bool robotsAtStart_ = false;
+    std::vector<Move> moves_;
+    std::unique_ptr<KeyboardPlayer> scratch_;
+    std::vector<Move> win_;
 
     Estimate estimate_;
     std::vector<Node> nodes_;
     std::vector<std::unique_ptr<KeyboardPlayer>> waiting_; // by node, until it is expanded
     std::priority_queue<OpenEntry> open_;
     std::vector<OpenEntry> deferred_;
-    std::unordered_map<std::uint64_t, std::int32_t> seen_; // rule state -> fewest ticks
-    std::unordered_map<std::uint64_t, std::int32_t> placeVisits_;
+    // What the search knows of a place: how often it was expanded, and its estimate, which
+    // depends on the place alone unless robots are to be destroyed (-1: not known).
+    struct PlaceInfo {
+        std::int32_t visits = 0;
+        std::int32_t estimate = -1;
+    };
+    StateTable<std::int32_t> seen_; // rule state -> fewest ticks
+    StateTable<PlaceInfo> places_;
+    bool estimateFollowsRobots_ = false;
     std::int64_t order_ = 0;
     std::size_t waitingCount_ = 0;
     std::size_t maxWaiting_ = 0;
@@ -313,6 +335,13 @@ void Search::listMoves(const KeyboardPlayer& p, std::vector<Move>& moves) const
         const Cell* next = fieldCellIfHeld(g.level, g.playerX + s.dx, g.playerY + s.dy);
         if (next == nullptr || groundType(*next) == GroundWall) continue;
         moves.push_back(Move{SolutionAction::Walk, d, 1});
+        // And on to the last plain floor ahead: open floors and long corridors take one move.
+        std::int32_t run = 0;
+        for (const Cell* f = next; f != nullptr && run < 255; ++run) {
+            if (groundType(*f) != GroundFloor || itemKind(*f) != ItemNone) break;
+            f = fieldCellIfHeld(g.level, g.playerX + s.dx * (run + 2), g.playerY + s.dy * (run + 2));
+        }
+        if (run >= 2) moves.push_back(Move{SolutionAction::Walk, d, run});
         if (worthGrabbing(g, *next)) moves.push_back(Move{SolutionAction::Grab, d, 1});
         if (g.bombs > 0 && groundType(*next) == GroundFloor && itemKind(*next) == ItemNone)
             moves.push_back(Move{SolutionAction::Drop, d, 1, g.playerHeading != headingOf(d)});
@@ -349,14 +378,20 @@ bool Search::won(const KeyboardPlayer& p) const
     return leaving.finish() && leaving.end() == TickEnd::Exit;
 }
 
-void Search::push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::int32_t estimate)
+void Search::push(std::int32_t parent, const Move& m, std::unique_ptr<KeyboardPlayer> p, std::uint64_t place)
 {
+    bool inserted = false;
+    std::int32_t estimate = places_.at(place, PlaceInfo{}, inserted).estimate;
+    if (estimate < 0 || estimateFollowsRobots_) {
+        estimate = estimate_(p->state(), options_.settings);
+        places_.at(place, PlaceInfo{}, inserted).estimate = estimate;
+    }
     const auto index = static_cast<std::int32_t>(nodes_.size());
-    const double f = p->reports() + Greed * estimate;
+    const double f = p->reports() + style_.greed * estimate;
     nodes_.push_back(Node{parent, m});
     waiting_.push_back(std::move(p));
     ++waitingCount_;
-    open_.push(OpenEntry{f, order_++, index});
+    open_.push(OpenEntry{f, order_++, index, place});
     if (waitingCount_ > maxWaiting_) keepWithinMemory();
 }
 
@@ -391,14 +426,14 @@ std::vector<Move> Search::pathTo(std::int32_t node, const Move& last) const
     return moves;
 }
 
-// Plays the text from the start as the solution player does; only a text that wins counts.
-SolveResult Search::finishFound(const std::vector<Move>& moves, SolveResult result) const
+SolveResult checkedWin(const Level& level, std::uint32_t seed, const SimSettings& settings,
+                       const std::vector<Move>& moves, SolveResult result)
 {
     for (const bool joinWalks : {true, false}) {
-        const std::string text = movesText(seed_, moves, joinWalks);
+        const std::string text = movesText(seed, moves, joinWalks);
         const SolutionParse parse = parseSolution(text);
         if (!parse.errors.empty()) continue;
-        KeyboardPlayer player(level_, seed_, options_.settings, false);
+        KeyboardPlayer player(level, seed, settings, false);
         bool ok = true;
         std::int32_t waits = 0;
         for (const SolutionStep& step : parse.solution.steps) {
@@ -416,7 +451,7 @@ SolveResult Search::finishFound(const std::vector<Move>& moves, SolveResult resu
         result.moves = static_cast<std::int32_t>(parse.solution.steps.size());
         result.waitTicks = waits;
         const GameState& g = player.state();
-        result.slackMs = options_.settings.ZeitlimitEinAus != 0 && g.level.timeLimitMs != NoTimeLimit
+        result.slackMs = settings.ZeitlimitEinAus != 0 && g.level.timeLimitMs != NoTimeLimit
                              ? g.level.timeLimitMs - g.elapsedMs
                              : -1;
         return result;
@@ -426,64 +461,39 @@ SolveResult Search::finishFound(const std::vector<Move>& moves, SolveResult resu
     return result;
 }
 
-SolveResult Search::run()
+Search::Search(const Level& level, std::uint32_t seed, const SolveOptions& options, SearchStyle style,
+               std::size_t memoryBytes)
+    : level_(level), options_(options), style_(style), placeCap_(style.placeCap)
 {
-    const auto started = SteadyClock::now();
-    auto seconds = [&] { return std::chrono::duration<double>(SteadyClock::now() - started).count(); };
-    SolveResult result;
-    result.seed = seed_;
-
-    auto root = std::make_unique<KeyboardPlayer>(level_, seed_, options_.settings, false);
-    const bool robotsAtStart = anyRobotLeft(root->state());
+    auto root = std::make_unique<KeyboardPlayer>(level_, seed, options_.settings, false);
+    robotsAtStart_ = anyRobotLeft(root->state());
     const std::size_t playerBytes = sizeof(KeyboardPlayer) + 2 * sizeof(Cell) * level_.fields.size() +
                                     sizeof(Robot) * root->state().robots.size() + 128;
-    maxWaiting_ = std::max<std::size_t>(1000, options_.memoryBytes / playerBytes);
+    maxWaiting_ = std::max<std::size_t>(1000, memoryBytes / playerBytes);
 
-    const std::int32_t rootEstimate = estimate_(root->state(), options_.settings);
-    seen_.emplace(ruleStateHash(*root), 0);
-    push(-1, Move{}, std::move(root), rootEstimate);
+    estimateFollowsRobots_ = missionType(level_.mission) == MissionDestroyRobots;
+    bool inserted = false;
+    seen_.at(ruleStateHash(*root), 0, inserted);
+    const std::uint64_t rootPlace = placeHash(*root);
+    push(-1, Move{}, std::move(root), rootPlace);
+}
 
-    std::int32_t placeCap = FirstPlaceCap;
-    std::vector<Move> moves;
-    double lastProgress = 0;
-    for (std::int64_t expanded = 0;; ++expanded) {
-        if (expanded % ClockCheckEvery == 0) {
-            const double now = seconds();
-            if (cancel_.load(std::memory_order_relaxed)) {
-                result.outcome = SolveOutcome::Cancelled;
-                break;
-            }
-            if (now >= options_.seconds) {
-                result.outcome = SolveOutcome::NotFound;
-                result.note = "not found in " + std::to_string(static_cast<std::int64_t>(options_.seconds)) + " s";
-                break;
-            }
-            if (progress_ && now - lastProgress >= ProgressEverySeconds) {
-                lastProgress = now;
-                progress_(SolveProgress{seed_, result.states, now});
-            }
-        }
+Search::Turn Search::expand(std::int64_t count, std::int64_t& states)
+{
+    bool inserted = false;
+    for (std::int64_t expanded = 0; expanded < count; ++expanded) {
         if (open_.empty()) {
-            if (deferred_.empty()) {
-                if (incomplete_ || robotsAtStart) {
-                    result.outcome = SolveOutcome::NotFound;
-                    result.note = robotsAtStart ? "every move tried, but waits are tried only in steps of 8, 32 and 128 ticks"
-                                                : "every move tried, but some games were dropped for memory";
-                } else {
-                    result.outcome = SolveOutcome::Unsolvable;
-                }
-                break;
-            }
+            if (deferred_.empty()) return Turn::Exhausted;
             for (const OpenEntry& e : deferred_) open_.push(e);
             deferred_.clear();
-            placeCap *= PlaceCapGrowth;
+            placeCap_ *= PlaceCapGrowth;
         }
         const OpenEntry top = open_.top();
         open_.pop();
         std::unique_ptr<KeyboardPlayer>& slot = waiting_[static_cast<std::size_t>(top.node)];
         if (!slot) continue;
-        std::int32_t& visits = placeVisits_[placeHash(*slot)];
-        if (visits >= placeCap) {
+        std::int32_t& visits = places_.at(top.place, PlaceInfo{}, inserted).visits;
+        if (visits >= placeCap_) {
             deferred_.push_back(top);
             continue;
         }
@@ -491,33 +501,32 @@ SolveResult Search::run()
         const std::unique_ptr<KeyboardPlayer> player = std::move(slot);
         --waitingCount_;
 
-        listMoves(*player, moves);
-        for (Move& m : moves) {
-            auto next = std::make_unique<KeyboardPlayer>(*player);
+        listMoves(*player, moves_);
+        for (Move& m : moves_) {
+            // The copy goes into the storage of one that failed or repeated a state before.
+            if (scratch_) *scratch_ = *player;
+            else scratch_ = std::make_unique<KeyboardPlayer>(*player);
+            std::unique_ptr<KeyboardPlayer>& next = scratch_;
             const bool ok = apply(*next, m);
-            ++result.states;
+            ++states;
             if (!ok) {
                 if (next->reports() >= MaxTicks) incomplete_ = true;
                 continue;
             }
             if (won(*next)) {
-                result.states += 0;
-                result.seconds = seconds();
-                result = finishFound(pathTo(top.node, m), result);
-                result.seconds = seconds();
-                return result;
+                win_ = pathTo(top.node, m);
+                return Turn::Won;
             }
-            const auto [it, fresh] = seen_.try_emplace(ruleStateHash(*next), next->reports());
-            if (!fresh) {
-                if (it->second <= next->reports()) continue;
-                it->second = next->reports();
+            std::int32_t& fewest = seen_.at(ruleStateHash(*next), next->reports(), inserted);
+            if (!inserted) {
+                if (fewest <= next->reports()) continue;
+                fewest = next->reports();
             }
-            const std::int32_t h = estimate_(next->state(), options_.settings);
-            push(top.node, m, std::move(next), h);
+            const std::uint64_t place = placeHash(*next);
+            push(top.node, m, std::move(next), place);
         }
     }
-    result.seconds = seconds();
-    return result;
+    return Turn::Going;
 }
 
 } // namespace
@@ -525,8 +534,57 @@ SolveResult Search::run()
 SolveResult solveLevel(const Level& level, std::uint32_t seed, const SolveOptions& options,
                        const std::atomic<bool>& cancel, const SolveProgressCallback& progress)
 {
-    Search search(level, seed, options, cancel, progress);
-    return search.run();
+    const auto started = SteadyClock::now();
+    auto seconds = [&] { return std::chrono::duration<double>(SteadyClock::now() - started).count(); };
+    SolveResult result;
+    result.seed = seed;
+
+    std::vector<std::unique_ptr<Search>> searches;
+    for (const SearchStyle style : Styles)
+        searches.push_back(std::make_unique<Search>(level, seed, options, style, options.memoryBytes / Styles.size()));
+    double lastProgress = 0;
+    while (true) {
+        const double now = seconds();
+        if (cancel.load(std::memory_order_relaxed)) {
+            result.outcome = SolveOutcome::Cancelled;
+            break;
+        }
+        if (now >= options.seconds) {
+            result.outcome = SolveOutcome::NotFound;
+            result.note = "not found in " + std::to_string(static_cast<std::int64_t>(options.seconds)) + " s";
+            break;
+        }
+        if (progress && now - lastProgress >= ProgressEverySeconds) {
+            lastProgress = now;
+            progress(SolveProgress{seed, result.states, now});
+        }
+        if (searches.empty()) {
+            result.outcome = SolveOutcome::NotFound;
+            result.note = "every move tried, but waits are tried only in steps of 8, 32 and 128 ticks, or games "
+                          "were dropped for memory";
+            break;
+        }
+        for (std::size_t i = 0; i < searches.size(); ++i) {
+            const Search::Turn turn = searches[i]->expand(ClockCheckEvery, result.states);
+            if (turn == Search::Turn::Won) {
+                result = checkedWin(level, seed, options.settings, searches[i]->win(), result);
+                result.seconds = seconds();
+                return result;
+            }
+            if (turn == Search::Turn::Exhausted) {
+                // A complete search has tried every state, whatever its order: there is no win.
+                if (searches[i]->complete()) {
+                    result.outcome = SolveOutcome::Unsolvable;
+                    result.seconds = seconds();
+                    return result;
+                }
+                searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+            }
+        }
+    }
+    result.seconds = seconds();
+    return result;
 }
 
 std::vector<SolveResult> solveSeeds(const Level& level, const std::vector<std::uint32_t>& seeds,
@@ -535,14 +593,20 @@ std::vector<SolveResult> solveSeeds(const Level& level, const std::vector<std::u
 {
     std::vector<SolveResult> results(seeds.size());
     std::atomic<std::size_t> nextSeed{0};
+    std::atomic<std::int32_t> seedsDone{0};
     std::mutex progressLock;
     const SolveProgressCallback oneAtATime = [&](const SolveProgress& p) {
+        SolveProgress all = p;
+        all.seedsDone = seedsDone;
+        all.seedCount = static_cast<std::int32_t>(seeds.size());
         const std::lock_guard<std::mutex> guard(progressLock);
-        progress(p);
+        progress(all);
     };
     auto work = [&] {
-        for (std::size_t i = nextSeed++; i < seeds.size(); i = nextSeed++)
+        for (std::size_t i = nextSeed++; i < seeds.size(); i = nextSeed++) {
             results[i] = solveLevel(level, seeds[i], options, cancel, progress ? oneAtATime : SolveProgressCallback());
+            ++seedsDone;
+        }
     };
     const auto threads = static_cast<std::size_t>(std::clamp<std::int32_t>(workers, 1, 64));
     std::vector<std::thread> pool;

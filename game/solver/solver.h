@@ -51,8 +51,10 @@ struct SolveResult {
 
 struct SolveProgress {
     std::uint32_t seed = 1;
-    std::int64_t states = 0;
-    double seconds = 0;
+    std::int64_t states = 0; // of this seed so far
+    double seconds = 0;      // of this seed so far
+    std::int32_t seedsDone = 0; // by solveSeeds: seeds finished, and how many there are
+    std::int32_t seedCount = 1;
 };
 // Called now and then from the thread that searches.
 using SolveProgressCallback = std::function<void(const SolveProgress&)>;

@@ -23,12 +23,30 @@ struct Hasher {
             add(static_cast<std::uint32_t>(values[i]) |
                 (i + 1 < N ? std::uint64_t{static_cast<std::uint32_t>(values[i + 1])} << 32 : 0));
     }
+    // The layers are most of the bytes: four independent lanes keep the multiplier busy, and
+    // the rotation carries every bit into the low ones on later rounds.
     void addCells(const std::vector<Cell>& cells)
     {
+        constexpr std::uint64_t K = 0x9FB21C651E98DF25ull;
+        auto round = [](std::uint64_t lane, std::uint64_t word) {
+            lane = (lane ^ word) * K;
+            return lane << 31 | lane >> 33;
+        };
+        auto word = [&](std::size_t i) { return cells[i] | std::uint64_t{cells[i + 1]} << 32; };
+        std::uint64_t a = h, b = h + 1, c = h + 2, d = h + 3;
         const std::size_t n = cells.size();
         std::size_t i = 0;
-        for (; i + 1 < n; i += 2) add(cells[i] | std::uint64_t{cells[i + 1]} << 32);
-        if (i < n) add(cells[i]);
+        for (; i + 8 <= n; i += 8) {
+            a = round(a, word(i));
+            b = round(b, word(i + 2));
+            c = round(c, word(i + 4));
+            d = round(d, word(i + 6));
+        }
+        for (; i < n; ++i) a = round(a, cells[i]);
+        add(a);
+        add(b);
+        add(c);
+        add(d);
         add(n);
     }
     std::uint64_t done() const { return h ^ (h >> 31); }

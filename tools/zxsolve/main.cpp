@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/level/level_checks.h"
+#include "common/level/level_file.h"
 #include "game/shell/game_files.h"
 #include "game/solver/solver.h"
 #include "tools/common/stderr_messages.h"
@@ -127,7 +129,14 @@ int main(int argc, char** argv)
     zx::StderrMessages messages;
     zx::Level level;
     const zx::GameLevelRead read = zx::readLevelForGame(levelPath, true, messages, level);
-    if (read.result != zx::LevelLoadResult::Loaded) return 2;
+    if (read.result != zx::LevelLoadResult::Loaded) {
+        // The game's message is all it says; the reason it refused the level helps a designer.
+        const zx::LevelReadOutcome file = zx::readLevelFile(levelPath);
+        if (file.status == zx::LevelReadStatus::Ok)
+            if (const auto problem = zx::checkLevelForGame(file.level))
+                std::cerr << "zxsolve: " << levelPath << ": " << zx::describe(*problem) << '\n';
+        return 2;
+    }
 
     std::vector<std::uint32_t> seeds;
     if (seedCount > 0)
@@ -137,8 +146,8 @@ int main(int argc, char** argv)
 
     const bool showProgress = zx::stderrIsTerminal();
     const zx::SolveProgressCallback progress = [](const zx::SolveProgress& p) {
-        std::cerr << "\rzxsolve: seed " << p.seed << ": " << p.states << " states, "
-                  << static_cast<std::int64_t>(p.seconds) << " s   " << std::flush;
+        std::cerr << "\rzxsolve: " << p.seedsDone << " of " << p.seedCount << " seeds done; seed " << p.seed << ": "
+                  << p.states << " states, " << static_cast<std::int64_t>(p.seconds) << " s   " << std::flush;
     };
     const std::atomic<bool> cancel{false};
     zx::SolveReport report;
