@@ -419,7 +419,8 @@ std::optional<std::string> ScriptedGame::runLine(const std::vector<std::string>&
             else if (verb != "keyup" && w[i] == "alt" && c == 0) c = 1;
             else known = false;
         }
-        if (!vk || !known) problem = "usage: " + verb + (verb == "keyup" ? " VK" : verb == "key" ? " VK [alt]" : " VK [repeat] [alt]");
+        if (!vk || !known)
+            problem = "usage: " + verb + (verb == "keyup" ? " VK" : verb == "key" ? " VK [alt]" : " VK [repeat] [alt]");
     } else if (verb == "pad") {
         const std::string button = n >= 2 ? w[1] : "";
         const std::string how = n == 3 ? w[2] : "";

@@ -283,16 +283,16 @@ void GameShell::showMenuState(std::int32_t id)
 
 void GameShell::startLevelCommand()
 {
-    newGame(g_);
+    newGame(play_.game);
     if (!loadLevel(true, true)) {
         recorder_.drop();
         return;
     }
     if (recorder_.recording()) {
-        recorder_.seedLevel(random_);
+        recorder_.seedLevel(play_.random);
         showMenuState(CmdStopRecording);
     }
-    startLevel(g_, random_, *this);
+    startLevel(play_.game, play_.random, *this);
     setGameRunning(true);
     showMenuState(CmdSaveGame);
     if (state_.DemoMode) showMenuState(CmdCancelDemo);
@@ -314,7 +314,7 @@ void GameShell::saveGame()
     if (!state_.GameRunning || state_.DemoMode) return;
     if (!ports_.host.fileDialog(SaveGameFileDialog, state_.SavedGamePath, &state_.SavedGameFileName)) return;
     const SavedGameNames names{state_.names.FirstLevelNumber, state_.names.LevelPath, state_.names.LevelFileName};
-    WriteSavedGame(state_.SavedGamePath, names, g_, plainMessages_);
+    WriteSavedGame(state_.SavedGamePath, names, play_.game, plainMessages_);
 }
 
 void GameShell::toggleSoundEffects()
@@ -350,17 +350,18 @@ bool GameShell::loadLevel(bool reportOpenFailure, bool recordFirst)
 {
     killAttractTimer();
     LevelNames& names = state_.names;
-    const GameLevelRead read = readLevelForGame(names.LevelPath, reportOpenFailure, mainMessages_, g_.level);
+    const GameLevelRead read =
+        readLevelForGame(names.LevelPath, reportOpenFailure, mainMessages_, play_.game.level);
     state_.levelLoadResult = read.result;
     if (read.result != LevelLoadResult::Loaded) return false;
-    g_.levelKind = static_cast<std::int32_t>(read.kind);
+    play_.game.levelKind = static_cast<std::int32_t>(read.kind);
     SetLevelCaption(names, recordFirst);
     ports_.host.setWindowTitle(levelTitle(names));
     if (!state_.DemoMode) return true;
 
     state_.levelLoadResult =
-        playbackFile_ ? loadDemonstrationFile(*playbackFile_, reportOpenFailure, mainMessages_, *demo_, random_)
-                      : loadDemonstration(names.LevelPath, reportOpenFailure, mainMessages_, *demo_, random_);
+        playbackFile_ ? loadDemonstrationFile(*playbackFile_, reportOpenFailure, mainMessages_, *demo_, play_.random)
+                      : loadDemonstration(names.LevelPath, reportOpenFailure, mainMessages_, *demo_, play_.random);
     if (state_.levelLoadResult != LevelLoadResult::Loaded) return false;
     ports_.host.setWindowTitle(demoTitle(names));
     return true;
@@ -372,7 +373,7 @@ bool GameShell::loadSavedGame()
     SavedGame saved;
     if (!ReadSavedGame(state_.SavedGamePath, mainMessages_, saved)) return false;
 
-    g_ = std::move(saved.state);
+    play_.game = std::move(saved.state);
     LevelNames& names = state_.names;
     names.FirstLevelNumber = saved.names.FirstLevelNumber;
     names.LevelPath = saved.names.LevelPath;
@@ -417,7 +418,8 @@ void GameShell::setGameRunning(bool running)
 {
     state_.GameRunning = running;
     if (running)
-        ports_.view.showGame({g_, settings_, clock_, random_, state_.DemoMode, settings_.PerfDisplay});
+        ports_.view.showGame(
+            {play_.game, settings_, play_.clock, play_.random, state_.DemoMode, settings_.PerfDisplay});
     else
         ports_.view.showStartScreen();
 }
@@ -437,7 +439,7 @@ void GameShell::endLostGame()
     stopClockNow(false);
     if (!state_.DemoMode) {
         // The dialog tells the two reasons apart by the lives left.
-        GameOverDialog gameOver(g_.lives);
+        GameOverDialog gameOver(play_.game.lives);
         ports_.host.runDialog(gameOver);
         SetLevelText(state_.names, false);
         OfferHighScore();
@@ -458,12 +460,12 @@ void GameShell::finishLevel()
         } else if (loadLevel(false, false)) {
             // The next track before the level opens the music, so each level plays its own.
             ++music_.CdTrack;
-            startLevel(g_, random_, *this); // sets exitCounter back to 0
+            startLevel(play_.game, play_.random, *this); // sets exitCounter back to 0
             repaint(false);
             startClockNow();
         }
     }
-    if (g_.exitCounter == 0) return;
+    if (play_.game.exitCounter == 0) return;
     // No next level (or a demonstration): the game ends as finished.
     if (!state_.DemoMode) {
         SetLevelText(state_.names, true);
@@ -475,11 +477,11 @@ void GameShell::finishLevel()
 
 void GameShell::OfferHighScore()
 {
-    const std::int32_t place = highScorePlace(scores_, g_.score);
+    const std::int32_t place = highScorePlace(scores_, play_.game.score);
     if (place == 0) return;
     HighScoreEntryDialog entry(place);
     if (ports_.host.runDialog(entry) != 1) return;
-    insertHighScore(scores_, place, entry.name(), ports_.host.shortDate(), g_.score, state_.names.LevelCaption);
+    insertHighScore(scores_, place, entry.name(), ports_.host.shortDate(), play_.game.score, state_.names.LevelCaption);
     HighScoreTableDialog table(scores_, ports_.host);
     ports_.host.runDialog(table);
 }

@@ -53,6 +53,8 @@ GameShell::GameShell(ShellPorts ports, ShellConfig config)
       plainMessages_(ports.host, MessageOwner::None), tickOutput_(std::make_unique<TickOutput>(*this)),
       clockPorts_{ports.timer, ports.joystick, mainMessages_, *this}
 {
+    // The title screen has no game: nothing of one counts until a game starts.
+    play_.game = GameState{};
 }
 
 GameShell::~GameShell() = default;
@@ -87,7 +89,7 @@ void GameShell::startUp()
 
 void GameShell::onCreate()
 {
-    seedRandom(random_, config_.calendarTime);
+    seedRandom(play_.random, config_.calendarTime);
     state_.ProgramDirectory = config_.programDirectory;
 
     SettingsSource source;
@@ -102,9 +104,9 @@ void GameShell::onCreate()
     ports_.view.createFramePens();
 
     // Room for one cell and one robot until the first level is loaded.
-    g_.level.fields.assign(1, 0);
-    g_.level.actors.assign(1, 0);
-    g_.robots.assign(1, Robot{});
+    play_.game.level.fields.assign(1, 0);
+    play_.game.level.actors.assign(1, 0);
+    play_.game.robots.assign(1, Robot{});
     *demo_ = DemoInput{};
 
     if (settings_.SoundEffects != 0) sounds_.LoadSounds(state_.ProgramDirectory);
@@ -124,9 +126,9 @@ void GameShell::checkColourDepth()
 
 void GameShell::onDestroy()
 {
-    if (clock_.clockStopped == 0) {
+    if (play_.clock.clockStopped == 0) {
         ports_.timer.stop();
-        clock_.clockStopped = 1;
+        play_.clock.clockStopped = 1;
     }
     finishRecording();
     ports_.view.deleteFramePens();
@@ -153,16 +155,16 @@ void GameShell::onClose()
 bool GameShell::startClockNow()
 {
     // The clock's start clears the input flags; a recorded game keeps its Escape over it.
-    const bool escape = input_.keyEscape;
+    const bool escape = play_.input.keyEscape;
     // When no joystick answers, the clock sets the settings back to the keyboard.
-    const bool started = startClock(clock_, state_.GameRunning, settings_, input_, clockPorts_);
-    if (recorder_.holdsEscape()) input_.keyEscape = escape;
+    const bool started = startClock(play_.clock, state_.GameRunning, settings_, play_.input, clockPorts_);
+    if (recorder_.holdsEscape()) play_.input.keyEscape = escape;
     return started;
 }
 
 bool GameShell::stopClockNow(bool pauseNotice)
 {
-    return stopClock(clock_, state_.GameRunning, pauseNotice, clockPorts_);
+    return stopClock(play_.clock, state_.GameRunning, pauseNotice, clockPorts_);
 }
 
 // The sound output exists only while the clock runs, and the music pauses with it.
@@ -189,12 +191,12 @@ void GameShell::clockReport(ClockReport report)
 void GameShell::onTickMessage()
 {
     if (!state_.GameRunning) {
-        dropTickMessage(clock_);
+        dropTickMessage(play_.clock);
         return;
     }
-    TickContext t{g_, input_, random_, settings_};
+    TickContext t{play_.game, play_.input, play_.random, settings_};
     TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr, recorder_.input()};
-    zx::onTickMessage(clock_, t, drivers, *this);
+    zx::onTickMessage(play_.clock, t, drivers, *this);
     if (recorder_.full()) afterRecordedTick();
 }
 
@@ -217,33 +219,33 @@ void GameShell::onKeyDown(std::int32_t vk, bool isRepeat)
     const KeyBinding* key = keyBindingFor(vk);
     if (!key) return;
     if (key->action == KeyAction::Pause) {
-        if (clock_.clockStopped == 0) stopClockNow(true);
+        if (play_.clock.clockStopped == 0) stopClockNow(true);
         else startClockNow();
         return;
     }
-    if (clock_.clockStopped != 0) return;
+    if (play_.clock.clockStopped != 0) return;
     // A direction key lets a player who was stopped by something in his way walk again.
     switch (key->action) {
     case KeyAction::Up:
-        input_.keyUp = true;
-        g_.walkBlocked = 0;
+        play_.input.keyUp = true;
+        play_.game.walkBlocked = 0;
         break;
     case KeyAction::Down:
-        input_.keyDown = true;
-        g_.walkBlocked = 0;
+        play_.input.keyDown = true;
+        play_.game.walkBlocked = 0;
         break;
     case KeyAction::Left:
-        input_.keyLeft = true;
-        g_.walkBlocked = 0;
+        play_.input.keyLeft = true;
+        play_.game.walkBlocked = 0;
         break;
     case KeyAction::Right:
-        input_.keyRight = true;
-        g_.walkBlocked = 0;
+        play_.input.keyRight = true;
+        play_.game.walkBlocked = 0;
         break;
-    case KeyAction::Space: input_.keySpace = true; break;
-    case KeyAction::Shift: input_.keyShift = true; break;
+    case KeyAction::Space: play_.input.keySpace = true; break;
+    case KeyAction::Shift: play_.input.keyShift = true; break;
     case KeyAction::Escape:
-        input_.keyEscape = true;
+        play_.input.keyEscape = true;
         if (state_.GameRunning && state_.DemoMode) onCommand(CmdCancelDemo);
         break;
     case KeyAction::Pause: break;
@@ -255,14 +257,14 @@ void GameShell::onKeyUp(std::int32_t vk)
     const KeyBinding* key = keyBindingFor(vk);
     if (!key) return;
     switch (key->action) {
-    case KeyAction::Up: input_.keyUp = false; break;
-    case KeyAction::Down: input_.keyDown = false; break;
-    case KeyAction::Left: input_.keyLeft = false; break;
-    case KeyAction::Right: input_.keyRight = false; break;
-    case KeyAction::Space: input_.keySpace = false; break;
-    case KeyAction::Shift: input_.keyShift = false; break;
+    case KeyAction::Up: play_.input.keyUp = false; break;
+    case KeyAction::Down: play_.input.keyDown = false; break;
+    case KeyAction::Left: play_.input.keyLeft = false; break;
+    case KeyAction::Right: play_.input.keyRight = false; break;
+    case KeyAction::Space: play_.input.keySpace = false; break;
+    case KeyAction::Shift: play_.input.keyShift = false; break;
     case KeyAction::Escape:
-        if (!recorder_.holdsEscape()) input_.keyEscape = false;
+        if (!recorder_.holdsEscape()) play_.input.keyEscape = false;
         break;
     case KeyAction::Pause: break;
     }

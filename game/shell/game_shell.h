@@ -26,6 +26,7 @@
 #include "game/sim/demo_input.h"
 #include "game/sim/game_state.h"
 #include "game/sim/level_start.h"
+#include "game/sim/play_session.h"
 
 namespace zx {
 
@@ -125,15 +126,15 @@ public:
     bool recording() const { return recorder_.recording(); }
 
     // The clock, for the timer thread's onTimer.
-    GameClock& clock() { return clock_; }
+    GameClock& clock() { return play_.clock; }
 
     // ---- What the view, the tools and the tests read ----
     const ShellState& state() const { return state_; }
     const Settings& settings() const { return settings_; }
     const HighScoreTable& highScores() const { return scores_; }
-    const GameState& game() const { return g_; }
-    const InputState& input() const { return input_; }
-    const RandomState& random() const { return random_; }
+    const GameState& game() const { return play_.game; }
+    const InputState& input() const { return play_.input; }
+    const RandomState& random() const { return play_.random; }
     const BackgroundMusic& music() const { return music_; }
     const SoundEffects& sounds() const { return sounds_; }
     const GraphicsFile& graphics() const { return graphics_; }
@@ -207,14 +208,13 @@ private:
     Settings settings_;
     HighScoreTable scores_;
 
-    GameState g_;
-    InputState input_;
-    RandomState random_;
+    // The game, its input flags, its generator and its clock. Its rules are settings_, the
+    // shell's own keys beside them; the session's copy of the rules is not played by here.
+    PlaySession play_;
     std::unique_ptr<DemoInput> demo_;
     DemoRecorder recorder_;
     std::optional<std::string> playbackFile_; // the demonstration a start plays, when not beside its level
     std::vector<CommandLineStart> queuedStarts_;
-    GameClock clock_;
 
     SoundEffects sounds_;
     BackgroundMusic music_;

@@ -93,7 +93,6 @@ public:
     // bar hidden until the pointer touches the top edge or Alt is pressed.
     void setFullScreen(bool on) override;
 
-    bool fullScreen() const { return fullScreen_; }
     // The factor the window shows the surface at outside full screen.
     std::int32_t windowScale() const { return scale_; }
 

@@ -26,7 +26,8 @@ protected:
     std::vector<std::string> linesAfter(const std::string& event) const
     {
         const auto last = std::find(lines().rbegin(), lines().rend(), "> " + event);
-        const auto next = std::find_if(last.base(), lines().end(), [](const std::string& l) { return l.starts_with("> "); });
+        const auto next =
+            std::find_if(last.base(), lines().end(), [](const std::string& l) { return l.starts_with("> "); });
         return {last.base(), next};
     }
 
