@@ -13,8 +13,8 @@
 
 #include "common/level/level_file.h"
 #include "game/solution/solution_player.h"
-#include "game/solver/solver.h"
-#include "game/solver/state_hash.h"
+#include "game/solve/solver.h"
+#include "game/solve/state_hash.h"
 
 namespace zx {
 namespace {

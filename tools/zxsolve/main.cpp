@@ -10,7 +10,7 @@
 #include "common/level/level_checks.h"
 #include "common/level/level_file.h"
 #include "game/shell/game_files.h"
-#include "game/solver/solver.h"
+#include "game/solve/solver.h"
 #include "tools/common/stderr_messages.h"
 #include "tools/zxsolve/solve_report.h"
 #include "tools/zxsolve/terminal.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/solver/solver.h"
+#include "game/solve/solver.h"
 
 namespace zx {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/solution/solution_player.h"
-#include "game/solver/solver.h"
+#include "game/solve/solver.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/param_name.h"
 

@@ -1,4 +1,4 @@
-#include "game/solver/state_hash.h"
+#include "game/solve/state_hash.h"
 
 #include <cstddef>
 #include <vector>

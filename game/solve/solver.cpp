@@ -1,4 +1,4 @@
-#include "game/solver/solver.h"
+#include "game/solve/solver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,8 +11,8 @@
 #include "game/sim/demo_input.h"
 #include "game/sim/heading_step.h"
 #include "game/solution/solution_player.h"
-#include "game/solver/state_hash.h"
-#include "game/solver/state_table.h"
+#include "game/solve/state_hash.h"
+#include "game/solve/state_table.h"
 
 namespace zx {
 
