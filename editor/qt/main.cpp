@@ -24,6 +24,7 @@
 #include "common/qt/qt_text.h"
 #include "common/io/user_folders.h"
 #include "common/qt/model_dialog.h"
+#include "common/qt/picture_file.h"
 #include "editor/editor_menu.h"
 #include "editor/qt/editor_program.h"
 
@@ -160,13 +161,13 @@ int main(int argc, char** argv)
             if (QGuiApplication::platformName() == QStringLiteral("xcb"))
                 if (QScreen* screen = QGuiApplication::primaryScreen()) shot = screen->grabWindow(0);
             if (shot.isNull()) shot = program.window().grab();
-            shot.save(screenshot);
+            zx::savePicture(shot, screenshot);
             if (toolWindows) {
                 const QString stem = screenshot.endsWith(QStringLiteral(".png")) ? screenshot.chopped(4) : screenshot;
                 if (auto* w = program.window().toolWindow(zx::ToolWindow::Toolbox))
-                    w->grab().save(stem + QStringLiteral("-toolbox.png"));
+                    zx::savePicture(w->grab(), stem + QStringLiteral("-toolbox.png"));
                 if (auto* w = program.window().toolWindow(zx::ToolWindow::MouseButtons))
-                    w->grab().save(stem + QStringLiteral("-mousebuttons.png"));
+                    zx::savePicture(w->grab(), stem + QStringLiteral("-mousebuttons.png"));
             }
             QApplication::exit(0);
         });

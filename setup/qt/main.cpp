@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "common/qt/picture_file.h"
 #include "common/qt/qt_text.h"
 #include "setup/copy_interruption.h"
 #include "setup/installation_record_std.h"
@@ -153,7 +154,7 @@ void saveScreen(const std::string& directory, const char* name)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QString file = QDir(zx::qtText(directory)).filePath(QString::fromUtf8(name));
-    if (!screen->grabWindow(0).save(file)) std::fprintf(stderr, "setup: cannot save %s\n", qPrintable(file));
+    if (!zx::savePicture(screen->grabWindow(0), file)) std::fprintf(stderr, "setup: cannot save %s\n", qPrintable(file));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "common/io/data_directory.h"
 #include "common/io/user_folders.h"
 #include "common/qt/help_window.h"
+#include "common/qt/picture_file.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/qt/game_program.h"
 #include "game/shell/settings_location.h"
@@ -133,7 +134,7 @@ int main(int argc, char** argv)
         help.showContents();
         if (!screenshot.isEmpty())
             QTimer::singleShot(after, &help, [&help, screenshot] {
-                help.grab().save(screenshot);
+                zx::savePicture(help.grab(), screenshot);
                 QApplication::exit(0);
             });
         return QApplication::exec();
@@ -156,9 +157,9 @@ int main(int argc, char** argv)
     bool shotTaken = false;
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(after, &program.window(), [&program, &shotTaken, screenshot] {
-            program.window().grab().save(screenshot);
+            zx::savePicture(program.window().grab(), screenshot);
             if (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->grab().save(screenshot + QStringLiteral("-dialog.png"));
+                zx::savePicture(dialog->grab(), screenshot + QStringLiteral("-dialog.png"));
             shotTaken = true;
             QApplication::exit(0);
         });
