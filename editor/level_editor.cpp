@@ -345,10 +345,8 @@ void LevelEditor::undoOrRedo(bool undo)
 {
     // While a mouse gesture runs its change is not complete, and its frame is on the screen.
     if (mouse_.gestureActive()) return;
-    if (undo)
-        document_.undo();
-    else
-        document_.redo();
+    if (undo) document_.undo();
+    else document_.redo();
 }
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------

@@ -6,6 +6,13 @@
 
 namespace zx {
 
+namespace {
+
+constexpr const char* EditorTitleUntitled = "Level Editor for Zarnix - Untitled";
+constexpr const char* EditorTitlePrefix = "Level Editor for Zarnix - ";
+
+} // namespace
+
 void TitleAndMenus::showAll()
 {
     showTitle();

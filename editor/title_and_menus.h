@@ -3,15 +3,10 @@
 // file and marking unsaved changes, and the menu entries Save, Undo and Redo. It follows the
 // document's changes; no command sets them itself.
 
-#include <cstdint>
-
 #include "editor/editor_host.h"
 #include "editor/level_document.h"
 
 namespace zx {
-
-inline constexpr const char* EditorTitleUntitled = "Level Editor for Zarnix - Untitled";
-inline constexpr const char* EditorTitlePrefix = "Level Editor for Zarnix - ";
 
 class TitleAndMenus final : public DocumentListener {
 public:

@@ -122,7 +122,6 @@ private:
 EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentUserFolderEnvironment(), "."))
 {
     setObjectName(QLatin1String(EditorWindowClass));
-    QMainWindow::setWindowTitle(QLatin1String(EditorTitleUntitled));
 
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
