@@ -9,7 +9,7 @@ void HeadlessLevelRun::start(const std::optional<HeadlessView>& view, std::int32
 {
     perfDisplay_ = perfDisplay;
     session_.startLevel();
-    ClockPorts ports{quiet_.timer, quiet_.joystick, quiet_.window, messages, quiet_.sound, quiet_.music};
+    ClockPorts ports{quiet_.timer, quiet_.joystick, messages, quiet_.report};
     session_.startClock(ports);
 
     if (!view) return;

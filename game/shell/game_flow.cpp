@@ -147,7 +147,7 @@ bool GameShell::leaveRunningGame(std::int32_t id)
         EndGame(id == CmdLoadGame || demonstration, id != CmdLoadGame);
         repaint(true);
     }
-    ports_.host.enableMenuItem(CmdCancelDemo, false);
+    showMenuState(CmdCancelDemo);
     music_.CdTrack = settings_.StartTrack;
     return true;
 }
@@ -180,7 +180,7 @@ void GameShell::startCommand(std::int32_t id, const std::string* chosenLevel)
         if (!host.fileDialog(LoadGameFileDialog, state_.SavedGamePath, &state_.SavedGameFileName)) return;
         if (!loadSavedGame()) return;
         setGameRunning(true);
-        host.enableMenuItem(CmdSaveGame, true);
+        showMenuState(CmdSaveGame);
         repaint(true);
         startClockNow();
         break;
@@ -201,7 +201,7 @@ void GameShell::startCommand(std::int32_t id, const std::string* chosenLevel)
             names.LevelFileName = FirstLevelFile;
         }
         if (!host.fileDialog(RecordDemoFileDialog, state_.DemoFilePath, nullptr)) return;
-        recording_ = std::make_unique<Recording>(Recording{state_.DemoFilePath, {}});
+        recorder_.begin(state_.DemoFilePath);
         startLevelCommand();
         break;
     case CmdPlayDemo: {
@@ -251,49 +251,51 @@ bool GameShell::playDemonstration(const std::string& demoPath, const std::string
     return startPlayback(demoPath);
 }
 
+// The demonstration holds no more; the game goes on unrecorded.
 void GameShell::afterRecordedTick()
 {
-    if (!recording_->input.full()) return;
-    // The demonstration holds no more; the game goes on unrecorded.
     const bool wasRunning = stopClockNow(false);
     finishRecording();
-    ports_.host.messageBox("The demonstration holds no more than 20000 ticks: the recording has stopped "
-                           "and was saved. The game goes on.",
-                           GameCaption, MessageIcon::Information, MessageButtons::Ok, MessageOwner::MainWindow);
+    ports_.host.messageBox(RecordingFullText, GameCaption, MessageIcon::Information, MessageButtons::Ok,
+                           MessageOwner::MainWindow);
     if (wasRunning) startClockNow();
 }
 
 void GameShell::finishRecording()
 {
-    if (!recording_) return;
-    const std::unique_ptr<Recording> done = std::move(recording_);
-    ports_.host.enableMenuItem(CmdStopRecording, false);
-    if (!writeDemonstration(done->file, done->input.seed, done->input.input))
-        plainMessages_.notify("Cannot create file!", "Error", MessageIcon::Warning);
+    if (!recorder_.recording()) return;
+    const bool written = recorder_.finish();
+    showMenuState(CmdStopRecording);
+    if (!written) plainMessages_.notify("Cannot create file!", "Error", MessageIcon::Warning);
+}
+
+void GameShell::showMenuState(std::int32_t id)
+{
+    bool enabled = false;
+    switch (id) {
+    case CmdSaveGame: enabled = state_.GameRunning && !state_.DemoMode; break;
+    case CmdCancelDemo: enabled = state_.GameRunning && state_.DemoMode; break;
+    case CmdStopRecording: enabled = recorder_.recording(); break;
+    default: return;
+    }
+    ports_.host.enableMenuItem(id, enabled);
 }
 
 void GameShell::startLevelCommand()
 {
-    GameHost& host = ports_.host;
     newGame(g_);
     if (!loadLevel(true, true)) {
-        recording_.reset();
+        recorder_.drop();
         return;
     }
-    if (recording_) {
-        // Seeded where playback seeds it: after the level was read, before it starts.
-        recording_->input.seed = static_cast<std::uint32_t>(nextRandom(random_));
-        seedRandom(random_, recording_->input.seed);
-        host.enableMenuItem(CmdStopRecording, true);
+    if (recorder_.recording()) {
+        recorder_.seedLevel(random_);
+        showMenuState(CmdStopRecording);
     }
-    startLevel(g_, random_, levelMusic());
+    startLevel(g_, random_, *this);
     setGameRunning(true);
-    if (state_.DemoMode) {
-        host.enableMenuItem(CmdSaveGame, false);
-        host.enableMenuItem(CmdCancelDemo, true);
-    } else {
-        host.enableMenuItem(CmdSaveGame, true);
-    }
+    showMenuState(CmdSaveGame);
+    if (state_.DemoMode) showMenuState(CmdCancelDemo);
     repaint(true);
     startClockNow();
 }
@@ -302,8 +304,8 @@ void GameShell::cancelDemonstration()
 {
     if (!state_.GameRunning || !state_.DemoMode) return;
     EndGame(true, true);
-    ports_.host.enableMenuItem(CmdSaveGame, false);
-    ports_.host.enableMenuItem(CmdCancelDemo, false);
+    showMenuState(CmdSaveGame);
+    showMenuState(CmdCancelDemo);
     repaint(true);
 }
 
@@ -405,8 +407,8 @@ void GameShell::EndGame(bool clearLevelNames, bool clearSavedGameNames)
     }
     setGameRunning(false);
     ports_.host.setWindowTitle(TitleScreenTitle);
-    ports_.host.enableMenuItem(CmdSaveGame, false);
-    ports_.host.enableMenuItem(CmdCancelDemo, false);
+    showMenuState(CmdSaveGame);
+    showMenuState(CmdCancelDemo);
     if (!state_.AttractTimerSet) setAttractTimer(AttractAgainDelayMs);
     killDemoLimitTimer();
 }
@@ -456,7 +458,7 @@ void GameShell::finishLevel()
         } else if (loadLevel(false, false)) {
             // The next track before the level opens the music, so each level plays its own.
             ++music_.CdTrack;
-            startLevel(g_, random_, levelMusic()); // sets exitCounter back to 0
+            startLevel(g_, random_, *this); // sets exitCounter back to 0
             repaint(false);
             startClockNow();
         }

@@ -9,60 +9,7 @@
 
 namespace zx {
 
-// ---- The clock's and the tick's ports, answered by the shell ------------------------------------
-
-class GameShell::ClockWindow final : public ClockWindowPort {
-public:
-    explicit ClockWindow(GameShell& shell) : shell_(shell) {}
-    void fellBackToKeyboard() override
-    {
-        shell_.ports_.host.checkMenuItem(CmdKeyboard, true);
-        shell_.ports_.host.checkMenuItem(CmdJoystick, false);
-    }
-    void invalidate() override { shell_.ports_.host.invalidate(false); }
-
-private:
-    GameShell& shell_;
-};
-
-class GameShell::ClockSound final : public SoundDevicePort {
-public:
-    explicit ClockSound(GameShell& shell) : shell_(shell) {}
-    void openSoundDevice() override { shell_.sounds_.OpenSoundDevice(shell_.settings_.SoundEffects); }
-    void closeSoundDevice() override { shell_.sounds_.CloseSoundDevice(shell_.settings_.SoundEffects); }
-
-private:
-    GameShell& shell_;
-};
-
-class GameShell::ClockMusic final : public MusicPausePort {
-public:
-    explicit ClockMusic(GameShell& shell) : shell_(shell) {}
-    bool musicDeviceOpen() override { return shell_.music_.isOpen(); }
-    void resumeMusic() override { shell_.music_.ResumeMusic(); }
-    void pauseMusic() override { shell_.music_.PauseMusic(); }
-
-private:
-    GameShell& shell_;
-};
-
-class GameShell::LevelMusic final : public LevelMusicPort {
-public:
-    explicit LevelMusic(GameShell& shell) : shell_(shell) {}
-    void startMusic() override { shell_.music_.StartMusic(shell_.musicChoice()); }
-
-private:
-    GameShell& shell_;
-};
-
-class GameShell::TickEnds final : public TickEndPort {
-public:
-    explicit TickEnds(GameShell& shell) : shell_(shell) {}
-    void handleTickEnd(TickEnd end) override { shell_.handleTickEnd(end); }
-
-private:
-    GameShell& shell_;
-};
+// ---- The tick's output ----------------------------------------------------------------------------
 
 // The view draws; the sound effects play.
 class GameShell::TickOutput final : public TickOutputPort {
@@ -103,18 +50,14 @@ constexpr const char* SixteenColourText =
 GameShell::GameShell(ShellPorts ports, ShellConfig config)
     : ports_(ports), config_(std::move(config)), demo_(std::make_unique<DemoInput>()), sounds_(ports.waveOut),
       music_(ports.musicDevice), mainMessages_(ports.host, MessageOwner::MainWindow),
-      plainMessages_(ports.host, MessageOwner::None), clockWindow_(std::make_unique<ClockWindow>(*this)),
-      clockSound_(std::make_unique<ClockSound>(*this)), clockMusic_(std::make_unique<ClockMusic>(*this)),
-      levelMusic_(std::make_unique<LevelMusic>(*this)), tickEnds_(std::make_unique<TickEnds>(*this)),
-      tickOutput_(std::make_unique<TickOutput>(*this))
+      plainMessages_(ports.host, MessageOwner::None), tickOutput_(std::make_unique<TickOutput>(*this)),
+      clockPorts_{ports.timer, ports.joystick, mainMessages_, *this}
 {
-    clockPorts_ = std::make_unique<ClockPorts>(
-        ClockPorts{ports_.timer, ports_.joystick, *clockWindow_, mainMessages_, *clockSound_, *clockMusic_});
 }
 
 GameShell::~GameShell() = default;
 
-LevelMusicPort& GameShell::levelMusic() { return *levelMusic_; }
+void GameShell::startMusic() { music_.StartMusic(musicChoice()); }
 
 // ---- Start-up and shut-down ---------------------------------------------------------------------
 
@@ -209,33 +152,50 @@ void GameShell::onClose()
 
 bool GameShell::startClockNow()
 {
-    // Playback never clears a given-up life's Escape (only the tick does), so a recorded game
-    // keeps it over a pause as well.
+    // The clock's start clears the input flags; a recorded game keeps its Escape over it.
     const bool escape = input_.keyEscape;
     // When no joystick answers, the clock sets the settings back to the keyboard.
-    const bool started = startClock(clock_, state_.GameRunning, settings_, input_, *clockPorts_);
-    if (recording_) input_.keyEscape = escape;
+    const bool started = startClock(clock_, state_.GameRunning, settings_, input_, clockPorts_);
+    if (recorder_.holdsEscape()) input_.keyEscape = escape;
     return started;
 }
 
 bool GameShell::stopClockNow(bool pauseNotice)
 {
-    return stopClock(clock_, state_.GameRunning, pauseNotice, *clockPorts_);
+    return stopClock(clock_, state_.GameRunning, pauseNotice, clockPorts_);
+}
+
+// The sound output exists only while the clock runs, and the music pauses with it.
+void GameShell::clockReport(ClockReport report)
+{
+    switch (report) {
+    case ClockReport::FellBackToKeyboard:
+        ports_.host.checkMenuItem(CmdKeyboard, true);
+        ports_.host.checkMenuItem(CmdJoystick, false);
+        break;
+    case ClockReport::Starting:
+        sounds_.OpenSoundDevice(settings_.SoundEffects);
+        if (music_.isOpen()) music_.ResumeMusic();
+        break;
+    case ClockReport::StartFailed:
+    case ClockReport::Stopped:
+        sounds_.CloseSoundDevice(settings_.SoundEffects);
+        if (music_.isOpen()) music_.PauseMusic();
+        if (report == ClockReport::Stopped) ports_.host.invalidate(false); // the pause state shows
+        break;
+    }
 }
 
 void GameShell::onTickMessage()
 {
     if (!state_.GameRunning) {
-        // A tick that was on its way when the game ended has no game left to check.
-        const std::lock_guard<std::mutex> guard(clock_.lock);
-        if (clock_.ticksInFlight > 0) --clock_.ticksInFlight;
+        dropTickMessage(clock_);
         return;
     }
     TickContext t{g_, input_, random_, settings_};
-    TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr,
-                        recording_ ? &recording_->input : nullptr};
-    zx::onTickMessage(clock_, t, drivers, *tickEnds_);
-    if (recording_) afterRecordedTick();
+    TickDrivers drivers{*tickOutput_, nullptr, state_.DemoMode ? demo_.get() : nullptr, recorder_.input()};
+    zx::onTickMessage(clock_, t, drivers, *this);
+    if (recorder_.full()) afterRecordedTick();
 }
 
 void GameShell::onActivateApp(bool activated)
@@ -302,9 +262,7 @@ void GameShell::onKeyUp(std::int32_t vk)
     case KeyAction::Space: input_.keySpace = false; break;
     case KeyAction::Shift: input_.keyShift = false; break;
     case KeyAction::Escape:
-        // Playback sets Escape and leaves it until a life is given up; a recorded game does the
-        // same, or a short press while walking would cost a life in the playback only.
-        if (!recording_) input_.keyEscape = false;
+        if (!recorder_.holdsEscape()) input_.keyEscape = false;
         break;
     case KeyAction::Pause: break;
     }

@@ -14,6 +14,7 @@
 #include "common/gfx/palette.h"
 #include "game/audio/music.h"
 #include "game/audio/sound_effects.h"
+#include "game/shell/demo_recorder.h"
 #include "game/shell/game_host.h"
 #include "game/shell/high_scores.h"
 #include "game/shell/settings.h"
@@ -71,11 +72,12 @@ struct CommandLineStart {
 //   WM_MOUSEMOVE, WM_LBUTTONDOWN/UP    onMouseMove, onButtonDown, onButtonUp (client coordinates)
 // Ours beside them: the pads' poll timer calls pollPads. The conditions of each message (no game
 // running for the mouse and the attract timer, ...) are checked here, so the window passes every
-// such message on.
-class GameShell {
+// such message on. The clock's reports, the end of a tick and a level's music are answered by the
+// shell itself.
+class GameShell final : private ClockReportPort, private TickEndPort, private LevelMusicPort {
 public:
     GameShell(ShellPorts ports, ShellConfig config);
-    ~GameShell();
+    ~GameShell() override;
     GameShell(const GameShell&) = delete;
     GameShell& operator=(const GameShell&) = delete;
 
@@ -120,7 +122,7 @@ public:
     // False when either cannot be loaded (the loader has said why).
     bool playDemonstration(const std::string& demoPath, const std::string& levelPath);
     // The game in progress is being recorded.
-    bool recording() const { return recording_ != nullptr; }
+    bool recording() const { return recorder_.recording(); }
 
     // The clock, for the timer thread's onTimer.
     GameClock& clock() { return clock_; }
@@ -138,11 +140,6 @@ public:
     const Palette& palette() const { return palette_; }
 
 private:
-    class ClockWindow;
-    class ClockSound;
-    class ClockMusic;
-    class LevelMusic;
-    class TickEnds;
     class TickOutput;
 
     // Start-up and shut-down
@@ -162,6 +159,7 @@ private:
     // Clock
     bool startClockNow();
     bool stopClockNow(bool pauseNotice);
+    void clockReport(ClockReport report) override;
 
     // Commands and game flow
     // `chosenLevel`, when given, answers Start at Level's file dialog.
@@ -174,6 +172,9 @@ private:
     bool startPlayback(const std::string& demoPath);
     // Writes the recording, if one runs, and ends it.
     void finishRecording();
+    // The entries Save Game, Cancel (the demonstration) and Stop Recording follow the state: each
+    // shows here what the state says of it now.
+    void showMenuState(std::int32_t id);
     void afterRecordedTick();
     void cancelDemonstration();
     void saveGame();
@@ -186,14 +187,14 @@ private:
     void repaint(bool erase);
     bool loadLevel(bool reportOpenFailure, bool recordFirst);
     bool loadSavedGame();
-    void handleTickEnd(TickEnd end);
+    void handleTickEnd(TickEnd end) override;
     void endLostGame();
     void finishLevel();
     void OfferHighScore();
     MessageAnswer ask(const char* question);
 
     MusicChoice musicChoice() const;
-    LevelMusicPort& levelMusic();
+    void startMusic() override; // as a level starts
     std::string inProgramDirectory(const std::string& fileName) const;
 
     ShellPorts ports_;
@@ -210,11 +211,7 @@ private:
     InputState input_;
     RandomState random_;
     std::unique_ptr<DemoInput> demo_;
-    struct Recording {
-        std::string file;
-        DemoRecording input;
-    };
-    std::unique_ptr<Recording> recording_;   // while the game is recorded
+    DemoRecorder recorder_;
     std::optional<std::string> playbackFile_; // the demonstration a start plays, when not beside its level
     std::vector<CommandLineStart> queuedStarts_;
     GameClock clock_;
@@ -226,13 +223,8 @@ private:
 
     HostMessages mainMessages_;   // owned by the main window
     HostMessages plainMessages_;  // without an owner
-    std::unique_ptr<ClockWindow> clockWindow_;
-    std::unique_ptr<ClockSound> clockSound_;
-    std::unique_ptr<ClockMusic> clockMusic_;
-    std::unique_ptr<LevelMusic> levelMusic_;
-    std::unique_ptr<TickEnds> tickEnds_;
     std::unique_ptr<TickOutput> tickOutput_;
-    std::unique_ptr<ClockPorts> clockPorts_;
+    ClockPorts clockPorts_;
 };
 
 } // namespace zx

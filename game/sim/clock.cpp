@@ -38,7 +38,7 @@ void probeJoystick(GameClock& clock, SimSettings& settings, InputState& input, C
     }
     settings.Joystick = 0;
     clock.joystick.port = nullptr;
-    ports.window.fellBackToKeyboard();
+    ports.report.clockReport(ClockReport::FellBackToKeyboard);
     ports.messages.notify(NoJoystickText, "Zarnix", MessageIcon::Information);
 }
 
@@ -59,8 +59,7 @@ bool startClock(GameClock& clock, bool gameRunning, SimSettings& settings, Input
 
     probeJoystick(clock, settings, input, ports);
 
-    ports.sound.openSoundDevice();
-    if (ports.music.musicDeviceOpen()) ports.music.resumeMusic();
+    ports.report.clockReport(ClockReport::Starting);
 
     const TimerCaps caps = ports.timer.getDevCaps();
     clock.timerResolution = std::min(std::max(caps.periodMin, MinTimerResolution), caps.periodMax);
@@ -72,8 +71,7 @@ bool startClock(GameClock& clock, bool gameRunning, SimSettings& settings, Input
     if (!ports.timer.start(settings.GameSpeedMS, clock.timerResolution)) {
         ports.messages.notify(NoTimerText, "Error", MessageIcon::Stop);
         // The clock stays stopped, so the devices it opened go back to their stopped state.
-        ports.sound.closeSoundDevice();
-        if (ports.music.musicDeviceOpen()) ports.music.pauseMusic();
+        ports.report.clockReport(ClockReport::StartFailed);
         return false;
     }
 
@@ -90,11 +88,7 @@ bool stopClock(GameClock& clock, bool gameRunning, bool pauseNotice, ClockPorts&
 
     ports.timer.stop();
     clock.clockStopped = 1;
-
-    ports.sound.closeSoundDevice();
-    if (ports.music.musicDeviceOpen()) ports.music.pauseMusic();
-
-    ports.window.invalidate();
+    ports.report.clockReport(ClockReport::Stopped);
     return true;
 }
 
@@ -115,6 +109,12 @@ void onTimer(GameClock& clock, TickPoster& poster)
     } else {
         clock.callbacksSincePost = saturatingAdd(clock.callbacksSincePost, 1);
     }
+}
+
+void dropTickMessage(GameClock& clock)
+{
+    const std::lock_guard<std::mutex> guard(clock.lock);
+    if (clock.ticksInFlight > 0) --clock.ticksInFlight;
 }
 
 TickEnd onTickMessage(GameClock& clock, TickContext& t, TickDrivers& drivers, TickEndPort& shell)

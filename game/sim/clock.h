@@ -47,31 +47,19 @@ public:
     virtual void postTick() = 0;
 };
 
-// What the clock tells the main window: that the joystick chosen did not answer, so the keyboard
-// steers from now on (the window moves its input-device mark), and a repaint so the pause state
-// shows.
-class ClockWindowPort {
-public:
-    virtual ~ClockWindowPort() = default;
-    virtual void fellBackToKeyboard() = 0;
-    virtual void invalidate() = 0;
+// What changed as the clock started or stopped, told the moment it happens so that the shell's
+// answer (its devices, menu and window) keeps its place among the clock's own steps.
+enum class ClockReport {
+    FellBackToKeyboard, // the joystick chosen did not answer: the keyboard steers from now on
+    Starting,           // the timer is about to start: the sound output opens, the music goes on
+    StartFailed,        // no timer could be created: what Starting opened goes back
+    Stopped,            // the timer stopped: the sound output closes, the music pauses, the pause shows
 };
 
-// The sound output exists only while the clock runs.
-class SoundDevicePort {
+class ClockReportPort {
 public:
-    virtual ~SoundDevicePort() = default;
-    virtual void openSoundDevice() = 0;
-    virtual void closeSoundDevice() = 0; // stops what plays, then closes
-};
-
-// The music pauses with the clock.
-class MusicPausePort {
-public:
-    virtual ~MusicPausePort() = default;
-    virtual bool musicDeviceOpen() = 0;
-    virtual void resumeMusic() = 0;
-    virtual void pauseMusic() = 0;
+    virtual ~ClockReportPort() = default;
+    virtual void clockReport(ClockReport report) = 0;
 };
 
 // The shell's reaction to a tick that ended the game or the level (dialogs, the next level).
@@ -94,23 +82,9 @@ public:
     void postTick() override {}
 };
 
-class NullClockWindow final : public ClockWindowPort {
+class NullClockReport final : public ClockReportPort {
 public:
-    void fellBackToKeyboard() override {}
-    void invalidate() override {}
-};
-
-class NullSoundDevice final : public SoundDevicePort {
-public:
-    void openSoundDevice() override {}
-    void closeSoundDevice() override {}
-};
-
-class NullMusicPause final : public MusicPausePort {
-public:
-    bool musicDeviceOpen() override { return false; }
-    void resumeMusic() override {}
-    void pauseMusic() override {}
+    void clockReport(ClockReport) override {}
 };
 
 class NullTickEnd final : public TickEndPort {
@@ -121,22 +95,18 @@ public:
 struct ClockPorts {
     TickTimer& timer;
     JoystickPort& joystick;
-    ClockWindowPort& window;
     MessageBoxPort& messages;
-    SoundDevicePort& sound;
-    MusicPausePort& music;
+    ClockReportPort& report;
 };
 
 // Ports that do nothing: a timer that always starts, no joystick, silent messages.
 struct NullClockPorts {
     NullTickTimer timer;
     NoJoystick joystick;
-    NullClockWindow window;
     SilentMessageBox messages;
-    NullSoundDevice sound;
-    NullMusicPause music;
+    NullClockReport report;
 
-    ClockPorts ports() { return {timer, joystick, window, messages, sound, music}; }
+    ClockPorts ports() { return {timer, joystick, messages, report}; }
 };
 
 // ---- State --------------------------------------------------------------------------------------
@@ -201,6 +171,10 @@ bool stopClock(GameClock& clock, bool gameRunning, bool pauseNotice, ClockPorts&
 
 // The timer callback (timer thread).
 void onTimer(GameClock& clock, TickPoster& poster);
+
+// A tick message that arrived with no game left to check (it was on its way when the game
+// ended): it only counts as done.
+void dropTickMessage(GameClock& clock);
 
 // The tick message (main thread): the tick if the clock runs, the end checks in their order
 // (with the shell's reaction), then the tick counts as done. Returns what ended, if anything.

@@ -218,6 +218,19 @@ TEST_F(ShellWindow, TheMusicDialogRestartsTheMusicOfARunningGame)
     EXPECT_TRUE(inOrder({"end MUSIK -> 1", "music close"}, indexOf("> command music")));
 }
 
+// The clock reports its pauses; the shell pauses and resumes the music only while its device is
+// open (the test above shows it open).
+TEST_F(ShellWindow, APauseLeavesAClosedMusicDeviceAlone)
+{
+    writeLevel("Level01.zxl", corridorLevel());
+    writeSettings(std::string(NoSettings) + "Music=0\n");
+    run("command new\ntick 2\nkey P\nkey P\n");
+    const std::size_t pause = indexOf("> key P");
+    EXPECT_TRUE(inOrder({"> key P", "clock stop", "> key P", "clock start 16 ms, resolution 5 ms"}, pause));
+    EXPECT_TRUE(std::none_of(lines().begin() + static_cast<std::ptrdiff_t>(pause), lines().end(),
+                             [](const std::string& line) { return line.starts_with("music "); }));
+}
+
 TEST_F(ShellWindow, HelpAndTheSmallDialogsComeFromTheMenu)
 {
     writeSettings(NoSettings);

@@ -21,10 +21,16 @@ public:
     bool start(std::int32_t periodMs, std::int32_t resolutionMs) override
     {
         starts.push_back({periodMs, resolutionMs});
+        if (log) log->push_back(startSucceeds ? "timer start" : "timer refused");
         return startSucceeds;
     }
-    void stop() override { ++stops; }
+    void stop() override
+    {
+        ++stops;
+        if (log) log->push_back("timer stop");
+    }
 
+    std::vector<std::string>* log = nullptr; // where the starts and stops go beside the reports
     TimerCaps caps{1, 1000000};
     bool startSucceeds = true;
     std::vector<std::pair<std::int32_t, std::int32_t>> starts; // period, resolution
@@ -55,18 +61,19 @@ public:
     std::vector<std::int32_t> rangesRead;
 };
 
-// Keeps one log of what the clock did to the window, the sound and the music, in order.
-class DeviceLog final : public ClockWindowPort, public SoundDevicePort, public MusicPausePort {
+// Keeps one log of what the clock reported, in order, with the timer's starts and stops.
+class ReportLog final : public ClockReportPort {
 public:
-    void fellBackToKeyboard() override { log.push_back("fell back to the keyboard"); }
-    void invalidate() override { log.push_back("invalidate"); }
-    void openSoundDevice() override { log.push_back("open sound"); }
-    void closeSoundDevice() override { log.push_back("close sound"); }
-    bool musicDeviceOpen() override { return musicOpen; }
-    void resumeMusic() override { log.push_back("resume music"); }
-    void pauseMusic() override { log.push_back("pause music"); }
+    void clockReport(ClockReport report) override
+    {
+        switch (report) {
+        case ClockReport::FellBackToKeyboard: log.push_back("fell back to the keyboard"); break;
+        case ClockReport::Starting: log.push_back("starting"); break;
+        case ClockReport::StartFailed: log.push_back("start failed"); break;
+        case ClockReport::Stopped: log.push_back("stopped"); break;
+        }
+    }
 
-    bool musicOpen = false;
     std::vector<std::string> log;
 };
 
@@ -78,7 +85,8 @@ public:
 
 class Clock : public ::testing::Test {
 protected:
-    ClockPorts ports() { return {timer, joystick, devices, messages, devices, devices}; }
+    Clock() { timer.log = &devices.log; }
+    ClockPorts ports() { return {timer, joystick, messages, devices}; }
     bool start(bool gameRunning = true)
     {
         ClockPorts p = ports();
@@ -95,7 +103,7 @@ protected:
     InputState input;
     FakeTimer timer;
     FakeJoystick joystick;
-    DeviceLog devices;
+    ReportLog devices;
     RecordingMessages messages;
 };
 
@@ -112,9 +120,8 @@ TEST_F(Clock, DoesNothingWhileNoGameRuns)
     EXPECT_TRUE(devices.log.empty());
 }
 
-TEST_F(Clock, StartOpensTheDevicesStartsTheTimerAndClearsTheInput)
+TEST_F(Clock, StartReportsItselfBeforeTheTimerStartsAndClearsTheInput)
 {
-    devices.musicOpen = true;
     settings.GameSpeedMS = 24;
     input.keyUp = input.keySpace = input.keyEscape = input.joyFirePressed = input.joyButton2 = true;
     input.joyFireArmed = false;
@@ -124,7 +131,8 @@ TEST_F(Clock, StartOpensTheDevicesStartsTheTimerAndClearsTheInput)
     EXPECT_EQ(clock.clockStopped, 0);
     ASSERT_EQ(timer.starts.size(), 1u);
     EXPECT_EQ(timer.starts[0].first, 24);
-    EXPECT_EQ(devices.log, (std::vector<std::string>{"open sound", "resume music"}));
+    // The shell opens the sound output before the first tick can come.
+    EXPECT_EQ(devices.log, (std::vector<std::string>{"starting", "timer start"}));
     EXPECT_FALSE(input.keyUp || input.keySpace || input.keyEscape || input.joyFirePressed || input.joyButton2);
     EXPECT_TRUE(input.joyFireArmed);
     EXPECT_EQ(input.joyLastDirection, 2) << "only the joystick probe resets the last direction";
@@ -134,9 +142,8 @@ TEST_F(Clock, StartOpensTheDevicesStartsTheTimerAndClearsTheInput)
     EXPECT_EQ(timer.starts.size(), 1u);
 }
 
-TEST_F(Clock, StopKillsTheTimerClosesTheDevicesAndRemembersTheNotice)
+TEST_F(Clock, StopKillsTheTimerReportsItAndRemembersTheNotice)
 {
-    devices.musicOpen = true;
     ASSERT_TRUE(start());
     devices.log.clear();
 
@@ -144,20 +151,13 @@ TEST_F(Clock, StopKillsTheTimerClosesTheDevicesAndRemembersTheNotice)
     EXPECT_EQ(clock.clockStopped, 1);
     EXPECT_EQ(clock.pausedByUser, 1);
     EXPECT_EQ(timer.stops, 1);
-    EXPECT_EQ(devices.log, (std::vector<std::string>{"close sound", "pause music", "invalidate"}));
+    EXPECT_EQ(devices.log, (std::vector<std::string>{"timer stop", "stopped"}));
 
-    // Stopping a stopped clock changes nothing but the notice.
+    // Stopping a stopped clock changes nothing but the notice, and reports nothing.
     EXPECT_FALSE(stop(false));
     EXPECT_EQ(clock.pausedByUser, 0);
     EXPECT_EQ(timer.stops, 1);
-}
-
-TEST_F(Clock, MusicIsOnlyResumedAndPausedWhenItsDeviceIsOpen)
-{
-    devices.musicOpen = false;
-    ASSERT_TRUE(start());
-    ASSERT_TRUE(stop(false));
-    EXPECT_EQ(devices.log, (std::vector<std::string>{"open sound", "close sound", "invalidate"}));
+    EXPECT_EQ(devices.log.size(), 2u);
 }
 
 TEST_F(Clock, TimerResolutionIsAtLeastFiveMillisecondsWithinTheDevicesRange)
@@ -169,7 +169,7 @@ TEST_F(Clock, TimerResolutionIsAtLeastFiveMillisecondsWithinTheDevicesRange)
         GameClock fresh;
         FakeTimer t;
         t.caps = {c.periodMin, c.periodMax};
-        ClockPorts p{t, joystick, devices, messages, devices, devices};
+        ClockPorts p{t, joystick, messages, devices};
         ASSERT_TRUE(startClock(fresh, true, settings, input, p));
         ASSERT_EQ(t.starts.size(), 1u);
         EXPECT_EQ(t.starts[0].second, c.resolution) << c.periodMin << ".." << c.periodMax;
@@ -180,7 +180,6 @@ TEST_F(Clock, TimerResolutionIsAtLeastFiveMillisecondsWithinTheDevicesRange)
 TEST_F(Clock, ATimerThatCannotBeCreatedIsReportedAndTheClockStaysStopped)
 {
     timer.startSucceeds = false;
-    devices.musicOpen = true;
     input.keyUp = true;
 
     EXPECT_FALSE(start());
@@ -190,9 +189,8 @@ TEST_F(Clock, ATimerThatCannotBeCreatedIsReportedAndTheClockStaysStopped)
     EXPECT_EQ(messages.shown[0].caption, "Error");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
     EXPECT_TRUE(input.keyUp) << "the input is left alone";
-    // The devices go back to how a stopped clock leaves them.
-    EXPECT_EQ(devices.log,
-              (std::vector<std::string>{"open sound", "resume music", "close sound", "pause music"}));
+    // The shell puts back what the start opened, and nothing shows a pause.
+    EXPECT_EQ(devices.log, (std::vector<std::string>{"starting", "timer refused", "start failed"}));
 }
 
 // ---- The joystick probe ---------------------------------------------------------------------------
@@ -217,7 +215,7 @@ TEST_F(Clock, JoystickProbeChoosesTheFirstThatAnswersOrFallsBackToTheKeyboard)
         SCOPED_TRACE(c.name);
         GameClock fresh;
         FakeJoystick js;
-        DeviceLog log;
+        ReportLog log;
         RecordingMessages shown;
         js.devices = c.devices;
         if (c.oneAnswers) js.answers[0] = {};
@@ -226,7 +224,7 @@ TEST_F(Clock, JoystickProbeChoosesTheFirstThatAnswersOrFallsBackToTheKeyboard)
         s.Joystick = 1;
         InputState in;
         in.joyLastDirection = 3;
-        ClockPorts p{timer, js, log, shown, log, log};
+        ClockPorts p{timer, js, shown, log};
 
         ASSERT_TRUE(startClock(fresh, true, s, in, p)) << "no joystick never stops the game";
         EXPECT_EQ(js.probed, c.probed);
@@ -248,7 +246,7 @@ TEST_F(Clock, JoystickProbeChoosesTheFirstThatAnswersOrFallsBackToTheKeyboard)
                                            "connected!\nControl Pelko with the keyboard!");
             EXPECT_EQ(shown.shown[0].caption, "Zarnix");
             EXPECT_EQ(shown.shown[0].icon, MessageIcon::Information);
-            EXPECT_EQ(log.log, (std::vector<std::string>{"fell back to the keyboard", "open sound"}));
+            EXPECT_EQ(log.log, (std::vector<std::string>{"fell back to the keyboard", "starting"}));
         }
     }
 }
@@ -571,7 +569,7 @@ TEST_F(TickMessage, SamplesTheJoystickTheClockChose)
     js.ranges = {0, 300, 0, 300};
     sim.settings.Joystick = 1;
     NullClockPorts quiet;
-    ClockPorts ports{quiet.timer, js, quiet.window, quiet.messages, quiet.sound, quiet.music};
+    ClockPorts ports{quiet.timer, js, quiet.messages, quiet.report};
     ASSERT_TRUE(startClock(clock, true, sim.settings, sim.input, ports));
 
     js.answers[1] = {50, 150, false, false}; // the left third
