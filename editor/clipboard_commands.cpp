@@ -24,7 +24,7 @@ bool ClipboardCommands::copySelection(const char* caption)
         host_.notify(NoSelectionText, caption, MessageIcon::Information);
         return false;
     }
-    host_.putFieldsOnClipboard(encodeFieldBlock(*block));
+    clipboard_.putFields(encodeFieldBlock(*block));
     return true;
 }
 
@@ -52,7 +52,7 @@ void ClipboardCommands::paste()
 {
     if (mouse_.gestureActive()) return;
     cancelPreview();
-    const std::optional<std::vector<std::uint8_t>> bytes = host_.fieldsOnClipboard();
+    const std::optional<std::vector<std::uint8_t>> bytes = clipboard_.fields();
     if (!bytes) {
         host_.notify(NothingToPasteText, PasteCaption, MessageIcon::Information);
         return;

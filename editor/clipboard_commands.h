@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "editor/editor_host.h"
+#include "editor/fields_clipboard_port.h"
 #include "editor/editor_view.h"
 #include "editor/field_pos.h"
 #include "editor/level_document.h"
@@ -23,8 +24,9 @@ inline constexpr const char* DamagedClipboardText = "The fields on the clipboard
 
 class ClipboardCommands final {
 public:
-    ClipboardCommands(EditorHost& host, LevelDocument& document, EditorView& view, MouseTools& mouse)
-        : host_(host), document_(document), view_(view), mouse_(mouse)
+    ClipboardCommands(EditorHost& host, FieldsClipboardPort& clipboard, LevelDocument& document, EditorView& view,
+                      MouseTools& mouse)
+        : host_(host), clipboard_(clipboard), document_(document), view_(view), mouse_(mouse)
     {
     }
     ClipboardCommands(const ClipboardCommands&) = delete;
@@ -55,6 +57,7 @@ private:
     void reportLinks(const PasteOutcome& outcome);
 
     EditorHost& host_;
+    FieldsClipboardPort& clipboard_;
     LevelDocument& document_;
     EditorView& view_;
     MouseTools& mouse_;

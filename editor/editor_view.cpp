@@ -29,7 +29,7 @@ void EditorView::setZoom(std::int32_t id, std::int32_t zoom)
     state_.zoom = zoom;
     for (const ZoomEntry& z : ZoomCommands) host_.checkMenuItem(z.id, z.id == id);
     updateScrollBars();
-    host_.invalidate();
+    host_.invalidate(false);
 }
 
 ScrollBarSettings EditorView::scrollBarSettings(ScrollBarId bar, std::int32_t position) const
@@ -60,7 +60,7 @@ void EditorView::onSize(std::uint16_t clientWidth, std::uint16_t clientHeight)
     state_.clientHeight = clientHeight;
     resizeSurface(state_.surface, clientWidth, clientHeight, state_.background);
     updateScrollBars();
-    host_.invalidate();
+    host_.invalidate(false);
 }
 
 void EditorView::onPaint()
@@ -106,7 +106,7 @@ void EditorView::levelChanged(LevelChange change)
         state_.scrollY = 0;
     }
     if (change != LevelChange::Contents) updateScrollBars();
-    host_.invalidate();
+    host_.invalidate(false);
 }
 
 bool EditorView::fieldAt(std::int16_t px, std::int16_t py, FieldPos& field) const
@@ -143,7 +143,7 @@ void EditorView::scroll(ScrollBarId bar, std::int32_t request, std::uint16_t thu
     const bool changed = next != p;
     p = next;
     updateScrollBar(bar, p);
-    if (changed) host_.invalidate();
+    if (changed) host_.invalidate(false);
 }
 
 void EditorView::scrollTo(ScrollBarId bar, std::int32_t value)
@@ -154,7 +154,7 @@ void EditorView::scrollTo(ScrollBarId bar, std::int32_t value)
     const bool changed = next != p;
     p = next;
     updateScrollBar(bar, p);
-    if (changed) host_.invalidate();
+    if (changed) host_.invalidate(false);
 }
 
 void EditorView::zoomAround(std::int32_t steps, std::int16_t px, std::int16_t py)
@@ -221,11 +221,11 @@ void EditorView::onKeyDown(std::int32_t virtualKey)
     state_.scrollY = clampScroll(state_.scrollY, document_.level().height);
     if (state_.scrollX != beforeX) {
         updateScrollBar(ScrollBarId::Horizontal, state_.scrollX);
-        host_.invalidate();
+        host_.invalidate(false);
     }
     if (state_.scrollY != beforeY) {
         updateScrollBar(ScrollBarId::Vertical, state_.scrollY);
-        host_.invalidate();
+        host_.invalidate(false);
     }
 }
 

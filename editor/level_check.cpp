@@ -146,12 +146,12 @@ void centreViewOn(EditorView& view, FieldPos field)
     view.scroll(ScrollBarId::Vertical, SbThumbPosition, thumb(field.y - rows / 2));
 }
 
-bool levelPassesCheck(const Level& level, CheckPurpose purpose, EditorHost& host, EditorView& view)
+bool levelPassesCheck(const Level& level, CheckPurpose purpose, LevelCheckView& checkView, EditorView& view)
 {
     LevelCheckList list(listLevelProblems(level), purpose);
     if (list.problems().empty() && purpose != CheckPurpose::Look) return true;
     list.onShowField = [&view](FieldPos field) { centreViewOn(view, field); };
-    host.showLevelCheck(list);
+    checkView.showLevelCheck(list);
     return list.proceeding();
 }
 

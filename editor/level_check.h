@@ -14,7 +14,6 @@
 
 namespace zx {
 
-class EditorHost;
 class EditorView;
 
 enum class CheckPurpose {
@@ -57,14 +56,28 @@ private:
     bool proceeding_ = false;
 };
 
+// Shows the list, modal: the user may have the view show a problem's field (list.showField) and
+// goes on with list.proceed(), or closes it without.
+class LevelCheckView {
+public:
+    virtual ~LevelCheckView() = default;
+    virtual void showLevelCheck(LevelCheckList& list) = 0;
+};
+
+// Shows nothing and goes on.
+class ProceedingLevelCheck final : public LevelCheckView {
+public:
+    void showLevelCheck(LevelCheckList& list) override { list.proceed(); }
+};
+
 // A problem in a designer's words: "Key at (3, 1) has colour 9; the game knows 0 to 5".
 std::string levelCheckMessage(const LevelCheckProblem& problem);
 
 // Scrolls the view so that the field is in the middle of the window, as far as the level allows.
 void centreViewOn(EditorView& view, FieldPos field);
 
-// Lists the level's problems before a command. None: true at once. Otherwise the host shows the
-// list (its "Show Field" scrolling `view`), and the answer is whether the user chose to go on.
-bool levelPassesCheck(const Level& level, CheckPurpose purpose, EditorHost& host, EditorView& view);
+// Lists the level's problems before a command. None: true at once. Otherwise `checkView` shows
+// the list (its "Show Field" scrolling `view`), and the answer is whether the user chose to go on.
+bool levelPassesCheck(const Level& level, CheckPurpose purpose, LevelCheckView& checkView, EditorView& view);
 
 } // namespace zx

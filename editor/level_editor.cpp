@@ -72,7 +72,7 @@ void LevelEditor::onClose()
 void LevelEditor::onDestroy()
 {
     recovery_.end(); // a clean end: the user chose what became of his changes
-    host_.help(EditorHelpCommand::Quit, {});
+    host_.help(HelpCommand::Quit, {});
     host_.postQuit(0);
 }
 
@@ -95,13 +95,13 @@ void LevelEditor::onCommand(std::int32_t id)
     case EdCmdOpen: openLevel(); break;
     // The check comes before the file dialog, so a user who turns back has chosen nothing yet.
     case EdCmdSave:
-        if (levelPassesCheck(document_.level(), CheckPurpose::Save, host_, view_)) saveLevel();
+        if (levelPassesCheck(document_.level(), CheckPurpose::Save, features_.levelCheck, view_)) saveLevel();
         break;
     case EdCmdSaveAs:
-        if (levelPassesCheck(document_.level(), CheckPurpose::Save, host_, view_)) saveLevelAs();
+        if (levelPassesCheck(document_.level(), CheckPurpose::Save, features_.levelCheck, view_)) saveLevelAs();
         break;
     case EdCmdPlayLevel: playTest_.run(); break;
-    case EdCmdCheckLevel: levelPassesCheck(document_.level(), CheckPurpose::Look, host_, view_); break;
+    case EdCmdCheckLevel: levelPassesCheck(document_.level(), CheckPurpose::Look, features_.levelCheck, view_); break;
     case EdCmdExit: onClose(); break;
     case EdCmdSaveBitmap: saveBitmap(); break;
     case EdCmdLevelSize: document_.step("Level Size", [this] { changeLevelSize(); }); break;
@@ -134,9 +134,9 @@ void LevelEditor::onCommand(std::int32_t id)
     case EdCmdRedo: undoOrRedo(false); break;
     case EdCmdToolbox: mouse_.openToolWindow(ToolWindow::Toolbox); break;
     case EdCmdMouseButtons: mouse_.openToolWindow(ToolWindow::MouseButtons); break;
-    case EdCmdHelpContents: host_.help(EditorHelpCommand::Key, EditorHelpKeyword); break;
-    case EdCmdZarnixHelp: host_.help(EditorHelpCommand::Contents, {}); break;
-    case EdCmdUsingHelp: host_.help(EditorHelpCommand::HelpOnHelp, {}); break;
+    case EdCmdHelpContents: host_.help(HelpCommand::Key, EditorHelpKeyword); break;
+    case EdCmdZarnixHelp: host_.help(HelpCommand::Contents, {}); break;
+    case EdCmdUsingHelp: host_.help(HelpCommand::HelpOnHelp, {}); break;
     case EdCmdAbout: host_.showAbout(); break;
     default: break;
     }
@@ -220,9 +220,9 @@ void LevelEditor::saveBitmap()
     try {
         std::string path = state_.bitmapPath;
         std::string unusedTitle;
-        if (!host_.fileDialog(SaveBitmapFileDialog, path, unusedTitle)) return;
+        if (!host_.fileDialog(SaveBitmapFileDialog, path, &unusedTitle)) return;
         state_.bitmapPath = path;
-        exportLevelBitmap(document_.level(), state_.graphics, path, host_.bitmapProgress(), host_);
+        exportLevelBitmap(document_.level(), state_.graphics, path, features_.bitmapProgress, host_);
     } catch (const std::bad_alloc&) {
         host_.notify(NotEnoughMemoryForBitmap, ErrorCaption, MessageIcon::Stop);
     }
@@ -232,7 +232,7 @@ void LevelEditor::openLevel()
 {
     if (!confirmLosingChanges("Open File")) return;
     LevelFileName file = document_.file();
-    if (!host_.fileDialog(OpenLevelFileDialog, file.path, file.title)) return;
+    if (!host_.fileDialog(OpenLevelFileDialog, file.path, &file.title)) return;
     mouse_.dropPendingPairing();
 
     LevelReadOutcome read = readLevelFile(file.path);
@@ -243,7 +243,7 @@ void LevelEditor::openLevel()
         host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
         // The dialogs covered the view: it is shown whole again.
         view_.updateScrollBars();
-        host_.invalidate();
+        host_.invalidate(false);
         return;
     case LevelReadStatus::NotALevel:
         host_.notify("This is no level file for Zarnix!", EditorCaption, MessageIcon::Information);
@@ -275,7 +275,7 @@ void LevelEditor::saveLevel()
 void LevelEditor::saveLevelAs()
 {
     LevelFileName file = document_.file();
-    if (!host_.fileDialog(SaveLevelFileDialog, file.path, file.title)) return;
+    if (!host_.fileDialog(SaveLevelFileDialog, file.path, &file.title)) return;
     document_.setFile(std::move(file.path), std::move(file.title));
     if (document_.path().size() < ShortestSavePath) {
         host_.notify("Invalid filename!", ErrorCaption, MessageIcon::Warning);

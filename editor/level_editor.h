@@ -17,6 +17,7 @@
 #include "common/level/level.h"
 #include "common/level/random.h"
 #include "editor/clipboard_commands.h"
+#include "editor/editor_features.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
 #include "editor/level_document.h"
@@ -43,7 +44,7 @@ struct EditorState {
 
 class LevelEditor final {
 public:
-    explicit LevelEditor(EditorHost& host) : host_(host)
+    LevelEditor(EditorHost& host, EditorFeatures features) : host_(host), features_(features)
     {
         document_.addListener(view_);
         document_.addListener(titleAndMenus_);
@@ -142,13 +143,14 @@ private:
     void undoOrRedo(bool undo);
 
     EditorHost& host_;
+    EditorFeatures features_;
     LevelDocument document_;
     EditorState state_;
     EditorView view_{host_, document_, state_.graphics};
     ToolboxDialog toolbox_{state_.selection};
     MouseTools mouse_{host_, document_, view_, state_.selection, state_.random, toolbox_};
-    PlayTest playTest_{host_, document_, view_};
-    ClipboardCommands clipboard_{host_, document_, view_, mouse_};
+    PlayTest playTest_{host_, features_.levelCheck, features_.programs, document_, view_};
+    ClipboardCommands clipboard_{host_, features_.clipboard, document_, view_, mouse_};
     TitleAndMenus titleAndMenus_{host_, document_};
     EditorRecovery recovery_{host_, document_};
 };

@@ -6,6 +6,7 @@
 #include "common/io/file_writer.h"
 #include "common/io/user_folders.h"
 #include "common/level/level_file.h"
+#include "common/ui/program_starter.h"
 #include "editor/editor_host.h"
 #include "editor/level_check.h"
 #include "editor/level_document.h"
@@ -52,7 +53,7 @@ std::optional<std::filesystem::path> findGameProgram(const PlayTestPlaces& place
     return std::nullopt;
 }
 
-void PlayTest::fail(const std::string& why) { host_.notify(why, PlayCaption, MessageIcon::Warning); }
+void PlayTest::fail(const std::string& why) { messages_.notify(why, PlayCaption, MessageIcon::Warning); }
 
 std::optional<std::filesystem::path> PlayTest::levelFileForGame()
 {
@@ -72,7 +73,7 @@ std::optional<std::filesystem::path> PlayTest::levelFileForGame()
 
 void PlayTest::run()
 {
-    if (!levelPassesCheck(document_.level(), CheckPurpose::Play, host_, view_)) return;
+    if (!levelPassesCheck(document_.level(), CheckPurpose::Play, checkView_, view_)) return;
     const std::optional<std::filesystem::path> game = findGameProgram(places_);
     if (!game) {
         fail(std::string("The game \"") + GameProgramName + "\" was found neither beside the level editor (" +
@@ -83,7 +84,7 @@ void PlayTest::run()
     if (!level) return;
     if (beforeStart) beforeStart();
     lastLevelFile_ = *level;
-    if (!host_.startProgram(*game, {level->string()}))
+    if (!programs_.startProgram(*game, {level->string()}))
         fail("The game could not be started:\n" + game->string());
 }
 

@@ -12,8 +12,10 @@
 
 namespace zx {
 
-class EditorHost;
 class EditorView;
+class LevelCheckView;
+class MessageBoxPort;
+class ProgramStarter;
 class LevelDocument;
 
 inline constexpr const char* GameProgramName = "zarnix";
@@ -35,8 +37,9 @@ std::optional<std::filesystem::path> findGameProgram(const PlayTestPlaces& place
 
 class PlayTest {
 public:
-    PlayTest(EditorHost& host, const LevelDocument& document, EditorView& view)
-        : host_(host), document_(document), view_(view)
+    PlayTest(MessageBoxPort& messages, LevelCheckView& checkView, ProgramStarter& programs,
+             const LevelDocument& document, EditorView& view)
+        : messages_(messages), checkView_(checkView), programs_(programs), document_(document), view_(view)
     {
     }
 
@@ -57,7 +60,9 @@ private:
     std::optional<std::filesystem::path> levelFileForGame();
     void fail(const std::string& why);
 
-    EditorHost& host_;
+    MessageBoxPort& messages_;
+    LevelCheckView& checkView_;
+    ProgramStarter& programs_;
     const LevelDocument& document_;
     EditorView& view_;
     PlayTestPlaces places_;

@@ -10,14 +10,14 @@ namespace zx {
 bool runFileDialog(QWidget* owner, const FileDialogRequest& request, DialogFolders& folders, std::string& file,
                    std::string* fileName)
 {
-    QFileDialog dialog(owner, request.title);
+    QFileDialog dialog(owner, QString::fromUtf8(request.title));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Qt separates the patterns of one filter with spaces.
-    const QString patterns = QString(request.patterns).replace(QLatin1Char(';'), QLatin1Char(' '));
-    dialog.setNameFilter(request.filterDescription.section(QLatin1Char('('), 0, 0).trimmed() + QStringLiteral(" (") +
+    const QString patterns = QString::fromUtf8(request.filterPattern).replace(QLatin1Char(';'), QLatin1Char(' '));
+    dialog.setNameFilter(QString::fromUtf8(request.filterDescription).section(QLatin1Char('('), 0, 0).trimmed() + QStringLiteral(" (") +
                          patterns + QLatin1Char(')'));
-    dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setDefaultSuffix(QString::fromUtf8(request.defaultExtension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (!file.empty()) {
         dialog.selectFile(qtText(file));

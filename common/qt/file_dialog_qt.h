@@ -3,24 +3,12 @@
 
 #include <string>
 
-#include <QString>
-
 #include "common/io/dialog_folders.h"
+#include "common/ui/program_host.h"
 
 class QWidget;
 
 namespace zx {
-
-struct FileDialogRequest {
-    QString title;
-    bool save = false;            // a save dialog, else an open dialog
-    bool fileMustExist = false;
-    bool overwritePrompt = false; // a save dialog asks before it replaces a file
-    QString filterDescription;    // "Zarnix Level (*.zxl)": the part before the bracket is shown
-    QString patterns;             // "*.mid;*.rmi"
-    QString defaultExtension;     // without the dot
-    DialogPlace place = DialogPlace::Unchanged;
-};
 
 // A modal file dialog owned by `owner`. It opens at `file` when that names one, else where
 // `folders` says for the request's place. On OK `file` receives the chosen path and `fileName`,

@@ -18,15 +18,15 @@ std::int32_t ScriptedEditorHost::runDialog(DialogModel& dialog)
     return dialog.result();
 }
 
-bool ScriptedEditorHost::fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle)
+bool ScriptedEditorHost::fileDialog(const FileDialogRequest& request, std::string& file, std::string* fileTitle)
 {
-    fileDialogs.push_back({spec.save, file});
+    fileDialogs.push_back({request.save, file});
     if (fileChoices.empty()) return false;
     std::optional<FileChoice> choice = std::move(fileChoices.front());
     fileChoices.erase(fileChoices.begin());
     if (!choice) return false;
     file = choice->path;
-    fileTitle = choice->title;
+    if (fileTitle) *fileTitle = choice->title;
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/program_starter.h"
 #include "common/ui/recording_messages.h"
+#include "editor/editor_features.h"
 #include "editor/editor_host.h"
 #include "editor/level_editor.h"
 
@@ -22,10 +24,17 @@ struct FileChoice {
     std::string title;
 };
 
-class ScriptedEditorHost final : public EditorHost {
+class ScriptedEditorHost final : public EditorHost,
+                                 public FieldsClipboardPort,
+                                 public LevelCheckView,
+                                 public ProgramStarter {
 public:
-    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
-                             MessageButtons buttons) override
+    // The feature ports, all answered here.
+    EditorFeatures features() { return {progress, *this, *this, *this}; }
+
+    using ProgramHost::messageBox;
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon, MessageButtons buttons,
+                             MessageOwner) override
     {
         return messages.messageBox(text, caption, icon, buttons);
     }
@@ -33,7 +42,7 @@ public:
     // Each dialog runs the next script (which acts on the model); without one, it is cancelled.
     std::int32_t runDialog(DialogModel& dialog) override;
     // Each file dialog takes the next queued choice; std::nullopt (or none queued) cancels.
-    bool fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle) override;
+    bool fileDialog(const FileDialogRequest& request, std::string& file, std::string* fileTitle) override;
 
     void setWindowTitle(std::string_view t) override { title = t; }
     void showModified(bool modified) override { modifiedMarks.push_back(modified); }
@@ -44,24 +53,20 @@ public:
         (bar == ScrollBarId::Horizontal ? horizontal : vertical) = s;
         ++scrollBarUpdates;
     }
-    void invalidate() override { ++invalidations; }
+    void invalidate(bool) override { ++invalidations; }
     void surfaceChanged() override { ++surfaceChanges; }
     void openToolWindow(ToolWindow window, ScreenPoint position) override { toolWindows.emplace_back(window, position); }
     void closeToolWindow(ToolWindow window) override;
     void refreshToolbox() override { ++toolboxRefreshes; }
     void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
-    BitmapProgressPort& bitmapProgress() override { return progress; }
-    void putFieldsOnClipboard(std::span<const std::uint8_t> bytes) override
-    {
-        clipboard.emplace(bytes.begin(), bytes.end());
-    }
-    std::optional<std::vector<std::uint8_t>> fieldsOnClipboard() override { return clipboard; }
+    void putFields(std::span<const std::uint8_t> bytes) override { clipboard.emplace(bytes.begin(), bytes.end()); }
+    std::optional<std::vector<std::uint8_t>> fields() override { return clipboard; }
     void setTimer(std::int32_t id, std::int32_t milliseconds) override { timers[id] = {milliseconds, 0}; }
     void killTimer(std::int32_t id) override { timers.erase(id); }
     // Lets `milliseconds` pass: each timer that comes due reaches the editor, as often as it does.
     void advanceTime(std::int32_t milliseconds);
     void showAbout() override { ++aboutShown; }
-    void help(EditorHelpCommand command, std::string_view keyword) override
+    void help(HelpCommand command, std::string_view keyword) override
     {
         helpCalls.emplace_back(command, std::string(keyword));
     }
@@ -131,7 +136,7 @@ public:
     int captureCalls = 0;
     // Set to report closed tool windows back and fire timers, as a real window does.
     LevelEditor* editor = nullptr;
-    std::vector<std::pair<EditorHelpCommand, std::string>> helpCalls;
+    std::vector<std::pair<HelpCommand, std::string>> helpCalls;
     bool destroyed = false;
     std::optional<std::int32_t> quitCode;
     std::vector<std::function<void(LevelCheckList&)>> checkListScripts;

@@ -1,12 +1,16 @@
 #pragma once
-// The editor program put together: the editor's logic with the Qt window as its host.
+// The editor program put together: the editor's logic with the Qt window as its host and the Qt
+// adapters of its features.
 
 #include <cstdint>
 #include <filesystem>
 
 #include "common/io/user_folders.h"
+#include "common/qt/program_starter_qt.h"
 #include "editor/level_editor.h"
 #include "editor/qt/editor_window.h"
+#include "editor/qt/fields_clipboard.h"
+#include "editor/qt/level_check_window.h"
 
 namespace zx {
 
@@ -27,11 +31,16 @@ public:
 
     EditorWindow& window() { return window_; }
     LevelEditor& editor() { return editor_; }
+    LevelCheckWindowView& levelCheck() { return levelCheck_; }
+    DetachedProgramStarter& programs() { return programs_; }
 
 private:
     std::filesystem::path dataDirectory_;
     EditorWindow window_;
-    LevelEditor editor_{window_};
+    SystemFieldsClipboard clipboard_;
+    LevelCheckWindowView levelCheck_{window_};
+    DetachedProgramStarter programs_;
+    LevelEditor editor_{window_, {window_.bitmapProgress(), clipboard_, levelCheck_, programs_}};
 };
 
 } // namespace zx

@@ -5,30 +5,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include "common/qt/client_surface_widget.h"
-#include "common/qt/file_dialog_qt.h"
-#include "common/qt/help_window.h"
-#include "common/qt/message_box_qt.h"
 #include "common/qt/model_dialog.h"
 #include "common/qt/qt_text.h"
 #include "common/qt/virtual_key_qt.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
 #include "editor/qt/editor_dialogs.h"
-#include "editor/qt/fields_clipboard.h"
-#include "editor/qt/level_check_window.h"
 #include "editor/qt/window_templates.h"
 
 #ifndef ZARNIX_VERSION
@@ -119,7 +111,7 @@ private:
     std::int64_t shownStep_ = -1;
 };
 
-EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentUserFolderEnvironment(), "."))
+EditorWindow::EditorWindow() : ProgramWindow(EditorMenu, editorDialogOptions())
 {
     setObjectName(QLatin1String(EditorWindowClass));
 
@@ -127,13 +119,8 @@ EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentU
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    client_ = new ClientSurfaceWidget(central);
+    // The client tracks the mouse: fields being pasted follow the pointer without a button held.
     client_->setObjectName(QStringLiteral("client"));
-    client_->setBackground(palette().color(QPalette::Button));
-    client_->setFocusPolicy(Qt::StrongFocus);
-    client_->setMouseTracking(true); // fields being pasted follow the pointer without a button held
-    client_->installEventFilter(this);
-    client_->setPaintHook([this] { paintHook(); });
     grid->addWidget(client_, 0, 0);
     for (const ScrollBarId bar : {ScrollBarId::Horizontal, ScrollBarId::Vertical}) {
         const bool horizontal = bar == ScrollBarId::Horizontal;
@@ -150,9 +137,6 @@ EditorWindow::EditorWindow() : folders_(std::make_unique<DialogFolders>(currentU
             grid->addWidget(sb, 0, 1);
     }
     setCentralWidget(central);
-    menu_ = std::make_unique<TableMenuBar>(*menuBar(), EditorMenu, [this](std::int32_t id) {
-        if (live()) editor_->onCommand(id);
-    });
     progress_ = std::make_unique<ProgressWindow>(*this);
 }
 
@@ -190,30 +174,13 @@ void EditorWindow::dropToolWindows()
     teleportPrompt_.reset();
 }
 
-void EditorWindow::setDialogFolders(DialogFolders folders)
-{
-    folders_ = std::make_unique<DialogFolders>(std::move(folders));
-}
-
 QScrollBar& EditorWindow::scrollBar(ScrollBarId bar) const { return *scrollBars_[static_cast<std::size_t>(bar)]; }
 
 ModelDialog* EditorWindow::toolWindow(ToolWindow window) const { return toolWindows_[indexOf(window)]; }
 
 // ---- Painting -----------------------------------------------------------------------------------
 
-void EditorWindow::paintHook()
-{
-    if (invalid_ && live()) {
-        invalid_ = false;
-        editor_->onPaint();
-    }
-}
-
-void EditorWindow::invalidate()
-{
-    invalid_ = true;
-    client_->update();
-}
+void EditorWindow::paintClient(bool) { editor_->onPaint(); }
 
 void EditorWindow::surfaceChanged() { client_->update(); }
 
@@ -338,14 +305,6 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
     editor_->onKeyDown(vk);
 }
 
-void EditorWindow::captureMouse(bool capture)
-{
-    if (capture)
-        client_->grabMouse();
-    else
-        client_->releaseMouse();
-}
-
 // ---- Menu, title, window life ----------------------------------------------------------------------
 
 // Qt shows "*" in place of "[*]" while the window is marked modified.
@@ -356,46 +315,20 @@ void EditorWindow::setWindowTitle(std::string_view title)
 
 void EditorWindow::showModified(bool modified) { setWindowModified(modified); }
 
-void EditorWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(id, checked); }
+void EditorWindow::menuCommand(std::int32_t id) { editor_->onCommand(id); }
 
-void EditorWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
+void EditorWindow::windowTimer(std::int32_t id) { editor_->onWindowTimer(id); }
 
-void EditorWindow::setTimer(std::int32_t id, std::int32_t milliseconds) { timers_.set(id, milliseconds); }
+void EditorWindow::closeRequested() { editor_->onClose(); }
 
-void EditorWindow::killTimer(std::int32_t id) { timers_.kill(id); }
-
-void EditorWindow::windowTimer(std::int32_t id)
+void EditorWindow::beforeDestroy()
 {
-    if (live()) editor_->onWindowTimer(id);
-}
-
-void EditorWindow::closeEvent(QCloseEvent* event)
-{
-    if (!live()) {
-        event->accept();
-        return;
-    }
-    // The editor decides; it destroys the window itself when it agrees.
-    event->ignore();
-    editor_->onClose();
-}
-
-void EditorWindow::destroyMainWindow()
-{
-    if (destroyed_) return;
     // The tool windows belong to the main window and go with it.
     dropToolWindows();
     progress_->close();
-    hide();
-    if (editor_) editor_->onDestroy();
-    destroyed_ = true;
 }
 
-void EditorWindow::postQuit(std::int32_t exitCode)
-{
-    quitCode_ = exitCode;
-    if (quit) QMetaObject::invokeMethod(qApp, [q = quit, exitCode] { q(exitCode); }, Qt::QueuedConnection);
-}
+void EditorWindow::windowDestroyed() { editor_->onDestroy(); }
 
 // ---- Tool windows ------------------------------------------------------------------------------------
 
@@ -455,77 +388,19 @@ void EditorWindow::refreshToolbox()
 
 // ---- Message boxes, dialogs, help ------------------------------------------------------------------
 
-MessageAnswer EditorWindow::messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
-                                       MessageButtons buttons)
+// The editor's boxes come before its window shows (recovery at start): those centre on the screen.
+QWidget* EditorWindow::messageParent(MessageOwner owner)
 {
-    if (messageResponder) return messageResponder(text, caption, icon, buttons);
-    return showMessageBox(isVisible() ? this : nullptr, text, caption, icon, buttons);
-}
-
-std::int32_t EditorWindow::runDialog(DialogModel& dialog)
-{
-    if (dialogRunner) return dialogRunner(dialog);
-    ModelDialog window(dialog, editorDialogOptions(), this);
-    return window.run();
-}
-
-bool EditorWindow::fileDialog(const EditorFileDialogSpec& spec, std::string& file, std::string& fileTitle)
-{
-    if (fileChooser) return fileChooser(spec, file, fileTitle);
-    FileDialogRequest request;
-    request.title = spec.save ? QStringLiteral("Save As") : QStringLiteral("Open");
-    request.save = spec.save;
-    request.fileMustExist = spec.fileMustExist;
-    request.overwritePrompt = spec.overwritePrompt;
-    request.filterDescription = QString::fromUtf8(spec.filter);
-    request.patterns = QString::fromUtf8(spec.pattern);
-    request.defaultExtension = QString::fromUtf8(spec.defaultExtension);
-    request.place = spec.place;
-    return runFileDialog(this, request, *folders_, file, &fileTitle);
+    if (owner == MessageOwner::MainWindow && !isVisible()) return nullptr;
+    return ProgramWindow::messageParent(owner);
 }
 
 BitmapProgressPort& EditorWindow::bitmapProgress() { return *progress_; }
-
-void EditorWindow::putFieldsOnClipboard(std::span<const std::uint8_t> bytes) { putFieldsOnSystemClipboard(bytes); }
-
-std::optional<std::vector<std::uint8_t>> EditorWindow::fieldsOnClipboard() { return fieldsOnSystemClipboard(); }
 
 void EditorWindow::showAbout()
 {
     AboutDialog about(ZARNIX_VERSION);
     runDialog(about);
-}
-
-void EditorWindow::help(EditorHelpCommand command, std::string_view keyword)
-{
-    if (command == EditorHelpCommand::Quit) {
-        if (help_) help_->closeHelp();
-        return;
-    }
-    if (!help_) help_ = std::make_unique<HelpWindow>(helpDirectory_, this);
-    switch (command) {
-    case EditorHelpCommand::Key: help_->showKeyword(keyword); break;
-    case EditorHelpCommand::Contents: help_->showContents(); break;
-    case EditorHelpCommand::HelpOnHelp: help_->showUsingHelp(); break;
-    case EditorHelpCommand::Quit: break;
-    }
-}
-
-// ---- Level check and play-test ---------------------------------------------------------------------
-
-void EditorWindow::showLevelCheck(LevelCheckList& list)
-{
-    if (levelCheckRunner) return levelCheckRunner(list);
-    LevelCheckWindow window(list, this);
-    window.run();
-}
-
-bool EditorWindow::startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments)
-{
-    if (programStarter) return programStarter(program, arguments);
-    QStringList args;
-    for (const std::string& a : arguments) args << QString::fromStdString(a);
-    return QProcess::startDetached(QString::fromStdString(program.string()), args);
 }
 
 } // namespace zx

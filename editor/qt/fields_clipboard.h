@@ -7,10 +7,18 @@
 #include <span>
 #include <vector>
 
+#include "editor/fields_clipboard_port.h"
+
 namespace zx {
 
 void putFieldsOnSystemClipboard(std::span<const std::uint8_t> bytes);
 // The bytes under the editor's type; nothing when the clipboard holds none.
 std::optional<std::vector<std::uint8_t>> fieldsOnSystemClipboard();
+
+class SystemFieldsClipboard final : public FieldsClipboardPort {
+public:
+    void putFields(std::span<const std::uint8_t> bytes) override { putFieldsOnSystemClipboard(bytes); }
+    std::optional<std::vector<std::uint8_t>> fields() override { return fieldsOnSystemClipboard(); }
+};
 
 } // namespace zx

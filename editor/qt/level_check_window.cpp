@@ -77,4 +77,11 @@ void LevelCheckWindow::showSelectedField()
 
 void LevelCheckWindow::run() { exec(); }
 
+void LevelCheckWindowView::showLevelCheck(LevelCheckList& list)
+{
+    if (runner) return runner(list);
+    LevelCheckWindow window(list, &owner_);
+    window.run();
+}
+
 } // namespace zx

@@ -5,14 +5,16 @@
 // the editor's window, away from the middle of the view, where a shown field lands, and from the
 // top left, where a level smaller than the window lies.
 
+#include <functional>
+
 #include <QDialog>
+
+#include "editor/level_check.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace zx {
-
-class LevelCheckList;
 
 class LevelCheckWindow final : public QDialog {
     Q_OBJECT
@@ -37,6 +39,19 @@ private:
     QPushButton* showField_ = nullptr;
     QPushButton* proceed_ = nullptr;
     QPushButton* close_ = nullptr;
+};
+
+// The editor's LevelCheckView: the window above, owned by the editor's main window.
+class LevelCheckWindowView final : public LevelCheckView {
+public:
+    explicit LevelCheckWindowView(QWidget& owner) : owner_(owner) {}
+    void showLevelCheck(LevelCheckList& list) override;
+
+    // A stand-in for tests; unset, the window shows.
+    std::function<void(LevelCheckList&)> runner;
+
+private:
+    QWidget& owner_;
 };
 
 } // namespace zx

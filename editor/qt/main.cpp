@@ -141,14 +141,14 @@ int main(int argc, char** argv)
     if (!openFile.isEmpty()) {
         QTimer::singleShot(0, &program.window(), [&program, openFile] {
             // The Open command with its file dialog answered by the option.
-            program.window().fileChooser = [openFile](const zx::EditorFileDialogSpec&, std::string& file,
-                                                      std::string& title) {
+            program.window().hooks.fileChooser = [openFile](const zx::FileDialogRequest&, std::string& file,
+                                                            std::string* title) {
                 file = zx::utf8Bytes(openFile);
-                title = std::filesystem::path(file).filename().string();
+                if (title) *title = std::filesystem::path(file).filename().string();
                 return true;
             };
             program.editor().onCommand(zx::EdCmdOpen);
-            program.window().fileChooser = {};
+            program.window().hooks.fileChooser = {};
         });
     }
     for (const int id : commands)

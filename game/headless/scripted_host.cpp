@@ -207,7 +207,7 @@ std::int32_t ScriptedHost::runDialog(DialogModel& dialog)
     return dialog.result();
 }
 
-bool ScriptedHost::fileDialog(const FileDialogSpec& spec, std::string& file, std::string* fileName)
+bool ScriptedHost::fileDialog(const FileDialogRequest& spec, std::string& file, std::string* fileName)
 {
     std::string line = std::string("file ") + (spec.save ? "save " : "open ") + quotedText(spec.title) + " filter " +
                        quotedText(spec.filterPattern) + " initial " + quotedText(file);
@@ -339,6 +339,7 @@ void ScriptedHost::help(HelpCommand command, std::string_view keyword)
     case HelpCommand::Contents: out_.add(std::string("help contents ") + HelpFileName); break;
     case HelpCommand::HelpOnHelp: out_.add(std::string("help helponhelp ") + HelpFileName); break;
     case HelpCommand::Key: out_.add(std::string("help key ") + HelpFileName + " " + quotedText(keyword)); break;
+    case HelpCommand::Quit: out_.add(std::string("help quit ") + HelpFileName); break;
     }
 }
 

@@ -96,10 +96,11 @@ public:
     std::int32_t openDialogs() const { return dialogDepth_; }
 
     // ---- GameHost ----
+    using ProgramHost::messageBox;
     MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon, MessageButtons buttons,
                              MessageOwner owner) override;
     std::int32_t runDialog(DialogModel& dialog) override;
-    bool fileDialog(const FileDialogSpec& spec, std::string& file, std::string* fileName) override;
+    bool fileDialog(const FileDialogRequest& spec, std::string& file, std::string* fileName) override;
     void createMainWindow(const MainWindowPlacement& placement) override;
     void showMainWindow() override;
     void destroyMainWindow() override;

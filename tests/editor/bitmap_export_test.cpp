@@ -205,7 +205,7 @@ TEST(BitmapExportCommand, WithoutGraphicsNothingIsAsked)
 {
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor(host);
+    LevelEditor editor(host, host.features());
     editor.onCreate(1, dir / "Zarnix.gfx");
     host.messages.shown.clear();
     editor.onCommand(EdCmdSaveBitmap);

@@ -80,7 +80,7 @@ protected:
 
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 // The level the steps below must give: the fresh 20 × 20 level (whose floor patterns come from

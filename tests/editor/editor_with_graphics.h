@@ -17,7 +17,7 @@ struct EditorWithGraphics {
 
     TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 } // namespace zx::test

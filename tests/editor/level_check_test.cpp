@@ -62,7 +62,7 @@ protected:
 
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 TEST(LevelCheckListModel, ButtonsFollowThePurposeAndWhetherTheGameRefuses)

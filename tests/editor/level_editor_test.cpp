@@ -99,7 +99,7 @@ protected:
 
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 // ---- Start ----------------------------------------------------------------------------------------
@@ -108,7 +108,7 @@ TEST(LevelEditorStart, FreshLevelUntitledAndMissingGraphicsReported)
 {
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor(host);
+    LevelEditor editor(host, host.features());
     editor.onCreate(1234, dir / "Zarnix.gfx");
 
     ASSERT_EQ(host.messages.shown.size(), 1u);
@@ -477,7 +477,7 @@ TEST_F(LevelEditorTest, DestroyClosesHelpAndQuits)
     EXPECT_TRUE(host.destroyed);
     editor.onDestroy();
     ASSERT_EQ(host.helpCalls.size(), 1u);
-    EXPECT_EQ(host.helpCalls[0].first, EditorHelpCommand::Quit);
+    EXPECT_EQ(host.helpCalls[0].first, HelpCommand::Quit);
     EXPECT_EQ(host.quitCode, 0);
 }
 
@@ -488,9 +488,9 @@ TEST_F(LevelEditorTest, HelpCommands)
     editor.onCommand(EdCmdUsingHelp);
     editor.onCommand(EdCmdAbout);
     ASSERT_EQ(host.helpCalls.size(), 3u);
-    EXPECT_EQ(host.helpCalls[0], std::make_pair(EditorHelpCommand::Key, std::string("Level Editor")));
-    EXPECT_EQ(host.helpCalls[1].first, EditorHelpCommand::Contents);
-    EXPECT_EQ(host.helpCalls[2].first, EditorHelpCommand::HelpOnHelp);
+    EXPECT_EQ(host.helpCalls[0], std::make_pair(HelpCommand::Key, std::string("Level Editor")));
+    EXPECT_EQ(host.helpCalls[1].first, HelpCommand::Contents);
+    EXPECT_EQ(host.helpCalls[2].first, HelpCommand::HelpOnHelp);
     EXPECT_EQ(host.aboutShown, 1);
 }
 
@@ -622,7 +622,7 @@ TEST(LevelEditorPaint, VisibleFieldsOverTheBackgroundAndSingleFieldRedraws)
     test::TempDir dir;
     writeBytes(dir / "Zarnix.gfx", test::testGraphicsFile());
     ScriptedEditorHost host;
-    LevelEditor editor(host);
+    LevelEditor editor(host, host.features());
     editor.onCreate(5, dir / "Zarnix.gfx");
     ASSERT_TRUE(host.messages.shown.empty());
     ASSERT_TRUE(editor.state().graphics.hasSheet());

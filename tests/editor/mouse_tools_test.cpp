@@ -57,7 +57,7 @@ protected:
 
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 TEST_F(MouseToolsTest, ButtonsStartWithTheirToolsAndOnlyOneGestureRuns)

@@ -35,7 +35,7 @@ protected:
 
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 TEST_F(MouseWheelTest, CtrlWheelZoomsKeepingTheFieldUnderThePointer)

@@ -49,7 +49,7 @@ struct RunningEditor {
     }
 
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 class RecoveryTest : public ::testing::Test {
@@ -369,7 +369,7 @@ TEST_F(RecoveryTest, AnUnwritableFolderIsReportedOnceAndTheWorkGoesOn)
 {
     std::ofstream(home / "blocker") << "a file where the folder should be";
     ScriptedEditorHost host;
-    LevelEditor editor(host);
+    LevelEditor editor(host, host.features());
     host.editor = &editor;
     editor.onCreate(7, home / "no-graphics.gfx");
     editor.onSize(640, 480);

@@ -84,7 +84,7 @@ public: // the cases' edits act on the fixture
 
     test::TempDir dir;
     ScriptedEditorHost host;
-    LevelEditor editor{host};
+    LevelEditor editor{host, host.features()};
 };
 
 TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)

@@ -4,21 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTimer>
 
 #include "common/qt/client_surface_widget.h"
-#include "common/qt/file_dialog_qt.h"
-#include "common/help/help_index.h"
 #include "common/qt/help_window.h"
-#include "common/qt/message_box_qt.h"
-#include "common/qt/model_dialog.h"
+#include "common/help/help_index.h"
 #include "common/qt/qt_text.h"
 #include "common/qt/virtual_key_qt.h"
 #include "game/shell/display_scale.h"
@@ -35,31 +30,17 @@ constexpr qreal Slack = 1e-6;
 
 } // namespace
 
-GameWindow::GameWindow() : folders_(std::make_unique<DialogFolders>(currentUserFolderEnvironment(), "."))
+GameWindow::GameWindow() : ProgramWindow(GameMenu, gameDialogOptions())
 {
     setObjectName(QStringLiteral("Zarnix"));
     QMainWindow::setWindowTitle(QStringLiteral("Zarnix"));
-    client_ = new ClientSurfaceWidget(this);
     client_->setInDevicePixels(true);
-    client_->setBackground(palette().color(QPalette::Button));
-    client_->setMouseTracking(true);
-    client_->setFocusPolicy(Qt::StrongFocus);
-    client_->installEventFilter(this);
-    client_->setPaintHook([this] { paintHook(); });
     setCentralWidget(client_);
-    menu_ = std::make_unique<TableMenuBar>(
-        *menuBar(), GameMenu,
-        [this](std::int32_t id) {
-            if (shell_ && !destroyed_) shell_->onCommand(id);
-        },
-        [this] {
-            if (shell_ && !destroyed_) shell_->onMenuSelect();
-        });
     // Alt alone arms the menu bar without opening a menu: the menu loop has begun all
     // the same, and its keys no longer reach the game.
     menuBar()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (!shell_ || destroyed_) return;
+        if (!live()) return;
         shell_->onActivateApp(state == Qt::ApplicationActive);
         shell_->releaseAllKeys(); // their releases go to the program in front
     });
@@ -82,40 +63,24 @@ void GameWindow::detach()
     client_->setSurfaceSource({});
 }
 
-void GameWindow::setDialogFolders(DialogFolders folders)
-{
-    folders_ = std::make_unique<DialogFolders>(std::move(folders));
-}
-
 // ---- Painting -----------------------------------------------------------------------------------
 
-void GameWindow::paintHook()
+void GameWindow::paintClient(bool erase) { shell_->onPaint(erase); }
+
+void GameWindow::clientPainted()
 {
     ++paints_;
-    if (invalid_ && shell_ && !destroyed_) {
-        const bool erase = eraseWanted_;
-        invalid_ = false;
-        eraseWanted_ = false;
-        shell_->onPaint(erase);
-    }
     if (paints_ == 1 && firstPaint) firstPaint();
-}
-
-void GameWindow::invalidate(bool erase)
-{
-    invalid_ = true;
-    eraseWanted_ = eraseWanted_ || erase;
-    client_->update();
 }
 
 void GameWindow::updateWindow()
 {
-    if (invalid_ && isVisible()) client_->repaint();
+    if (invalid() && isVisible()) client_->repaint();
 }
 
 void GameWindow::deliverTick()
 {
-    if (!shell_ || destroyed_) return;
+    if (!live()) return;
     shell_->onTickMessage();
     // The tick drew straight into the client surface: show what it changed.
     client_->showChanges();
@@ -123,7 +88,7 @@ void GameWindow::deliverTick()
 
 void GameWindow::pollPads()
 {
-    if (shell_ && !destroyed_) shell_->pollPads();
+    if (live()) shell_->pollPads();
 }
 
 // ---- Window life ----------------------------------------------------------------------------------
@@ -207,11 +172,11 @@ void GameWindow::setWindowScale(std::int32_t scale)
 
 void GameWindow::setFullScreen(bool on)
 {
-    if (!isVisible() && !destroyed_) {
+    if (!isVisible() && !destroyed()) {
         fullScreenWhenShown_ = on;
         return;
     }
-    if (on == fullScreen_ || destroyed_ || !created_) return;
+    if (on == fullScreen_ || destroyed() || !created_) return;
     if (on) {
         normalGeometry_ = geometry();
         normalScale_ = scale_;
@@ -270,21 +235,11 @@ void GameWindow::showMainWindow()
         setFullScreen(true);
     }
     client_->setFocus();
-    invalid_ = true;
-    eraseWanted_ = true;
+    markInvalid();
     updateWindow();
 }
 
-void GameWindow::destroyMainWindow()
-{
-    if (destroyed_) return;
-    timers_.stopAll();
-    hide();
-    if (shell_) shell_->onDestroy();
-    destroyed_ = true;
-}
-
-void GameWindow::setWindowTitle(std::string_view title) { QMainWindow::setWindowTitle(qtText(title)); }
+void GameWindow::windowDestroyed() { shell_->onDestroy(); }
 
 WindowRect GameWindow::mainWindowRect()
 {
@@ -305,38 +260,27 @@ bool GameWindow::isMainWindowActive()
 
 bool GameWindow::menuLoopActive() { return QApplication::activePopupWidget() != nullptr; }
 
-void GameWindow::closeEvent(QCloseEvent* event)
-{
-    if (destroyed_ || !shell_) {
-        event->accept();
-        return;
-    }
-    // The shell decides; it destroys the window itself when it agrees.
-    event->ignore();
-    shell_->onClose();
-}
-
-void GameWindow::postQuit(std::int32_t exitCode)
-{
-    quitCode_ = exitCode;
-    if (quit) QMetaObject::invokeMethod(qApp, [q = quit, exitCode] { q(exitCode); }, Qt::QueuedConnection);
-}
+void GameWindow::closeRequested() { shell_->onClose(); }
 
 void GameWindow::postCommand(std::int32_t id)
 {
     QMetaObject::invokeMethod(
         this,
         [this, id] {
-            if (shell_ && !destroyed_) shell_->onCommand(id);
+            if (live()) shell_->onCommand(id);
         },
         Qt::QueuedConnection);
 }
+
+void GameWindow::menuCommand(std::int32_t id) { shell_->onCommand(id); }
+
+void GameWindow::menuOpened() { shell_->onMenuSelect(); }
 
 // ---- Sizes, moves and input ---------------------------------------------------------------------
 
 void GameWindow::reportClientPosition()
 {
-    if (!shell_ || destroyed_) return;
+    if (!live()) return;
     const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
     shell_->onMove(toSurface(origin.x()), toSurface(origin.y()));
 }
@@ -370,7 +314,7 @@ void GameWindow::moveEvent(QMoveEvent* event)
 bool GameWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (!shell_ || destroyed_) return handled;
+    if (!live()) return handled;
     switch (event->type()) {
     case QEvent::WindowActivate:
         shell_->onQueryNewPalette();
@@ -389,11 +333,11 @@ bool GameWindow::event(QEvent* event)
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!shell_ || destroyed_) return QMainWindow::eventFilter(watched, event);
+    if (!live()) return QMainWindow::eventFilter(watched, event);
     if (watched == menuBar() && event->type() == QEvent::FocusIn) shell_->onMenuSelect();
     // Help was a program of its own: going over to it deactivated the game, and the keys held
     // then are let go where the game does not hear it.
-    if (watched == helpWindow_ && event->type() == QEvent::WindowActivate) {
+    if (watched == helpWindow() && event->type() == QEvent::WindowActivate) {
         shell_->onActivateApp(false);
         shell_->releaseAllKeys();
     }
@@ -435,7 +379,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (fullScreen_ && event->key() == Qt::Key_Alt) revealMenuBar(true);
     const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
-    if (vk == 0 || !shell_ || destroyed_) {
+    if (vk == 0 || !live()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -449,84 +393,24 @@ void GameWindow::keyReleaseEvent(QKeyEvent* event)
 {
     // Qt reports a held key as release/press pairs; only the real release counts.
     const std::int32_t vk = virtualKeyFor(event->key(), event->modifiers());
-    if (vk == 0 || event->isAutoRepeat() || !shell_ || destroyed_) {
+    if (vk == 0 || event->isAutoRepeat() || !live()) {
         QMainWindow::keyReleaseEvent(event);
         return;
     }
     shell_->onKeyUp(vk);
 }
 
-void GameWindow::captureMouse(bool capture)
+// ---- Timers and help ------------------------------------------------------------------------------
+
+void GameWindow::windowTimer(std::int32_t id) { shell_->onWindowTimer(id); }
+
+// The help pages are read beside the game's other data.
+std::filesystem::path GameWindow::helpDirectory() const
 {
-    if (capture)
-        client_->grabMouse();
-    else
-        client_->releaseMouse();
+    return helpDirectoryOf(shell_ ? shell_->state().ProgramDirectory : std::string("."));
 }
 
-// ---- Menu and timers ------------------------------------------------------------------------------
-
-void GameWindow::checkMenuItem(std::int32_t id, bool checked) { menu_->check(id, checked); }
-
-void GameWindow::enableMenuItem(std::int32_t id, bool enabled) { menu_->enable(id, enabled); }
-
-void GameWindow::setTimer(std::int32_t id, std::int32_t milliseconds) { timers_.set(id, milliseconds); }
-
-void GameWindow::killTimer(std::int32_t id) { timers_.kill(id); }
-
-void GameWindow::windowTimer(std::int32_t id)
-{
-    if (shell_ && !destroyed_) shell_->onWindowTimer(id);
-}
-
-// ---- Message boxes, dialogs and facts about the screen --------------------------------------------
-
-MessageAnswer GameWindow::messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
-                                     MessageButtons buttons, MessageOwner owner)
-{
-    QWidget* parent = nullptr;
-    if (owner == MessageOwner::MainWindow) parent = this;
-    if (owner == MessageOwner::Dialog) parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    return showMessageBox(parent, text, caption, icon, buttons);
-}
-
-std::int32_t GameWindow::runDialog(DialogModel& dialog)
-{
-    if (dialogRunner) return dialogRunner(dialog);
-    ModelDialog window(dialog, gameDialogOptions(), this);
-    return window.run();
-}
-
-bool GameWindow::fileDialog(const FileDialogSpec& spec, std::string& file, std::string* fileName)
-{
-    QWidget* parent = spec.ownedByDialog && QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    FileDialogRequest request;
-    request.title = QString::fromUtf8(spec.title);
-    request.save = spec.save;
-    request.fileMustExist = (spec.flags & OfnFileMustExist) != 0;
-    request.overwritePrompt = (spec.flags & OfnOverwritePrompt) != 0;
-    request.filterDescription = QString::fromUtf8(spec.filterDescription);
-    request.patterns = QString::fromUtf8(spec.filterPattern);
-    request.defaultExtension = QString::fromUtf8(spec.defaultExtension);
-    request.place = spec.place;
-    return runFileDialog(parent, request, *folders_, file, fileName);
-}
-
-void GameWindow::help(HelpCommand command, std::string_view keyword)
-{
-    // One help window for the program, reading the pages beside the game's other data; as our
-    // child it closes when the main window goes.
-    if (!helpWindow_) {
-        const std::filesystem::path dataDir = shell_ ? shell_->state().ProgramDirectory : std::string(".");
-        helpWindow_ = new HelpWindow(helpDirectoryOf(dataDir), this);
-        helpWindow_->installEventFilter(this);
-    }
-    switch (command) {
-    case HelpCommand::Contents: helpWindow_->showContents(); break;
-    case HelpCommand::HelpOnHelp: helpWindow_->showUsingHelp(); break;
-    case HelpCommand::Key: helpWindow_->showKeyword(keyword); break;
-    }
-}
+// ---- Facts about the screen --------------------------------------------
 
 // The screen in device pixels, with the frame's sizes as the shell knows them.
 ScreenMetrics GameWindow::deviceScreen() const

@@ -282,8 +282,8 @@ protected:
         folders.xdgStateHome = (home_ / "state").string();
         program_ = std::make_unique<EditorProgram>(dataDir_, folders);
         // Where a test does not look at the level check list, it goes on as saving always did.
-        window().levelCheckRunner = [](LevelCheckList& list) { list.proceed(); };
-        window().messageResponder = [this](std::string_view text, std::string_view caption, MessageIcon,
+        program_->levelCheck().runner = [](LevelCheckList& list) { list.proceed(); };
+        window().hooks.messageResponder = [this](std::string_view text, std::string_view caption, MessageIcon,
                                            MessageButtons) {
             messages_.push_back(std::string(caption) + ": " + std::string(text));
             return answer_;
@@ -589,9 +589,9 @@ TEST_F(ProgramTest, TheTitleShowsAStarWhileTheLevelHasUnsavedChanges)
     EXPECT_EQ(shownTitle(), QStringLiteral("*Level Editor for Zarnix - Untitled"));
     EXPECT_TRUE(window().isWindowModified());
 
-    window().fileChooser = [this](const EditorFileDialogSpec&, std::string& file, std::string& title) {
+    window().hooks.fileChooser = [this](const FileDialogRequest&, std::string& file, std::string* title) {
         file = (home_ / "mine.zxl").string();
-        title = "mine.zxl";
+        *title = "mine.zxl";
         return true;
     };
     trigger(EdCmdSave);
@@ -615,13 +615,13 @@ TEST_F(ProgramTest, TheFileMenuHasTheDesktopKeysAndTheyWork)
         {EdCmdSaveAs, "Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "save"},
     };
     std::vector<std::string> shown;
-    window().dialogRunner = [&](DialogModel& dialog) {
+    window().hooks.dialogRunner = [&](DialogModel& dialog) {
         shown.push_back(dialog.templateName());
         dialog.init();
         dialog.click(IdCancel);
         return dialog.result();
     };
-    window().fileChooser = [&](const EditorFileDialogSpec& spec, std::string&, std::string&) {
+    window().hooks.fileChooser = [&](const FileDialogRequest& spec, std::string&, std::string*) {
         shown.push_back(spec.save ? "save" : "open");
         return false;
     };
@@ -671,7 +671,7 @@ TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
     });
     trigger(EdCmdSaveAs);
     ASSERT_TRUE(std::filesystem::exists(elsewhere / "mine.zxl"));
-    window().dialogRunner = [](DialogModel& dialog) { // New: OK in the size dialog
+    window().hooks.dialogRunner = [](DialogModel& dialog) { // New: OK in the size dialog
         dialog.init();
         dialog.click(IdOk);
         return dialog.result();
@@ -719,7 +719,7 @@ TEST_F(ProgramTest, TeleportPairingOpensThePromptWindowAndTheSecondPressLinks)
 TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
 {
     std::vector<std::string> shown;
-    window().dialogRunner = [&](DialogModel& dialog) {
+    window().hooks.dialogRunner = [&](DialogModel& dialog) {
         shown.push_back(dialog.templateName());
         ModelDialog window(dialog, editorDialogOptions(), nullptr);
         dialog.init();
@@ -761,8 +761,8 @@ TEST_F(ProgramTest, BitmapExportShowsItsProgressWindowAndWritesTheFile)
 {
     test::TempDir dir;
     const std::string target = (dir / "level.bmp").string();
-    window().fileChooser = [&](const EditorFileDialogSpec& spec, std::string& file, std::string&) {
-        EXPECT_STREQ(spec.filter, "Bitmap Files (*.bmp)");
+    window().hooks.fileChooser = [&](const FileDialogRequest& spec, std::string& file, std::string*) {
+        EXPECT_STREQ(spec.filterDescription, "Bitmap Files (*.bmp)");
         file = target;
         return true;
     };
@@ -791,9 +791,9 @@ TEST_F(ProgramTest, FileNamesShowInTheTitleAsTheFileManagerShowsThem)
     };
     for (const auto& c : cases) {
         for (const std::int32_t command : {EdCmdSaveAs, EdCmdOpen}) {
-            window().fileChooser = [&](const EditorFileDialogSpec&, std::string& file, std::string& title) {
+            window().hooks.fileChooser = [&](const FileDialogRequest&, std::string& file, std::string* title) {
                 file = (dir / c.name).string();
-                title = c.name;
+                *title = c.name;
                 return true;
             };
             trigger(command);
@@ -837,9 +837,9 @@ TEST_F(ProgramTest, CtrlRWithALevelTheGameRefusesShowsTheListWhoseShowFieldScrol
     setItemAttr(level.fields[70 * 100 + 60], 9);
     editor().document().level() = level;
     editor().document().changed(LevelChange::Replaced);
-    window().levelCheckRunner = {}; // the real window
+    program_->levelCheck().runner = {}; // the real window
     int started = 0;
-    window().programStarter = [&](const std::filesystem::path&, const std::vector<std::string>&) {
+    program_->programs().starter = [&](const std::filesystem::path&, const std::vector<std::string>&) {
         ++started;
         return true;
     };
@@ -879,12 +879,12 @@ TEST_F(ProgramTest, CtrlRWithALevelTheGameRefusesShowsTheListWhoseShowFieldScrol
 TEST_F(ProgramTest, SaveAnywayInTheListSavesAndPlayStartsTheGameOnACopyInTheStateFolder)
 {
     const std::filesystem::path file = home_ / "mine.zxl";
-    window().fileChooser = [&](const EditorFileDialogSpec&, std::string& chosen, std::string& title) {
+    window().hooks.fileChooser = [&](const FileDialogRequest&, std::string& chosen, std::string* title) {
         chosen = file.string();
-        title = "mine.zxl";
+        *title = "mine.zxl";
         return true;
     };
-    window().levelCheckRunner = {};
+    program_->levelCheck().runner = {};
     QTimer::singleShot(0, [] {
         auto* list = qobject_cast<LevelCheckWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(list, nullptr);
@@ -905,7 +905,7 @@ TEST_F(ProgramTest, SaveAnywayInTheListSavesAndPlayStartsTheGameOnACopyInTheStat
     std::filesystem::permissions(game, std::filesystem::perms::owner_all);
     editor().playTest().setPlaces({editor().playTest().places().stateFolder, home_ / "nowhere", (home_ / "bin").string()});
     std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> started;
-    window().programStarter = [&](const std::filesystem::path& program, const std::vector<std::string>& args) {
+    program_->programs().starter = [&](const std::filesystem::path& program, const std::vector<std::string>& args) {
         started.emplace_back(program, args);
         return true;
     };

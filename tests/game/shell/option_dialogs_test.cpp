@@ -16,6 +16,7 @@ namespace {
 // Answers file dialogs and questions from queues and keeps the help asked for.
 class DialogHost final : public NullGameHost {
 public:
+    using ProgramHost::messageBox;
     MessageAnswer messageBox(std::string_view text, std::string_view, MessageIcon, MessageButtons,
                              MessageOwner owner) override
     {
@@ -23,7 +24,7 @@ public:
         owners.push_back(owner);
         return answer;
     }
-    bool fileDialog(const FileDialogSpec& spec, std::string& file, std::string*) override
+    bool fileDialog(const FileDialogRequest& spec, std::string& file, std::string*) override
     {
         dialogs.push_back(spec.title);
         initial.push_back(file);

@@ -59,7 +59,7 @@ protected:
             << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\nMusic=0\nSizeMessage=0\n" << displaySection;
         program_ = std::make_unique<GameProgram>(
             ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
-        window().dialogRunner = [](DialogModel& dialog) {
+        window().hooks.dialogRunner = [](DialogModel& dialog) {
             dialog.init();
             dialog.pressDefault();
             return dialog.result();

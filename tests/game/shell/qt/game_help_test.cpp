@@ -37,7 +37,7 @@ protected:
         std::filesystem::current_path(dataDir_);
         program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // Each dialog presses its Help button, notes what the help shows, and closes with OK.
-        program_->window().dialogRunner = [this](DialogModel& dialog) {
+        program_->window().hooks.dialogRunner = [this](DialogModel& dialog) {
             dialog.init();
             dialog.click(IdHelp);
             HelpWindow* help = helpWindow();

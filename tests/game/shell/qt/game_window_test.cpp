@@ -78,7 +78,7 @@ protected:
         options.userFolders.xdgDataHome = (settings_ / "data").string(); // the saved games go there
         program_ = std::make_unique<GameProgram>(std::move(options));
         // A modal dialog would wait for a person: each closes with its default button at once.
-        program_->window().dialogRunner = [this](DialogModel& dialog) {
+        program_->window().hooks.dialogRunner = [this](DialogModel& dialog) {
             dialogs_.push_back(dialog.templateName());
             dialog.init();
             dialog.pressDefault();
@@ -227,7 +227,7 @@ TEST_F(ProgramTest, TheDisplayDialogEnlargesTheWindowAroundTheSameSurface)
 {
     GameWindow& w = program_->window();
     ASSERT_EQ(w.windowScale(), 1) << "Automatic on the offscreen screen";
-    w.dialogRunner = [](DialogModel& dialog) {
+    w.hooks.dialogRunner = [](DialogModel& dialog) {
         dialog.init();
         dialog.click(DisplayDialog::Times2);
         dialog.click(IdOk);

@@ -40,7 +40,7 @@ protected:
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\nMusic=0\n";
         program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // The big-window warning and other dialogs close at once with their default button.
-        window().dialogRunner = [](DialogModel& dialog) {
+        window().hooks.dialogRunner = [](DialogModel& dialog) {
             dialog.init();
             dialog.pressDefault();
             return dialog.result();
