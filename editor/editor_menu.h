@@ -57,7 +57,7 @@ inline constexpr std::array<MenuItem, 39> EditorMenu{{
     {"&File", nullptr, MenuItemKind::Separator, "", 0},
     {"&File", nullptr, MenuItemKind::Command, "&Exit", EdCmdExit},
     {"&Edit", nullptr, MenuItemKind::Command, "&Undo", EdCmdUndo, MenuItemStart::Plain, "Ctrl+Z"},
-    {"&Edit", nullptr, MenuItemKind::Command, "&Redo", EdCmdRedo, MenuItemStart::Plain, "Ctrl+Y"},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Redo", EdCmdRedo, MenuItemStart::Plain, "Ctrl+Y", "Ctrl+Shift+Z"},
     {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
     {"&Edit", nullptr, MenuItemKind::Command, "&Toolbox ...", EdCmdToolbox},
     {"&Edit", nullptr, MenuItemKind::Command, "&Mouse Buttons ...", EdCmdMouseButtons},

@@ -112,7 +112,6 @@ std::string LevelCheckList::rowText(std::size_t row) const
 std::string LevelCheckList::proceedText() const
 {
     switch (purpose_) {
-    case CheckPurpose::Save: return "Save anyway";
     case CheckPurpose::Play: return gameRefuses() ? std::string() : "Play anyway";
     case CheckPurpose::Look: break;
     }

@@ -14,6 +14,7 @@
 
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/palette.h"
+#include "common/io/file_io.h"
 #include "common/level/level.h"
 #include "common/level/random.h"
 #include "editor/clipboard_commands.h"
@@ -128,7 +129,7 @@ public:
 
 private:
     bool confirmLosingChanges(const char* caption);
-    // The level New and a failed Open leave: walls around a random floor.
+    // The level New leaves: walls around a random floor.
     Level freshLevel(std::int32_t width, std::int32_t height);
     void newLevel();
     void openLevel();
@@ -151,6 +152,8 @@ private:
     ClipboardCommands clipboard_{host_, document_, view_, mouse_};
     TitleAndMenus titleAndMenus_{host_, document_};
     EditorRecovery recovery_{host_, document_};
+    // The level's file as it was last read or written here; Save asks before writing over another.
+    std::optional<FileStamp> diskStamp_;
 };
 
 } // namespace zx

@@ -73,10 +73,10 @@ protected:
     test::EditorWithGraphics e;
 };
 
-TEST_F(ClipboardCommandsTest, SelectRectangleComesLastAndItsFrameStaysUntilEscapeOrAnotherPress)
+TEST_F(ClipboardCommandsTest, SelectRectangleComesAfterTheClassicToolsAndItsFrameStaysUntilEscapeOrAnotherPress)
 {
     EXPECT_EQ(MouseToolNames[ToolSelectRectangle], "Select rectangle");
-    EXPECT_EQ(ToolSelectRectangle, MouseToolCount - 1);
+    EXPECT_EQ(ToolSelectRectangle, ToolDisplayDestination + 1);
     EXPECT_EQ(MouseToolNames[ToolDisplayDestination], "Display destination teleport");
 
     const Level before = level();
