@@ -9,6 +9,7 @@
 #include "common/level/level_file.h"
 #include "common/ui/virtual_keys.h"
 #include "editor/editor_files.h"
+#include "editor/edit_operations.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_check.h"
@@ -140,6 +141,11 @@ void LevelEditor::onCommand(std::int32_t id)
     case EdCmdCopy: clipboard_.copy(); break;
     case EdCmdCut: clipboard_.cut(); break;
     case EdCmdPaste: clipboard_.paste(); break;
+    case EdCmdDeleteBlock: deleteSelection(); break;
+    case EdCmdSelectAll: selectAll(); break;
+    case EdCmdFlipHorizontally: transformSelection(BlockTransform::FlipHorizontally, "Flip Horizontally"); break;
+    case EdCmdFlipVertically: transformSelection(BlockTransform::FlipVertically, "Flip Vertically"); break;
+    case EdCmdRotateClockwise: transformSelection(BlockTransform::RotateClockwise, "Rotate Clockwise"); break;
     case EdCmdUndo: undoOrRedo(true); break;
     case EdCmdRedo: undoOrRedo(false); break;
     case EdCmdToolbox: mouse_.openToolWindow(ToolWindow::Toolbox); break;
@@ -370,6 +376,65 @@ void LevelEditor::undoOrRedo(bool undo)
     if (mouse_.gestureActive()) return;
     if (undo) document_.undo();
     else document_.redo();
+}
+
+// ---- The selected rectangle ----------------------------------------------------------------------
+
+bool LevelEditor::hasSelection(const char* caption)
+{
+    if (mouse_.gestureActive()) return false;
+    clipboard_.cancelPreview();
+    if (mouse_.state().selectionShown) return true;
+    host_.notify(NoSelectionText, caption, MessageIcon::Information);
+    return false;
+}
+
+void LevelEditor::selectAll()
+{
+    if (mouse_.gestureActive()) return;
+    clipboard_.cancelPreview();
+    const Level& level = document_.level();
+    if (level.width < 1 || level.height < 1) return;
+    mouse_.showSelection({0, 0}, {level.width - 1, level.height - 1});
+}
+
+void LevelEditor::deleteSelection()
+{
+    if (!hasSelection("Delete")) return;
+    const FieldPos a = mouse_.state().selection0;
+    const FieldPos b = mouse_.state().selection1;
+    mouse_.dropSelection(); // the fields are drawn anew over its frame
+    // What Cut leaves, then floor, as the Toolbox's floor with a random pattern puts it.
+    ElementSelection floor = state_.selection;
+    floor.element = ElementFloor;
+    setFirstAttribute(floor, ElementFloor, 0);
+    document_.step("Delete", [&] {
+        document_.editFields([&](Level& level) {
+            const FieldRect area = clearFields(level, a, b);
+            EditContext edit{level, floor, state_.random};
+            for (std::int32_t x = area.x0; x <= area.x1; ++x)
+                for (std::int32_t y = area.y0; y <= area.y1; ++y) placeElement(edit, x, y);
+            return !area.empty();
+        });
+    });
+    mouse_.showSelection(a, b);
+}
+
+void LevelEditor::transformSelection(BlockTransform transform, const char* what)
+{
+    if (!hasSelection(what)) return;
+    const FieldPos a = mouse_.state().selection0;
+    const FieldPos b = mouse_.state().selection1;
+    mouse_.dropSelection();
+    mouse_.dropPendingPairing(); // its source may move
+    FieldRect now;
+    document_.step(what, [&] {
+        document_.editFields([&](Level& level) {
+            now = transformFields(level, a, b, transform);
+            return !now.empty();
+        });
+    });
+    if (!now.empty()) mouse_.showSelection({now.x0, now.y0}, {now.x1, now.y1});
 }
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "common/io/file_io.h"
 #include "common/level/level.h"
 #include "common/level/random.h"
+#include "editor/block_transform.h"
 #include "editor/clipboard_commands.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
@@ -141,6 +142,11 @@ private:
     void saveBitmap();
     void runPropertyDialog(DialogModel& dialog);
     void undoOrRedo(bool undo);
+    // The commands on the selected rectangle; without one they tell how to choose it.
+    bool hasSelection(const char* caption);
+    void selectAll();
+    void deleteSelection();
+    void transformSelection(BlockTransform transform, const char* what);
 
     EditorHost& host_;
     LevelDocument document_;

@@ -242,6 +242,15 @@ void MouseTools::dropSelection()
     state_.selectionShown = false;
 }
 
+void MouseTools::showSelection(FieldPos a, FieldPos b)
+{
+    dropSelection();
+    state_.selection0 = a;
+    state_.selection1 = b;
+    state_.selectionShown = true;
+    view_.drawFrame(a, b);
+}
+
 void MouseTools::redrawSelection()
 {
     if (state_.selectionShown) view_.drawFrame(state_.selection0, state_.selection1);

@@ -573,7 +573,8 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
         if (EditorMenu[i - 1].kind == MenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
     EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
-                                                        "Move &Level Contents ...", "&Copy", "Level &Information ...",
+                                                        "Move &Level Contents ...", "&Copy", "&Delete",
+                                                        "Level &Information ...",
                                                         "&About ..."}));
 }
 
