@@ -9,8 +9,8 @@ namespace {
 
 std::string n(std::int64_t value) { return std::to_string(value); }
 
-LevelCheckProblem fieldFact(LevelCheckKind kind, LevelValue value, std::int32_t x, std::int32_t y,
-                            std::int64_t stored, std::int64_t largest = 0, std::uint32_t owner = 0)
+LevelCheckProblem fieldFact(LevelCheckKind kind, LevelValue value, std::int32_t x, std::int32_t y, std::int64_t stored,
+                            std::int64_t largest = 0, std::uint32_t owner = 0)
 {
     LevelCheckProblem p;
     p.kind = kind;
@@ -92,7 +92,8 @@ private:
         const bool noFields = l.width < 1 || l.height < 1;
         const auto count = noFields ? 0 : static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height);
         if (noFields || l.fields.size() != count || l.actors.size() != count) {
-            LevelCheckProblem p = levelFact(LevelCheckKind::LevelSize, noFields ? LevelValue::Size : LevelValue::Layers);
+            LevelCheckProblem p =
+                levelFact(LevelCheckKind::LevelSize, noFields ? LevelValue::Size : LevelValue::Layers);
             p.width = l.width;
             p.height = l.height;
             add(p);
@@ -154,7 +155,8 @@ private:
                 const Cell actor = actorCell(level_, x, y);
                 const auto dx = static_cast<std::int32_t>(teleportDestX(actor));
                 const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
-                LevelCheckProblem p = fieldFact(LevelCheckKind::TeleportOutside, LevelValue::TeleportDestination, x, y, 0);
+                LevelCheckProblem p =
+                    fieldFact(LevelCheckKind::TeleportOutside, LevelValue::TeleportDestination, x, y, 0);
                 p.toX = dx;
                 p.toY = dy;
                 p.refused = false;

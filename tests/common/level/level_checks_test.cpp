@@ -128,13 +128,16 @@ TEST(LevelCheckFacts, NameTheValueItsFieldAndItsRange)
         std::uint32_t owner;
         std::int64_t stored, largest;
     } cases[] = {
-        {"key colour", [](Level& l) { test::putItem(l, 3, 1, ItemKey, 9, 0); }, LevelValue::ItemAttr, 3, 1, ItemKey, 9, 5},
+        {"key colour", [](Level& l) { test::putItem(l, 3, 1, ItemKey, 9, 0); }, LevelValue::ItemAttr, 3, 1, ItemKey, 9,
+         5},
         {"bomb phase", [](Level& l) { test::putItem(l, 3, 1, ItemBomb, 1, 12); }, LevelValue::ItemPhase, 3, 1, ItemBomb,
          12, 11},
-        {"ground type", [](Level& l) { test::fieldAt(l, 4, 1) = 0x30; }, LevelValue::GroundType, 4, 1, 0, 3, GroundWall},
+        {"ground type", [](Level& l) { test::fieldAt(l, 4, 1) = 0x30; }, LevelValue::GroundType, 4, 1, 0, 3,
+         GroundWall},
         {"robot direction", [](Level& l) { test::putRobot(l, 4, 1, ActorYellowRobot, 6); }, LevelValue::ActorDir, 4, 1,
          ActorYellowRobot, 6, 3},
-        {"figure kind", [](Level& l) { test::actorAt(l, 4, 1) = 7; }, LevelValue::ActorKind, 4, 1, 0, 7, ActorGreenRobot},
+        {"figure kind", [](Level& l) { test::actorAt(l, 4, 1) = 7; }, LevelValue::ActorKind, 4, 1, 0, 7,
+         ActorGreenRobot},
         {"wall design", [](Level& l) { l.wallDesign = 300; }, LevelValue::WallDesign, -1, -1, 0, 300, 0},
         {"mission", [](Level& l) { l.mission = makeMission(4, 0, 1); }, LevelValue::Mission, -1, -1, 0,
          makeMission(4, 0, 1), 0},
