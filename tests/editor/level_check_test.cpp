@@ -156,11 +156,35 @@ TEST_F(LevelCheckTest, ShowFieldCentresTheViewOnItAsFarAsTheLevelAllows)
 
 TEST_F(LevelCheckTest, CheckLevelShowsTheListEvenWithoutProblems)
 {
-    setLevel(playableLevel());
+    Level level = test::levelFromRows({"#####", "#...#", "#####"});
+    test::putPlayerStart(level, 1, 1, DirRight);
+    test::putItem(level, 3, 1, ItemExit);
+    setLevel(level);
     editor.onCommand(EdCmdCheckLevel);
     ASSERT_EQ(host.checkLists.size(), 1u);
     EXPECT_TRUE(host.checkLists[0].rows.empty());
     EXPECT_EQ(host.checkLists[0].proceedText, "");
+}
+
+TEST_F(LevelCheckTest, CheckLevelListsTheDesignersHintsAndPlayDoesNotStopForThem)
+{
+    Level level = playableLevel(); // floor to its edges, and no exit
+    test::putItem(level, 5, 5, ItemPadlock, 3);
+    level.mission = makeMission(MissionCollectDiamonds, 2, 4);
+    setLevel(level);
+    editor.onCommand(EdCmdCheckLevel);
+    ASSERT_EQ(host.checkLists.size(), 1u);
+    EXPECT_EQ(host.checkLists[0].rows,
+              (std::vector<std::string>{
+                  "Hint: The level has no exit",
+                  "Hint: Padlock at (5, 5) has colour 3, but no key of that colour lies in the level",
+                  "Hint: The mission asks for 4, but the level holds only 0",
+                  "Hint: The outer border is open at (0, 0): Pelko could walk off the level"}));
+
+    editor.document().setModified(true);
+    editor.onCommand(EdCmdPlayLevel);
+    EXPECT_EQ(host.checkLists.size(), 1u) << "no list before the game";
+    EXPECT_EQ(host.programsStarted.size(), 1u);
 }
 
 TEST_F(LevelCheckTest, PlayRefusesALevelTheGameRefusesWithTheList)
