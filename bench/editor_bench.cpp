@@ -10,17 +10,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "bench/bench_sheet.h"
 #include "common/gfx/client_surface.h"
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/sheet_map.h"
+#include "common/level/level_checks.h"
+#include "common/level/level_hints.h"
 #include "common/level/random.h"
 #include "common/ui/message_box.h"
 #include "editor/bitmap_export.h"
 #include "editor/field_drawing.h"
 #include "editor/fresh_level.h"
 #include "editor/recovery.h"
+#include "editor/undo_history.h"
 
 namespace {
 
@@ -100,5 +104,37 @@ void BM_WriteRecoveryCopyOfLargestLevel(benchmark::State& state)
 }
 BENCHMARK(BM_WriteRecoveryCopyOfLargestLevel)->Unit(benchmark::kMillisecond);
 
+// The whole level check with the designer's hints, as Check Level runs it on the largest level
+// (Pelko's start in a corner, so the walk to an exit covers the level).
+void BM_CheckLargestLevelWithHints(benchmark::State& state)
+{
+    Level level = bigLevel();
+    level.actors[257] = ActorPlayerStart;
+    for (auto _ : state) {
+        std::vector<LevelCheckProblem> problems = listLevelProblems(level);
+        std::vector<LevelCheckProblem> hints = listLevelHints(level);
+        benchmark::DoNotOptimize(problems.data());
+        benchmark::DoNotOptimize(hints.data());
+    }
+}
+BENCHMARK(BM_CheckLargestLevelWithHints)->Unit(benchmark::kMillisecond);
+
+// Each step of a designer's work on the largest level: a stroke's worth of fields, recorded.
+void BM_RecordUndoStepOfLargestLevel(benchmark::State& state)
+{
+    Level level = bigLevel();
+    UndoHistory history;
+    std::uint32_t i = 0;
+    for (auto _ : state) {
+        history.begin(level);
+        for (std::uint32_t k = 0; k < 16; ++k) level.fields[(i * 16 + k) % level.fields.size()] ^= 1;
+        history.commit(level, "Edit single field");
+        ++i;
+    }
+    state.counters["history MB"] = static_cast<double>(history.bytes()) / (1 << 20);
+}
+BENCHMARK(BM_RecordUndoStepOfLargestLevel)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
 BENCHMARK_MAIN();

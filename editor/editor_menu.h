@@ -37,13 +37,18 @@ enum EditorCommand : std::int32_t {
     EdCmdCopy = 331,
     EdCmdCut = 332,
     EdCmdPaste = 333,
+    EdCmdDeleteBlock = 334,
+    EdCmdSelectAll = 335,
+    EdCmdFlipHorizontally = 336,
+    EdCmdFlipVertically = 337,
+    EdCmdRotateClockwise = 338,
     EdCmdHelpContents = 501,
     EdCmdZarnixHelp = 502,
     EdCmdUsingHelp = 503,
     EdCmdAbout = 510,
 };
 
-inline constexpr std::array<MenuItem, 39> EditorMenu{{
+inline constexpr std::array<MenuItem, 45> EditorMenu{{
     // The keys every desktop editor has, beside the mnemonics.
     {"&File", nullptr, MenuItemKind::Command, "&New ...", EdCmdNew, MenuItemStart::Plain, "Ctrl+N"},
     {"&File", nullptr, MenuItemKind::Command, "&Open ...", EdCmdOpen, MenuItemStart::Plain, "Ctrl+O"},
@@ -57,7 +62,7 @@ inline constexpr std::array<MenuItem, 39> EditorMenu{{
     {"&File", nullptr, MenuItemKind::Separator, "", 0},
     {"&File", nullptr, MenuItemKind::Command, "&Exit", EdCmdExit},
     {"&Edit", nullptr, MenuItemKind::Command, "&Undo", EdCmdUndo, MenuItemStart::Plain, "Ctrl+Z"},
-    {"&Edit", nullptr, MenuItemKind::Command, "&Redo", EdCmdRedo, MenuItemStart::Plain, "Ctrl+Y"},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Redo", EdCmdRedo, MenuItemStart::Plain, "Ctrl+Y", "Ctrl+Shift+Z"},
     {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
     {"&Edit", nullptr, MenuItemKind::Command, "&Toolbox ...", EdCmdToolbox},
     {"&Edit", nullptr, MenuItemKind::Command, "&Mouse Buttons ...", EdCmdMouseButtons},
@@ -67,6 +72,13 @@ inline constexpr std::array<MenuItem, 39> EditorMenu{{
     {"&Edit", nullptr, MenuItemKind::Command, "&Copy", EdCmdCopy, MenuItemStart::Plain, "Ctrl+C"},
     {"&Edit", nullptr, MenuItemKind::Command, "Cu&t", EdCmdCut, MenuItemStart::Plain, "Ctrl+X"},
     {"&Edit", nullptr, MenuItemKind::Command, "&Paste", EdCmdPaste, MenuItemStart::Plain, "Ctrl+V"},
+    // The selected rectangle as a whole.
+    {"&Edit", nullptr, MenuItemKind::Separator, "", 0},
+    {"&Edit", nullptr, MenuItemKind::Command, "&Delete", EdCmdDeleteBlock, MenuItemStart::Plain, "Del"},
+    {"&Edit", nullptr, MenuItemKind::Command, "Select &All", EdCmdSelectAll, MenuItemStart::Plain, "Ctrl+A"},
+    {"&Edit", nullptr, MenuItemKind::Command, "Flip &Horizontally", EdCmdFlipHorizontally},
+    {"&Edit", nullptr, MenuItemKind::Command, "Flip &Vertically", EdCmdFlipVertically},
+    {"&Edit", nullptr, MenuItemKind::Command, "R&otate Clockwise", EdCmdRotateClockwise},
     {"&Properties", nullptr, MenuItemKind::Command, "Level &Size ...", EdCmdLevelSize},
     {"&Properties", nullptr, MenuItemKind::Command, "&Graphics ...", EdCmdGraphics},
     {"&Properties", nullptr, MenuItemKind::Command, "&Mission ...", EdCmdMission},

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "common/level/level_hints.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
 
@@ -80,6 +81,14 @@ std::string levelCheckMessage(const LevelCheckProblem& p)
         const std::string link = "Teleport" + where + " links to (" + n(p.toX) + ", " + n(p.toY) + ")";
         return link + (p.kind == LevelCheckKind::TeleportOutside ? ", outside the level" : ", which holds no teleport");
     }
+    case LevelValue::Exit: return "The level has no exit";
+    case LevelValue::ExitReach:
+        return "No exit can be reached from Pelko's start" + where + " over floors, arrows and teleports";
+    case LevelValue::Keys:
+        return "Padlock" + where + " has colour " + n(p.stored) + ", but no key of that colour lies in the level";
+    case LevelValue::MissionCount:
+        return "The mission asks for " + n(p.largest) + ", but the level holds only " + n(p.stored);
+    case LevelValue::Border: return "The outer border is open at" + where.substr(3) + ": Pelko could walk off the level";
     }
     return {};
 }
@@ -106,13 +115,12 @@ std::string LevelCheckList::rowText(std::size_t row) const
 {
     if (row >= problems_.size()) return {};
     const LevelCheckProblem& p = problems_[row];
-    return (p.refused ? "Error: " : "Warning: ") + levelCheckMessage(p);
+    return (p.refused ? "Error: " : p.hint ? "Hint: " : "Warning: ") + levelCheckMessage(p);
 }
 
 std::string LevelCheckList::proceedText() const
 {
     switch (purpose_) {
-    case CheckPurpose::Save: return "Save anyway";
     case CheckPurpose::Play: return gameRefuses() ? std::string() : "Play anyway";
     case CheckPurpose::Look: break;
     }
@@ -148,7 +156,13 @@ void centreViewOn(EditorView& view, FieldPos field)
 
 bool levelPassesCheck(const Level& level, CheckPurpose purpose, LevelCheckView& checkView, EditorView& view)
 {
-    LevelCheckList list(listLevelProblems(level), purpose);
+    std::vector<LevelCheckProblem> problems = listLevelProblems(level);
+    // Play stops for what the game refuses, never for a designer's hints; Check Level lists them.
+    if (purpose == CheckPurpose::Look) {
+        std::vector<LevelCheckProblem> hints = listLevelHints(level);
+        problems.insert(problems.end(), hints.begin(), hints.end());
+    }
+    LevelCheckList list(std::move(problems), purpose);
     if (list.problems().empty() && purpose != CheckPurpose::Look) return true;
     list.onShowField = [&view](FieldPos field) { centreViewOn(view, field); };
     checkView.showLevelCheck(list);

@@ -1,5 +1,5 @@
 #pragma once
-// The level check list the editor shows before Save and Play: every problem of the level, each
+// The level check list the editor shows before Play and on Check Level: every problem of the level, each
 // able to have the view show its field, and whether the command may go on. The window only shows
 // the list and hands it the user's clicks.
 
@@ -17,7 +17,6 @@ namespace zx {
 class EditorView;
 
 enum class CheckPurpose {
-    Save, // the problems may stay: "Save anyway"
     Play, // the game refuses a level with errors; warnings may stay: "Play anyway"
     Look, // only the list
 };

@@ -42,6 +42,7 @@ void LevelDocument::replace(Level level, LevelFileName file, bool modified, std:
                                 .modified = modified != modified_,
                                 .history = true};
     modified_ = modified;
+    savedAt_ = modified ? std::nullopt : std::optional(history_.position());
     if (saveEnabled) saveEnabled_ = *saveEnabled;
     notify(change);
     notify(LevelChange::Replaced);
@@ -51,11 +52,14 @@ void LevelDocument::saved()
 {
     const DocumentChange change{.file = true, .modified = modified_};
     modified_ = false;
+    savedAt_ = history_.position();
     notify(change);
 }
 
 void LevelDocument::setModified(bool modified)
 {
+    if (!modified) savedAt_ = history_.position();
+    else if (!history_.changing()) savedAt_.reset();
     if (modified == modified_) return;
     modified_ = modified;
     notify(DocumentChange{.modified = true});
@@ -63,16 +67,25 @@ void LevelDocument::setModified(bool modified)
 
 bool LevelDocument::endStep(std::string_view what)
 {
-    if (!history_.commit(level_, what)) return false;
+    const bool recorded = history_.commit(level_, what);
+    bracketEnded();
+    if (!recorded) return false;
     notify(DocumentChange{.history = true});
     return true;
 }
 
 bool LevelDocument::rollbackStep()
 {
-    if (!history_.rollback(level_)) return false;
+    const bool changed = history_.rollback(level_);
+    bracketEnded();
+    if (!changed) return false;
     notify(LevelChange::Contents);
     return true;
+}
+
+void LevelDocument::bracketEnded()
+{
+    if (!history_.changing() && modified_ && savedAt_ == history_.position()) savedAt_.reset();
 }
 
 bool LevelDocument::undo()
@@ -92,14 +105,16 @@ bool LevelDocument::redo()
 void LevelDocument::clearHistory()
 {
     history_.clear();
+    savedAt_ = modified_ ? std::nullopt : std::optional(history_.position());
     notify(DocumentChange{.history = true});
 }
 
 void LevelDocument::stepTaken()
 {
     notify(LevelChange::Size); // the step may have changed the size
-    const DocumentChange change{.modified = !modified_, .history = true};
-    modified_ = true;
+    const bool modified = savedAt_ != history_.position();
+    const DocumentChange change{.modified = modified != modified_, .history = true};
+    modified_ = modified;
     notify(change);
 }
 

@@ -110,7 +110,10 @@ public:
     // restored copy of one): Save is greyed and only Save As writes it, under a new name.
     bool saveEnabled() const { return saveEnabled_; }
 
+    // The flag of unsaved changes follows the history: undoing or redoing back to the level as it
+    // was saved (or opened) clears it. Marking the level modified outside a step leaves no way back.
     bool modified() const { return modified_; }
+    // False: the level as it stands now counts as the saved one.
     void setModified(bool modified);
 
     // Undo and Redo. A change that Undo can take back is bracketed by beginStep and endStep;
@@ -143,12 +146,16 @@ private:
     void notify(const DocumentChange& change);
     // Undo or Redo has changed the level.
     void stepTaken();
+    // The outermost bracket ended: an edit that changed no cell still counts, so the saved level
+    // is then no longer where the history stands.
+    void bracketEnded();
 
     Level level_;
     LevelFileName file_;
     bool saveEnabled_ = true;
     bool modified_ = false;
     UndoHistory history_;
+    std::optional<std::uint64_t> savedAt_ = history_.position(); // none: no step leads back to it
     std::vector<DocumentListener*> listeners_;
     std::vector<FieldPos> changedFields_; // kept between changes for its memory
 };

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "common/gfx/system_colours.h"
+#include "common/io/file_io.h"
 #include "common/level/level_file.h"
 #include "common/ui/virtual_keys.h"
 #include "editor/editor_files.h"
+#include "editor/edit_operations.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_check.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr const char* LoseChangesText = "The level has been changed!\nWith this command you will lose any changes!";
 constexpr const char* EditorCaption = "Level Editor for Zarnix";
 constexpr const char* ErrorCaption = "Error";
+constexpr const char* FileChangedOnDiskText =
+    "The level file has been changed by another program since it was opened or saved here.\n"
+    "Do you want to overwrite it?";
 // Shorter chosen paths cannot name a level file.
 constexpr std::size_t ShortestSavePath = 5;
 
@@ -39,6 +44,16 @@ bool dropsFrames(std::int32_t id)
     case EdCmdRedo: return true;
     default: return false;
     }
+}
+
+// The picture of a level is named for it, in the folder the last picture went to; an untitled
+// level proposes the last picture again. A bare name opens where pictures go.
+std::string proposedBitmapPath(const std::string& levelTitle, const std::string& lastBitmap)
+{
+    if (levelTitle.empty()) return lastBitmap;
+    const std::filesystem::path name = std::filesystem::path(levelTitle).stem().concat(".bmp");
+    if (lastBitmap.empty()) return name.string();
+    return (std::filesystem::path(lastBitmap).parent_path() / name).string();
 }
 
 } // namespace
@@ -93,13 +108,9 @@ void LevelEditor::onCommand(std::int32_t id)
     switch (id) {
     case EdCmdNew: newLevel(); break;
     case EdCmdOpen: openLevel(); break;
-    // The check comes before the file dialog, so a user who turns back has chosen nothing yet.
-    case EdCmdSave:
-        if (levelPassesCheck(document_.level(), CheckPurpose::Save, features_.levelCheck, view_)) saveLevel();
-        break;
-    case EdCmdSaveAs:
-        if (levelPassesCheck(document_.level(), CheckPurpose::Save, features_.levelCheck, view_)) saveLevelAs();
-        break;
+    // Saving is never held up by the level's problems: a level half built is still work to keep.
+    case EdCmdSave: saveLevel(); break;
+    case EdCmdSaveAs: saveLevelAs(); break;
     case EdCmdPlayLevel: playTest_.run(); break;
     case EdCmdCheckLevel: levelPassesCheck(document_.level(), CheckPurpose::Look, features_.levelCheck, view_); break;
     case EdCmdExit: onClose(); break;
@@ -130,6 +141,11 @@ void LevelEditor::onCommand(std::int32_t id)
     case EdCmdCopy: clipboard_.copy(); break;
     case EdCmdCut: clipboard_.cut(); break;
     case EdCmdPaste: clipboard_.paste(); break;
+    case EdCmdDeleteBlock: deleteSelection(); break;
+    case EdCmdSelectAll: selectAll(); break;
+    case EdCmdFlipHorizontally: transformSelection(BlockTransform::FlipHorizontally, "Flip Horizontally"); break;
+    case EdCmdFlipVertically: transformSelection(BlockTransform::FlipVertically, "Flip Vertically"); break;
+    case EdCmdRotateClockwise: transformSelection(BlockTransform::RotateClockwise, "Rotate Clockwise"); break;
     case EdCmdUndo: undoOrRedo(true); break;
     case EdCmdRedo: undoOrRedo(false); break;
     case EdCmdToolbox: mouse_.openToolWindow(ToolWindow::Toolbox); break;
@@ -154,6 +170,7 @@ void LevelEditor::offerRecovery()
     std::optional<RecoveryCopy> copy = recovery_.offer();
     if (!copy) return;
     mouse_.dropPendingPairing();
+    diskStamp_.reset(); // what the file held before the crash is not known
     // Unsaved, under its own file name, so Save goes where the user saved before the crash.
     document_.replace(std::move(copy->level), LevelFileName{std::move(copy->path), std::move(copy->fileTitle)}, true,
                       copy->saveEnabled);
@@ -181,6 +198,7 @@ void LevelEditor::newLevel()
     SizeDialog dialog(SizeDialogKind::NewFile, document_.level().width, document_.level().height);
     if (host_.runDialog(dialog) != 1) return;
     mouse_.dropPendingPairing(); // its source belongs to the level that goes
+    diskStamp_.reset();
     document_.replace(freshLevel(dialog.chosenWidth(), dialog.chosenHeight()), LevelFileName{}, false);
 }
 
@@ -218,7 +236,7 @@ void LevelEditor::saveBitmap()
     }
     // Running out of memory ends the command, never the editor with its unsaved level.
     try {
-        std::string path = state_.bitmapPath;
+        std::string path = proposedBitmapPath(document_.fileTitle(), state_.bitmapPath);
         std::string unusedTitle;
         if (!host_.fileDialog(SaveBitmapFileDialog, path, &unusedTitle)) return;
         state_.bitmapPath = path;
@@ -233,18 +251,13 @@ void LevelEditor::openLevel()
     if (!confirmLosingChanges("Open File")) return;
     LevelFileName file = document_.file();
     if (!host_.fileDialog(OpenLevelFileDialog, file.path, &file.title)) return;
-    mouse_.dropPendingPairing();
 
     LevelReadOutcome read = readLevelFile(file.path);
+    // A file that cannot be read leaves the level being edited as it was: its name, its unsaved
+    // changes, its history and its recovery copy. A later Save goes to its own file, never over the
+    // one that failed.
     switch (read.status) {
-    case LevelReadStatus::CannotOpen:
-        // The kept level still belongs to the previous file: a later Save must go there, never
-        // over the file that failed to open.
-        host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop);
-        // The dialogs covered the view: it is shown whole again.
-        view_.updateScrollBars();
-        host_.invalidate(false);
-        return;
+    case LevelReadStatus::CannotOpen: host_.notify("Error on opening a file!", ErrorCaption, MessageIcon::Stop); break;
     case LevelReadStatus::NotALevel:
         host_.notify("This is no level file for Zarnix!", EditorCaption, MessageIcon::Information);
         break;
@@ -253,13 +266,17 @@ void LevelEditor::openLevel()
         break;
     case LevelReadStatus::Ok: break;
     }
+    if (read.status != LevelReadStatus::Ok) {
+        // The dialogs covered the view: it is shown whole again.
+        view_.updateScrollBars();
+        host_.invalidate(false);
+        return;
+    }
 
-    // A file that could not be read leaves a fresh untitled level, the Save entry as it was.
-    const bool ok = read.status == LevelReadStatus::Ok;
-    document_.replace(ok ? std::move(read.level) : freshLevel(FreshLevelSize, FreshLevelSize),
-                      ok ? std::move(file) : LevelFileName{}, false,
-                      ok ? std::optional<bool>(read.kind == LevelFileKind::U) : std::nullopt);
-    if (ok && !document_.saveEnabled()) {
+    mouse_.dropPendingPairing(); // its source belongs to the level that goes
+    diskStamp_ = fileStamp(file.path);
+    document_.replace(std::move(read.level), std::move(file), false, read.kind == LevelFileKind::U);
+    if (!document_.saveEnabled()) {
         host_.notify("This is no self designed level. You should save this level under a new filename "
                      "after making any changes!",
                      EditorCaption, MessageIcon::Information);
@@ -268,8 +285,18 @@ void LevelEditor::openLevel()
 
 void LevelEditor::saveLevel()
 {
-    if (document_.path().empty()) saveLevelAs();
-    else writeLevel();
+    if (document_.path().empty()) {
+        saveLevelAs();
+        return;
+    }
+    // Someone else's version of the file (another editor, a copy over it) is not written over
+    // unasked.
+    const std::optional<FileStamp> now = fileStamp(document_.path());
+    if (diskStamp_ && now && *now != *diskStamp_ &&
+        host_.messageBox(FileChangedOnDiskText, "Save", MessageIcon::Question, MessageButtons::YesNo) !=
+            MessageAnswer::Yes)
+        return;
+    writeLevel();
 }
 
 void LevelEditor::saveLevelAs()
@@ -287,7 +314,9 @@ void LevelEditor::saveLevelAs()
 
 void LevelEditor::writeLevel()
 {
-    if (writeLevelForEditor(document_.path(), document_.level(), host_)) document_.saved();
+    if (!writeLevelForEditor(document_.path(), document_.level(), host_)) return;
+    diskStamp_ = fileStamp(document_.path());
+    document_.saved();
 }
 
 // ---- Mouse and tool windows ---------------------------------------------------------------------
@@ -347,6 +376,65 @@ void LevelEditor::undoOrRedo(bool undo)
     if (mouse_.gestureActive()) return;
     if (undo) document_.undo();
     else document_.redo();
+}
+
+// ---- The selected rectangle ----------------------------------------------------------------------
+
+bool LevelEditor::hasSelection(const char* caption)
+{
+    if (mouse_.gestureActive()) return false;
+    clipboard_.cancelPreview();
+    if (mouse_.state().selectionShown) return true;
+    host_.notify(NoSelectionText, caption, MessageIcon::Information);
+    return false;
+}
+
+void LevelEditor::selectAll()
+{
+    if (mouse_.gestureActive()) return;
+    clipboard_.cancelPreview();
+    const Level& level = document_.level();
+    if (level.width < 1 || level.height < 1) return;
+    mouse_.showSelection({0, 0}, {level.width - 1, level.height - 1});
+}
+
+void LevelEditor::deleteSelection()
+{
+    if (!hasSelection("Delete")) return;
+    const FieldPos a = mouse_.state().selection0;
+    const FieldPos b = mouse_.state().selection1;
+    mouse_.dropSelection(); // the fields are drawn anew over its frame
+    // What Cut leaves, then floor, as the Toolbox's floor with a random pattern puts it.
+    ElementSelection floor = state_.selection;
+    floor.element = ElementFloor;
+    setFirstAttribute(floor, ElementFloor, 0);
+    document_.step("Delete", [&] {
+        document_.editFields([&](Level& level) {
+            const FieldRect area = clearFields(level, a, b);
+            EditContext edit{level, floor, state_.random};
+            for (std::int32_t x = area.x0; x <= area.x1; ++x)
+                for (std::int32_t y = area.y0; y <= area.y1; ++y) placeElement(edit, x, y);
+            return !area.empty();
+        });
+    });
+    mouse_.showSelection(a, b);
+}
+
+void LevelEditor::transformSelection(BlockTransform transform, const char* what)
+{
+    if (!hasSelection(what)) return;
+    const FieldPos a = mouse_.state().selection0;
+    const FieldPos b = mouse_.state().selection1;
+    mouse_.dropSelection();
+    mouse_.dropPendingPairing(); // its source may move
+    FieldRect now;
+    document_.step(what, [&] {
+        document_.editFields([&](Level& level) {
+            now = transformFields(level, a, b, transform);
+            return !now.empty();
+        });
+    });
+    if (!now.empty()) mouse_.showSelection({now.x0, now.y0}, {now.x1, now.y1});
 }
 
 // ---- View: zoom, size, scrolling -------------------------------------------------------------------

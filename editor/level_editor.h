@@ -14,8 +14,10 @@
 
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/palette.h"
+#include "common/io/file_io.h"
 #include "common/level/level.h"
 #include "common/level/random.h"
+#include "editor/block_transform.h"
 #include "editor/clipboard_commands.h"
 #include "editor/editor_features.h"
 #include "editor/editor_host.h"
@@ -129,7 +131,7 @@ public:
 
 private:
     bool confirmLosingChanges(const char* caption);
-    // The level New and a failed Open leave: walls around a random floor.
+    // The level New leaves: walls around a random floor.
     Level freshLevel(std::int32_t width, std::int32_t height);
     void newLevel();
     void openLevel();
@@ -141,6 +143,11 @@ private:
     void saveBitmap();
     void runPropertyDialog(DialogModel& dialog);
     void undoOrRedo(bool undo);
+    // The commands on the selected rectangle; without one they tell how to choose it.
+    bool hasSelection(const char* caption);
+    void selectAll();
+    void deleteSelection();
+    void transformSelection(BlockTransform transform, const char* what);
 
     EditorHost& host_;
     EditorFeatures features_;
@@ -153,6 +160,8 @@ private:
     ClipboardCommands clipboard_{host_, features_.clipboard, document_, view_, mouse_};
     TitleAndMenus titleAndMenus_{host_, document_};
     EditorRecovery recovery_{host_, document_};
+    // The level's file as it was last read or written here; Save asks before writing over another.
+    std::optional<FileStamp> diskStamp_;
 };
 
 } // namespace zx

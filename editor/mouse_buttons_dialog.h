@@ -1,5 +1,5 @@
 #pragma once
-// The Mouse Buttons window ("MOUSEBUTTONS"): one drop-down list of the seven tools per button.
+// The Mouse Buttons window ("MOUSEBUTTONS"): one drop-down list of the tools per button.
 // The window mirrors this model's controls and calls chooseEntry when the user picks a tool.
 
 #include <array>
@@ -20,7 +20,7 @@ public:
     // toolChosen(button 1..3, tool) makes the choice; the lists then show the tools again.
     MouseButtonsDialog(const MouseToolState& mouse, std::function<void(std::int32_t, std::int32_t)> toolChosen);
 
-    // Opening: the seven tool names in every list, each showing its button's tool.
+    // Opening: every tool name in every list, each showing its button's tool.
     void init() override;
     // Each list shows the name of its button's tool.
     void showTools();

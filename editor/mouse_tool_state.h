@@ -19,8 +19,9 @@ enum MouseTool : std::int32_t {
     ToolSelectTeleport = 5,
     ToolDisplayDestination = 6,
     ToolSelectRectangle = 7, // chooses the fields Copy and Cut take
+    ToolFillArea = 8,        // the connected fields of one kind, as one step
 };
-inline constexpr std::int32_t MouseToolCount = 8;
+inline constexpr std::int32_t MouseToolCount = 9;
 
 inline constexpr std::array<std::string_view, MouseToolCount> MouseToolNames{
     "Edit single field",
@@ -31,6 +32,7 @@ inline constexpr std::array<std::string_view, MouseToolCount> MouseToolNames{
     "Select start/destination teleport",
     "Display destination teleport",
     "Select rectangle",
+    "Fill connected area",
 };
 
 // Buttons as the mouse messages name them.

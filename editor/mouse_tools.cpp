@@ -6,6 +6,7 @@
 #include "editor/edit_context.h"
 #include "editor/edit_operations.h"
 #include "editor/editor_menu.h"
+#include "editor/flood_fill.h"
 #include "editor/mouse_tools.h"
 #include "editor/teleport_links.h"
 
@@ -84,6 +85,12 @@ void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t p
     case ToolSelectElement: selectCycle(f); break;
     case ToolDeleteItem:
         document_.editFields([&](Level& level) { return deleteItem(level, f.x, f.y); });
+        break;
+    case ToolFillArea:
+        document_.editFields([&](Level& level) {
+            EditContext edit{level, selection_, random_};
+            return floodFill(edit, f.x, f.y);
+        });
         break;
     case ToolDeleteRobot:
         document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); });
@@ -233,6 +240,15 @@ void MouseTools::dropSelection()
     if (!state_.selectionShown) return;
     view_.drawFrame(state_.selection0, state_.selection1);
     state_.selectionShown = false;
+}
+
+void MouseTools::showSelection(FieldPos a, FieldPos b)
+{
+    dropSelection();
+    state_.selection0 = a;
+    state_.selection1 = b;
+    state_.selectionShown = true;
+    view_.drawFrame(a, b);
 }
 
 void MouseTools::redrawSelection()

@@ -52,6 +52,8 @@ public:
 
     // The selection's frame goes from the screen and the selection with it.
     void dropSelection();
+    // The fields between the corners become the selection, its frame shown.
+    void showSelection(FieldPos a, FieldPos b);
     // The client surface was painted anew: the selection's frame is drawn on it again.
     void redrawSelection();
 

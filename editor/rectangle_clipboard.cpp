@@ -174,6 +174,8 @@ PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at)
     return out;
 }
 
+void mendSeam(Level& level, const FieldRect& area) { mendAround(level, area); }
+
 FieldRect clearFields(Level& level, FieldPos a, FieldPos b)
 {
     const FieldRect area = rectangleInLevel(level, a, b);

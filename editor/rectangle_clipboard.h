@@ -60,6 +60,10 @@ struct PasteOutcome {
 // Writes the block with its top left corner at `at`, leaving out what falls outside the level.
 PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at);
 
+// Fields inside `area` were replaced as a whole: the edge marks across and inside its outline are
+// worked out anew and the walls along it join their neighbours.
+void mendSeam(Level& level, const FieldRect& area);
+
 // Makes the fields between the corners empty fields without robots (what Cut leaves), mending the
 // seam as a paste does. Returns the fields cleared.
 FieldRect clearFields(Level& level, FieldPos a, FieldPos b);

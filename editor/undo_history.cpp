@@ -18,7 +18,7 @@ bool UndoHistory::commit(const Level& level, std::string_view what)
     for (const Step& s : redo_) bytes_ -= s.command->bytes();
     redo_.clear();
     bytes_ += command->bytes();
-    undo_.push_back(Step{std::string(what), std::move(command)});
+    undo_.push_back(Step{std::string(what), std::move(command), nextId_++});
     trim();
     return true;
 }
@@ -38,6 +38,7 @@ void UndoHistory::trim()
     // last change can always be taken back.
     while (undo_.size() > 1 && (undo_.size() > limits_.maxSteps || bytes_ > limits_.maxBytes)) {
         bytes_ -= undo_.front().command->bytes();
+        base_ = undo_.front().id; // undoing everything left now ends at the level after it
         undo_.pop_front();
     }
 }
@@ -70,6 +71,7 @@ void UndoHistory::clear()
     before_.reset();
     depth_ = 0;
     bytes_ = 0;
+    base_ = nextId_++; // a level not reached by any step kept before
 }
 
 } // namespace zx

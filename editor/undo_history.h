@@ -1,9 +1,10 @@
 #pragma once
-// The editor's Undo and Redo: a bounded list of level commands. A change is bracketed by begin()
-// and commit(); commit compares the level with the copy begin() kept and records one step when
-// they differ. A bracket opened inside another (a menu command during a mouse gesture) joins it.
+// The editor's Undo and Redo: a list of level commands bounded by the memory it holds. A change
+// is bracketed by begin() and commit(); commit compares the level with the copy begin() kept and
+// records one step when they differ. A bracket opened inside another (a menu command during a mouse gesture) joins it.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -15,9 +16,11 @@
 
 namespace zx {
 
+// Memory bounds the history, not a count of steps: a day's work of small edits stays, while a
+// few hundred changes of a whole 256 × 256 level are all it keeps of those.
 struct UndoLimits {
-    std::size_t maxSteps = 100;
-    std::size_t maxBytes = std::size_t{32} << 20; // over both lists; the newest step always stays
+    std::size_t maxSteps = SIZE_MAX;
+    std::size_t maxBytes = std::size_t{256} << 20; // over both lists; the newest step always stays
 };
 
 class UndoHistory {
@@ -47,12 +50,16 @@ public:
     void clear();
 
     std::size_t steps() const { return undo_.size() + redo_.size(); }
+    // Names the level as the steps have left it: equal positions hold the same level, as long as
+    // every change went through a bracket. A position once left by a new step never comes back.
+    std::uint64_t position() const { return undo_.empty() ? base_ : undo_.back().id; }
     std::size_t bytes() const { return bytes_; }
 
 private:
     struct Step {
         std::string what;
         std::unique_ptr<LevelCommand> command;
+        std::uint64_t id = 0;
     };
     void trim();
 
@@ -62,6 +69,8 @@ private:
     std::optional<Level> before_;
     int depth_ = 0;
     std::size_t bytes_ = 0;
+    std::uint64_t base_ = 0;   // the position with no step left to undo
+    std::uint64_t nextId_ = 1;
 };
 
 } // namespace zx

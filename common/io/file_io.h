@@ -21,6 +21,19 @@ std::optional<std::uint64_t> fileSize(const std::filesystem::path& path);
 std::optional<Bytes> readFileBytes(const std::filesystem::path& path,
                                    std::uint64_t maxBytes = UINT64_MAX);
 
+// Tells one version of a file from another: a file written again or replaced since has another
+// stamp (its place on the disk, its size or its time of change differ).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file as it stands; nothing when nothing stands under that name.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
+
 enum class ReadStatus {
     Read,       // the whole file is in bytes
     Missing,    // nothing stands under that name

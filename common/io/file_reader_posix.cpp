@@ -91,4 +91,14 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uint64_t maxByte
     return {ReadStatus::Read, std::move(*bytes)};
 }
 
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    constexpr std::int64_t NsPerSecond = 1'000'000'000;
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::uint64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * NsPerSecond + st.st_mtim.tv_nsec};
+}
+
 } // namespace zx

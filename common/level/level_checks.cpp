@@ -213,6 +213,11 @@ LevelProblem gameProblem(const LevelCheckProblem& p)
         case LevelValue::TeleportDestination:
             return p.kind == LevelCheckKind::TeleportOutside ? "teleport destination outside"
                                                              : "teleport destination not a teleport";
+        case LevelValue::Exit: return "no exit";
+        case LevelValue::ExitReach: return "no exit within reach";
+        case LevelValue::Keys: return "no key of colour " + n(p.stored);
+        case LevelValue::MissionCount: return "mission count " + n(p.largest) + " over " + n(p.stored);
+        case LevelValue::Border: return "open border";
         }
         return {};
     };

@@ -39,7 +39,13 @@ enum class LevelCheckKind {
     TooManyRobots,
     NoPlayerStart,
     TeleportOutside,     // a start teleport whose destination lies off the level
-    TeleportToNoTeleport // a start teleport whose destination holds no teleport
+    TeleportToNoTeleport, // a start teleport whose destination holds no teleport
+    // Hints (level_hints.h): the game plays the level, but a designer hardly meant it so.
+    NoExit,
+    ExitOutOfReach,    // no exit can be reached from Pelko's start
+    PadlockWithoutKey, // padlocks of a colour no key in the level has
+    MissionOutOfReach, // the mission asks for more than the level holds
+    OpenBorder,        // a floor on the outer border
 };
 
 // The value a problem concerns.
@@ -61,6 +67,11 @@ enum class LevelValue {
     RobotCount,
     PlayerStart, // none in the level
     TeleportDestination,
+    Exit,         // none in the level
+    ExitReach,    // the field: Pelko's start
+    Keys,         // stored: the padlocks' colour; largest: how many padlocks
+    MissionCount, // owner: the mission; stored: what the level holds; largest: what it asks for
+    Border,       // the field: the first open one
 };
 
 struct LevelCheckProblem {
@@ -76,6 +87,7 @@ struct LevelCheckProblem {
     std::int32_t toX = -1;    // TeleportDestination: the field the link names
     std::int32_t toY = -1;
     bool refused = true;      // false: the game plays the level, but this is hardly what was meant
+    bool hint = false;        // a designer's hint (level_hints.h): Check Level lists it, Play does not stop
 };
 
 // The game's own words for a problem ("itemAttr 3"), with its field.

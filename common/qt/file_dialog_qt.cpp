@@ -1,5 +1,7 @@
 #include "common/qt/file_dialog_qt.h"
 
+#include <filesystem>
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -19,11 +21,12 @@ bool runFileDialog(QWidget* owner, const FileDialogRequest& request, DialogFolde
                          patterns + QLatin1Char(')'));
     dialog.setDefaultSuffix(QString::fromUtf8(request.defaultExtension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    if (!file.empty()) {
-        dialog.selectFile(qtText(file));
-    } else if (const auto folder = folders.startFolder(request.place)) {
-        dialog.setDirectory(qtText(folder->string()));
+    // A bare name (a proposal) opens in the place's folder, as no name at all does.
+    const bool bareName = !file.empty() && !std::filesystem::path(file).has_parent_path();
+    if (file.empty() || bareName) {
+        if (const auto folder = folders.startFolder(request.place)) dialog.setDirectory(qtText(folder->string()));
     }
+    if (!file.empty()) dialog.selectFile(qtText(file));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();
     file = utf8Bytes(chosen);

@@ -34,7 +34,10 @@ TableMenuBar::TableMenuBar(QMenuBar& bar, std::span<const MenuItem> table, std::
         QAction* action = target->addAction(QString::fromUtf8(item.text));
         const std::int32_t id = item.id;
         action->setData(id);
-        if (item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        QList<QKeySequence> keys;
+        for (const char* key : {item.shortcut, item.secondShortcut})
+            if (key) keys.push_back(QKeySequence(QString::fromUtf8(key)));
+        action->setShortcuts(keys);
         if (item.start == MenuItemStart::Greyed) action->setEnabled(false);
         if (item.start == MenuItemStart::Checked) {
             action->setCheckable(true);

@@ -19,6 +19,7 @@ struct MenuItem {
     std::int32_t id;     // 0 for separators
     MenuItemStart start = MenuItemStart::Plain;
     const char* shortcut = nullptr; // the accelerator key, as "Ctrl+Z", or nullptr
+    const char* secondShortcut = nullptr; // another key for the same command (Redo has two)
 };
 
 } // namespace zx

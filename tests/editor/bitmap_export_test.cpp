@@ -201,6 +201,24 @@ TEST(BitmapExportCommand, DialogRemembersItsPathAndLeavesTheLevelsFileAlone)
     EXPECT_EQ(host.title, "kept");
 }
 
+TEST(BitmapExportCommand, ALevelWithANameProposesThatNameForItsPicture)
+{
+    test::EditorWithGraphics started;
+    auto& [dir, host, editor] = started;
+    host.fileChoices.push_back(FileChoice{(dir / "MyLevel.zxl").string(), "MyLevel.zxl"});
+    editor.onCommand(EdCmdSaveAs);
+
+    host.fileChoices.push_back(FileChoice{(dir / "pictures" / "shot.bmp").string(), "shot.bmp"});
+    std::filesystem::create_directories(dir / "pictures");
+    editor.onCommand(EdCmdSaveBitmap);
+    host.fileChoices.push_back(std::nullopt);
+    editor.onCommand(EdCmdSaveBitmap);
+    ASSERT_EQ(host.fileDialogs.size(), 3u);
+    EXPECT_EQ(host.fileDialogs[1].initialFile, "MyLevel.bmp") << "where pictures go";
+    EXPECT_EQ(host.fileDialogs[2].initialFile, (dir / "pictures" / "MyLevel.bmp").string())
+        << "where the last picture went";
+}
+
 TEST(BitmapExportCommand, WithoutGraphicsNothingIsAsked)
 {
     test::TempDir dir;

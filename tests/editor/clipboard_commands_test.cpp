@@ -73,10 +73,10 @@ protected:
     test::EditorWithGraphics e;
 };
 
-TEST_F(ClipboardCommandsTest, SelectRectangleComesLastAndItsFrameStaysUntilEscapeOrAnotherPress)
+TEST_F(ClipboardCommandsTest, SelectRectangleComesAfterTheClassicToolsAndItsFrameStaysUntilEscapeOrAnotherPress)
 {
     EXPECT_EQ(MouseToolNames[ToolSelectRectangle], "Select rectangle");
-    EXPECT_EQ(ToolSelectRectangle, MouseToolCount - 1);
+    EXPECT_EQ(ToolSelectRectangle, ToolDisplayDestination + 1);
     EXPECT_EQ(MouseToolNames[ToolDisplayDestination], "Display destination teleport");
 
     const Level before = level();
@@ -242,6 +242,45 @@ TEST_F(ClipboardCommandsTest, TeleportLinksThatCouldNotComeAlongAreReportedOnce)
     EXPECT_EQ(messages()[0].caption, "Paste");
     EXPECT_FALSE(isStartTeleport(test::fieldAt(level(), 10, 10)));
     EXPECT_TRUE(isStartTeleport(test::fieldAt(level(), 6, 2)));
+}
+
+TEST_F(ClipboardCommandsTest, SelectAllDeleteAndTurnsActOnTheSelectionEachAsOneStep)
+{
+    const Level before = level();
+    e.editor.onCommand(EdCmdRotateClockwise);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, NoSelectionText);
+    EXPECT_EQ(messages()[0].caption, "Rotate Clockwise");
+    EXPECT_EQ(level(), before);
+
+    // The furnished 3 × 2 patch turned: 2 × 3 from the same corner, its frame following.
+    selectFields({4, 3}, {2, 2});
+    e.editor.onCommand(EdCmdRotateClockwise);
+    EXPECT_EQ(itemKind(test::fieldAt(level(), 3, 4)), ItemArrow);
+    EXPECT_EQ(itemAttr(test::fieldAt(level(), 3, 4)), std::uint32_t{DirRight}) << "it pointed up";
+    EXPECT_EQ(actorKind(test::actorAt(level(), 2, 3)), ActorGreenRobot);
+    EXPECT_EQ(e.editor.document().history().undoName(), "Rotate Clockwise");
+    expectShown({{{2, 2}, {3, 4}}}, "the frame around the turned patch");
+    e.editor.onCommand(EdCmdUndo);
+    EXPECT_EQ(level(), before);
+
+    e.editor.onCommand(EdCmdSelectAll);
+    const MouseToolState& m = e.editor.mouseTools().state();
+    EXPECT_TRUE(m.selectionShown);
+    EXPECT_EQ(m.selection0, (FieldPos{0, 0}));
+    EXPECT_EQ(m.selection1, (FieldPos{19, 19}));
+    EXPECT_NE(screen(), painted()) << "the whole level framed";
+    e.editor.onCommand(EdCmdDeleteBlock);
+    for (std::int32_t y = 0; y < 20; ++y) {
+        for (std::int32_t x = 0; x < 20; ++x) {
+            EXPECT_EQ(groundType(test::fieldAt(level(), x, y)), GroundFloor);
+            EXPECT_EQ(itemKind(test::fieldAt(level(), x, y)), 0u);
+            EXPECT_EQ(test::actorAt(level(), x, y), 0u);
+        }
+    }
+    EXPECT_EQ(e.editor.document().history().undoName(), "Delete");
+    e.editor.onCommand(EdCmdUndo);
+    EXPECT_EQ(level(), before);
 }
 
 } // namespace

@@ -84,8 +84,6 @@ TEST(LevelCheckListModel, ButtonsFollowThePurposeAndWhetherTheGameRefuses)
         const char* proceed;
         const char* close;
     } cases[] = {
-        {CheckPurpose::Save, {error, warning}, "Save anyway", "Cancel"},
-        {CheckPurpose::Save, {warning}, "Save anyway", "Cancel"},
         {CheckPurpose::Play, {warning, error}, "", "Close"},
         {CheckPurpose::Play, {warning}, "Play anyway", "Cancel"},
         {CheckPurpose::Look, {warning}, "", "Close"},
@@ -99,7 +97,7 @@ TEST(LevelCheckListModel, ButtonsFollowThePurposeAndWhetherTheGameRefuses)
         EXPECT_EQ(list.proceeding(), *c.proceed != '\0') << "nothing to go on with, no going on";
     }
 
-    LevelCheckList list({error, warning}, CheckPurpose::Save);
+    LevelCheckList list({error, warning}, CheckPurpose::Look);
     EXPECT_EQ(list.rowText(0), "Error: No start field for Pelko");
     EXPECT_EQ(list.rowText(1), "Warning: Teleport at (3, 4) links to (40, 4), outside the level");
     std::vector<FieldPos> shown;
@@ -110,33 +108,26 @@ TEST(LevelCheckListModel, ButtonsFollowThePurposeAndWhetherTheGameRefuses)
     EXPECT_EQ(shown, (std::vector<FieldPos>{FieldPos{3, 4}}));
 }
 
-TEST_F(LevelCheckTest, SaveShowsTheListFirstAndSavesOnlyWhenTheUserGoesOn)
+TEST_F(LevelCheckTest, SaveAndSaveAsWriteALevelWithProblemsWithoutAnyQuestion)
 {
     Level level = playableLevel();
-    test::actorAt(level, 1, 1) = 0; // no start for Pelko
+    test::actorAt(level, 1, 1) = 0; // no start for Pelko: the game refuses it
     setLevel(level);
     const fs::path file = dir / "mine.zxl";
+    const fs::path other = dir / "other.zxl";
 
-    answerList(false);
+    answerList(false); // a list, were one shown, would be turned back as Return does
     host.fileChoices.push_back(FileChoice{file.string(), "mine.zxl"});
     editor.onCommand(EdCmdSave);
-    ASSERT_EQ(host.checkLists.size(), 1u);
-    EXPECT_EQ(host.checkLists[0].purpose, CheckPurpose::Save);
-    EXPECT_EQ(host.checkLists[0].rows, std::vector<std::string>{"Error: No start field for Pelko"});
-    EXPECT_TRUE(host.fileDialogs.empty()) << "turned back before choosing a name";
-    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(host.checkLists.empty());
+    EXPECT_TRUE(host.messages.shown.empty());
+    EXPECT_EQ(readLevelFile(file).level, level);
+    EXPECT_FALSE(editor.document().modified());
 
-    answerList(true);
+    host.fileChoices.push_back(FileChoice{other.string(), "other.zxl"});
     editor.onCommand(EdCmdSaveAs);
-    ASSERT_EQ(host.fileDialogs.size(), 1u);
-    EXPECT_EQ(readLevelFile(file).level, level) << "saved anyway, as it is";
-
-    // A level without problems saves without a list.
-    setLevel(playableLevel());
-    editor.document().setModified(true);
-    editor.onCommand(EdCmdSave);
-    EXPECT_EQ(host.checkLists.size(), 2u);
-    EXPECT_EQ(readLevelFile(file).level, playableLevel());
+    EXPECT_TRUE(host.checkLists.empty());
+    EXPECT_EQ(readLevelFile(other).level, level);
 }
 
 TEST_F(LevelCheckTest, ShowFieldCentresTheViewOnItAsFarAsTheLevelAllows)
@@ -165,11 +156,35 @@ TEST_F(LevelCheckTest, ShowFieldCentresTheViewOnItAsFarAsTheLevelAllows)
 
 TEST_F(LevelCheckTest, CheckLevelShowsTheListEvenWithoutProblems)
 {
-    setLevel(playableLevel());
+    Level level = test::levelFromRows({"#####", "#...#", "#####"});
+    test::putPlayerStart(level, 1, 1, DirRight);
+    test::putItem(level, 3, 1, ItemExit);
+    setLevel(level);
     editor.onCommand(EdCmdCheckLevel);
     ASSERT_EQ(host.checkLists.size(), 1u);
     EXPECT_TRUE(host.checkLists[0].rows.empty());
     EXPECT_EQ(host.checkLists[0].proceedText, "");
+}
+
+TEST_F(LevelCheckTest, CheckLevelListsTheDesignersHintsAndPlayDoesNotStopForThem)
+{
+    Level level = playableLevel(); // floor to its edges, and no exit
+    test::putItem(level, 5, 5, ItemPadlock, 3);
+    level.mission = makeMission(MissionCollectDiamonds, 2, 4);
+    setLevel(level);
+    editor.onCommand(EdCmdCheckLevel);
+    ASSERT_EQ(host.checkLists.size(), 1u);
+    EXPECT_EQ(host.checkLists[0].rows,
+              (std::vector<std::string>{
+                  "Hint: The level has no exit",
+                  "Hint: Padlock at (5, 5) has colour 3, but no key of that colour lies in the level",
+                  "Hint: The mission asks for 4, but the level holds only 0",
+                  "Hint: The outer border is open at (0, 0): Pelko could walk off the level"}));
+
+    editor.document().setModified(true);
+    editor.onCommand(EdCmdPlayLevel);
+    EXPECT_EQ(host.checkLists.size(), 1u) << "no list before the game";
+    EXPECT_EQ(host.programsStarted.size(), 1u);
 }
 
 TEST_F(LevelCheckTest, PlayRefusesALevelTheGameRefusesWithTheList)

@@ -284,7 +284,7 @@ TEST_F(LevelEditorTest, FileDialogStartsAtTheCurrentFileAndCancelChangesNothing)
     EXPECT_EQ(host.invalidations, invalidations);
 }
 
-TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
+TEST_F(LevelEditorTest, FailedReadsKeepTheEditedLevelItsNameAndItsUnsavedState)
 {
     Bytes good = encodeLevel(sampleLevel());
     Bytes wrongMagic = good;
@@ -303,35 +303,37 @@ TEST_F(LevelEditorTest, FailedReadsLeaveAFreshUntitledLevel)
         const char* message;
     };
     const char* const incorrect = "This file contains incorrect data!";
+    const auto mine = put("mine.zxl", encodeLevel(sampleLevel()));
     for (const Case& c : {Case{"magic", wrongMagic, "This is no level file for Zarnix!"},
                           Case{"data", noData, incorrect}, Case{"end", noEnd, incorrect},
                           Case{"zero width", zeroWidth, incorrect}, Case{"huge height", hugeHeight, incorrect},
                           Case{"empty", Bytes{}, "This is no level file for Zarnix!"}}) {
         SCOPED_TRACE(c.name);
-        host.dialogScripts.push_back(chooseSize("30", "20"));
-        editor.onCommand(EdCmdNew);
-        editor.view().state().scrollX = 5;
-        editor.view().state().scrollY = 2;
+        editor.document().setModified(false);
+        open(mine);
+        editor.state().selection.element = ElementWall;
+        editor.onButtonDown(ButtonLeft, 40, 40); // an edit of field (1, 1), one step to undo
+        editor.onButtonUp(ButtonLeft, 40, 40);
+        ASSERT_TRUE(document().modified());
+        const Level edited = document().level();
+        editor.view().state().scrollX = 1;
         host.messages.shown.clear();
-        const bool saveBefore = document().saveEnabled();
+        host.modifiedMarks.clear();
 
         open(put("bad.zxl", c.bytes));
-        ASSERT_EQ(host.messages.shown.size(), 1u);
-        EXPECT_EQ(host.messages.shown[0].text, c.message);
-        EXPECT_EQ(host.messages.shown[0].caption, "Level Editor for Zarnix");
-        EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Information);
-        EXPECT_EQ(document().level().width, 40);
-        EXPECT_EQ(document().level().height, 40);
-        EXPECT_EQ(document().level().fields.size(), 1600u);
-        EXPECT_EQ(test::fieldAt(editor.document().level(), 39, 0), 0x22u);
-        EXPECT_FALSE(document().modified());
-        EXPECT_TRUE(document().path().empty());
-        EXPECT_TRUE(document().fileTitle().empty());
-        EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled");
-        EXPECT_EQ(view().scrollX, 0);
-        EXPECT_EQ(view().scrollY, 0);
-        EXPECT_EQ(document().saveEnabled(), saveBefore);
-        EXPECT_EQ(host.horizontal, (ScrollBarSettings{0, 39, 20, 0}));
+        ASSERT_EQ(host.messages.shown.size(), 2u); // the question, then why the file was refused
+        EXPECT_EQ(host.messages.shown[1].text, c.message);
+        EXPECT_EQ(host.messages.shown[1].caption, "Level Editor for Zarnix");
+        EXPECT_EQ(host.messages.shown[1].icon, MessageIcon::Information);
+        EXPECT_EQ(document().level(), edited);
+        EXPECT_TRUE(document().modified());
+        EXPECT_TRUE(host.modifiedMarks.empty());
+        EXPECT_EQ(document().path(), mine.string());
+        EXPECT_EQ(document().fileTitle(), "mine.zxl");
+        EXPECT_EQ(host.title, "Level Editor for Zarnix - mine.zxl");
+        EXPECT_TRUE(document().saveEnabled());
+        EXPECT_TRUE(document().history().canUndo()) << "the edits can still be taken back";
+        EXPECT_EQ(view().scrollX, 1);
     }
 }
 
@@ -407,6 +409,71 @@ TEST_F(LevelEditorTest, TheTitleMarksUnsavedChangesFromTheEditThatMadeThemUntilT
     editor.onCommand(EdCmdNew);
     EXPECT_EQ(host.modifiedMarks, (std::vector<bool>{false, true, false, true, false}));
     EXPECT_EQ(host.title, "Level Editor for Zarnix - Untitled"); // the mark is the window's to show
+}
+
+TEST_F(LevelEditorTest, TheMarkFollowsTheHistoryBackToTheSavedLevelAndForwardAgain)
+{
+    editor.state().selection.element = ElementWall;
+    const auto edit = [&](std::int16_t x) {
+        editor.onButtonDown(ButtonLeft, x, 70);
+        editor.onButtonUp(ButtonLeft, x, 70);
+    };
+    edit(70);
+    host.fileChoices.push_back(FileChoice{(dir / "mine.zxl").string(), "mine.zxl"});
+    editor.onCommand(EdCmdSave);
+    edit(102);
+    host.modifiedMarks.clear();
+
+    editor.onCommand(EdCmdUndo); // back to what the file holds
+    EXPECT_FALSE(document().modified());
+    editor.onCommand(EdCmdUndo); // before it
+    EXPECT_TRUE(document().modified());
+    editor.onCommand(EdCmdRedo);
+    EXPECT_FALSE(document().modified());
+    editor.onCommand(EdCmdRedo);
+    EXPECT_TRUE(document().modified());
+    EXPECT_EQ(host.modifiedMarks, (std::vector<bool>{false, true, false, true}));
+
+    // Once another edit has replaced the saved step, no undo leads back to the file.
+    editor.onCommand(EdCmdUndo);
+    editor.onCommand(EdCmdUndo);
+    edit(134);
+    editor.onCommand(EdCmdUndo);
+    EXPECT_TRUE(document().modified());
+}
+
+TEST_F(LevelEditorTest, SaveOverAFileChangedOnDiskSinceItWasOpenedAsksFirst)
+{
+    const auto mine = put("mine.zxl", encodeLevel(sampleLevel()));
+    open(mine);
+    test::fieldAt(editor.document().level(), 1, 1) = 0x20;
+    markModified();
+    const Level edited = document().level();
+    Level theirs = sampleLevel();
+    theirs.timeLimitMs = 90000;
+    ASSERT_TRUE(writeFileReplacing(mine, encodeLevel(theirs))); // another editor saved it meanwhile
+
+    host.messages.shown.clear();
+    host.messages.answers = {MessageAnswer::No};
+    editor.onCommand(EdCmdSave);
+    ASSERT_EQ(host.messages.shown.size(), 1u);
+    EXPECT_EQ(host.messages.shown[0].caption, "Save");
+    EXPECT_EQ(host.messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(host.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(readLevelFile(mine).level, theirs);
+    EXPECT_TRUE(document().modified());
+
+    host.messages.answers = {MessageAnswer::Yes};
+    editor.onCommand(EdCmdSave);
+    EXPECT_EQ(host.messages.shown.size(), 2u);
+    EXPECT_EQ(readLevelFile(mine).level, edited);
+    EXPECT_FALSE(document().modified());
+
+    // The file as this editor wrote it is its own: no question.
+    markModified();
+    editor.onCommand(EdCmdSave);
+    EXPECT_EQ(host.messages.shown.size(), 2u);
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(LevelEditorTest, SaveAsRefusesNamesOfFourCharactersOrFewer)
@@ -506,7 +573,8 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
         if (EditorMenu[i - 1].kind == MenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
     EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
-                                                        "Move &Level Contents ...", "&Copy", "Level &Information ...",
+                                                        "Move &Level Contents ...", "&Copy", "&Delete",
+                                                        "Level &Information ...",
                                                         "&About ..."}));
 }
 

@@ -265,6 +265,47 @@ TEST_F(MouseToolsTest, DeleteToolsOnPressAndMove)
     EXPECT_EQ(test::actorAt(level(), 3, 3), 2u);
 }
 
+TEST_F(MouseToolsTest, FillGivesTheConnectedFieldsOfOneKindTheElementInOneStep)
+{
+    Level start = test::levelFromRows({"########", //
+                                       "#..#...#", //
+                                       "#..#...#", //
+                                       "####...#", //
+                                       "########"});
+    test::putItem(start, 6, 2, ItemKey, 1);
+    test::putItem(start, 4, 1, ItemDiamond, 2);
+    test::putItem(start, 6, 3, ItemDiamond, 3); // another colour: another kind
+    level() = start;
+    editor.document().changed(LevelChange::Replaced);
+    useTool(ButtonLeft, ToolFillArea);
+    select(ElementWall);
+
+    press(ButtonLeft, 5, 1); // the floor of the right room around the key and the diamonds
+    release(ButtonLeft);
+    for (std::int32_t y = 1; y <= 3; ++y) {
+        for (std::int32_t x = 4; x <= 6; ++x) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            const bool kept = (x == 6 && y == 2) || (x == 4 && y == 1) || (x == 6 && y == 3);
+            EXPECT_EQ(groundType(test::fieldAt(level(), x, y)), kept ? GroundFloor : GroundWall);
+        }
+    }
+    EXPECT_EQ(groundType(test::fieldAt(level(), 1, 1)), GroundFloor) << "the left room is not joined to it";
+    EXPECT_EQ(editor.document().history().undoName(), "Fill connected area");
+    editor.onCommand(EdCmdUndo);
+    EXPECT_EQ(level(), start);
+
+    // Items of one kind and colour are an area too; a field outside the level fills nothing.
+    select(ElementFloor);
+    press(ButtonLeft, 6, 3);
+    release(ButtonLeft);
+    EXPECT_EQ(itemKind(test::fieldAt(level(), 6, 3)), 0u);
+    EXPECT_EQ(itemKind(test::fieldAt(level(), 4, 1)), ItemDiamond);
+    const Level filled = level();
+    press(ButtonLeft, 12, 12);
+    release(ButtonLeft);
+    EXPECT_EQ(level(), filled);
+}
+
 // Each way the window loses the mouse in the middle of a gesture ends it at once: whatever the
 // gesture drew goes from the screen, whatever it changed goes back, the capture is let go, and
 // the next press starts afresh.

@@ -196,6 +196,42 @@ TEST_F(RecoveryTest, SavingExitingOrReplacingTheLevelRemovesTheCopy)
     }
 }
 
+TEST_F(RecoveryTest, UndoingBackToTheSavedLevelRemovesTheCopyAndRedoingKeepsOneAgain)
+{
+    auto run = start();
+    run->edit();
+    run->host.fileChoices.push_back(FileChoice{(home.path() / "mine.zxl").string(), "mine.zxl"});
+    run->editor.onCommand(EdCmdSave);
+    run->editor.state().selection.element = ElementWall;
+    run->edit(1);
+    run->host.advanceTime(60'000);
+    ASSERT_EQ(copies().size(), 1u);
+
+    run->editor.onCommand(EdCmdUndo);
+    EXPECT_TRUE(copies().empty()) << "the file holds the level again";
+    run->editor.onCommand(EdCmdRedo);
+    run->host.advanceTime(60'000);
+    const std::optional<RecoveryCopy> copy = onlyCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->level, run->editor.document().level());
+}
+
+TEST_F(RecoveryTest, AnOpenThatFailsKeepsTheCopyOfTheLevelBeingEdited)
+{
+    auto run = start();
+    run->edit();
+    run->host.advanceTime(60'000);
+    ASSERT_EQ(copies().size(), 1u);
+    std::ofstream(home.path() / "damaged.zxl") << "ZXL10U but nothing more";
+    run->host.fileChoices.push_back(FileChoice{(home.path() / "damaged.zxl").string(), "damaged.zxl"});
+    run->editor.onCommand(EdCmdOpen); // the question answered OK, then the file is refused
+    ASSERT_EQ(run->host.messages.shown.size(), 2u);
+    const std::optional<RecoveryCopy> copy = onlyCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->level, run->editor.document().level());
+    EXPECT_FALSE(run->host.timers.empty()) << "the copy goes on following the edits";
+}
+
 TEST_F(RecoveryTest, CancelAtTheExitQuestionKeepsTheCopy)
 {
     auto run = start();

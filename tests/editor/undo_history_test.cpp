@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/level/level_file.h"
 #include "editor/editor_menu.h"
 #include "editor/level_editor.h"
 #include "editor/size_dialog.h"
@@ -222,7 +223,7 @@ TEST_F(UndoTest, ANewEditForgetsWhatCouldBeRedoneAndNothingChangedLeavesNoStep)
     EXPECT_EQ(history().steps(), steps);
 }
 
-TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewKeepsIt)
+TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewOrAFailedOpenKeepsIt)
 {
     select(ElementFloor, 2);
     click(3, 3);
@@ -241,7 +242,11 @@ TEST_F(UndoTest, NewAndOpenForgetTheHistoryACancelledNewKeepsIt)
     ASSERT_TRUE(history().canUndo());
     std::ofstream(dir / "bad.zxl") << "not a level";
     host.fileChoices.push_back(FileChoice{(dir / "bad.zxl").string(), "bad.zxl"});
-    editor.onCommand(EdCmdOpen); // replaced by a fresh level: forgotten too
+    editor.onCommand(EdCmdOpen); // refused: the level stays, and what can be taken back with it
+    EXPECT_TRUE(history().canUndo());
+    ASSERT_TRUE(writeLevelFile(dir / "good.zxl", fresh));
+    host.fileChoices.push_back(FileChoice{(dir / "good.zxl").string(), "good.zxl"});
+    editor.onCommand(EdCmdOpen);
     EXPECT_FALSE(history().canUndo());
 }
 
@@ -288,6 +293,21 @@ TEST(UndoHistoryLimits, OldestStepsGoFirstAndTheNewestAlwaysStays)
     ASSERT_TRUE(small.undo(big));
     EXPECT_EQ(big.fields[0], 1u);
     EXPECT_EQ(big.fields[1], 0u);
+}
+
+TEST(UndoHistoryLimits, ByDefaultOnlyMemoryBoundsTheStepsNotTheirNumber)
+{
+    Level level = makeEmptyLevel(40, 40);
+    UndoHistory history;
+    for (std::uint32_t i = 0; i < 1000; ++i) {
+        history.begin(level);
+        level.fields[i] = 1;
+        history.commit(level, "step");
+    }
+    int undone = 0;
+    while (history.undo(level)) ++undone;
+    EXPECT_EQ(undone, 1000);
+    EXPECT_EQ(level, makeEmptyLevel(40, 40));
 }
 
 TEST(UndoHistoryLimits, ABracketInsideAnotherJoinsIt)

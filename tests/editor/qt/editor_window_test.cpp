@@ -393,8 +393,10 @@ TEST_F(ProgramTest, MenuBarHoldsTheMenuTableWithSubmenusSeparatorsChecksAndShort
             EXPECT_EQ(seen[i].text, item.text);
             EXPECT_EQ(seen[i].id, item.id);
             QAction* action = window().menuAction(item.id);
-            const QKeySequence shortcut = item.shortcut ? QKeySequence(QString::fromLatin1(item.shortcut)) : QKeySequence();
-            EXPECT_EQ(action->shortcut(), shortcut);
+            QList<QKeySequence> keys;
+            for (const char* key : {item.shortcut, item.secondShortcut})
+                if (key) keys.push_back(QKeySequence(QString::fromLatin1(key)));
+            EXPECT_EQ(action->shortcuts(), keys);
         }
     }
     // At start: 1:1 checked, both tool windows open and checked, Undo and Redo greyed.
@@ -634,6 +636,19 @@ TEST_F(ProgramTest, TheFileMenuHasTheDesktopKeysAndTheyWork)
         QTest::keyClick(&window().client(), c.key, c.modifiers);
         EXPECT_EQ(shown, std::vector<std::string>{c.shown});
     }
+}
+
+TEST_F(ProgramTest, CtrlShiftZRedoesAsCtrlYDoes)
+{
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    editor().state().selection.element = ElementWall;
+    QTest::mouseClick(&window().client(), Qt::LeftButton, Qt::NoModifier, fieldCentre(3, 3));
+    const Level edited = document().level();
+    QTest::keyClick(&window().client(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_NE(document().level(), edited);
+    QTest::keyClick(&window().client(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document().level(), edited);
 }
 
 TEST_F(ProgramTest, FileDialogsOpenInTheUsersLevelsFolderThenWhereTheUserWas)
@@ -876,7 +891,7 @@ TEST_F(ProgramTest, CtrlRWithALevelTheGameRefusesShowsTheListWhoseShowFieldScrol
     EXPECT_EQ(started, 0);
 }
 
-TEST_F(ProgramTest, SaveAnywayInTheListSavesAndPlayStartsTheGameOnACopyInTheStateFolder)
+TEST_F(ProgramTest, SaveWritesALevelWithProblemsAndPlayStartsTheGameOnACopyInTheStateFolder)
 {
     const std::filesystem::path file = home_ / "mine.zxl";
     window().hooks.fileChooser = [&](const FileDialogRequest&, std::string& chosen, std::string* title) {
@@ -884,15 +899,10 @@ TEST_F(ProgramTest, SaveAnywayInTheListSavesAndPlayStartsTheGameOnACopyInTheStat
         *title = "mine.zxl";
         return true;
     };
-    program_->levelCheck().runner = {};
-    QTimer::singleShot(0, [] {
-        auto* list = qobject_cast<LevelCheckWindow*>(QApplication::activeModalWidget());
-        ASSERT_NE(list, nullptr);
-        ASSERT_NE(list->proceedButton(), nullptr);
-        EXPECT_EQ(list->proceedButton()->text(), QStringLiteral("Save anyway"));
-        QTest::mouseClick(list->proceedButton(), Qt::LeftButton);
-    });
+    bool listShown = false;
+    program_->levelCheck().runner = [&](LevelCheckList&) { listShown = true; };
     trigger(EdCmdSave); // the fresh level has no start for Pelko
+    EXPECT_FALSE(listShown) << "saving is never held up by the level's problems";
     EXPECT_EQ(readLevelFile(file).level, document().level());
 
     // Now with a start: Play goes straight to the game, on a copy once the level is changed.
@@ -925,7 +935,8 @@ TEST_F(ProgramTest, ASelectedRectangleIsCopiedWithTheKeysAndPastedWhereTheFollow
     QComboBox* left = toolList(ToolWindow::MouseButtons, MouseButtonsListLeft);
     ASSERT_NE(left, nullptr);
     ASSERT_EQ(left->count(), MouseToolCount);
-    EXPECT_EQ(left->itemText(MouseToolCount - 1), QStringLiteral("Select rectangle"));
+    EXPECT_EQ(left->itemText(ToolSelectRectangle), QStringLiteral("Select rectangle"));
+    EXPECT_EQ(left->itemText(ToolFillArea), QStringLiteral("Fill connected area"));
     choose(left, QStringLiteral("Select rectangle"));
     EXPECT_EQ(mouse().toolOf[0], ToolSelectRectangle);
 

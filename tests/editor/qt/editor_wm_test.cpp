@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "common/level/cell.h"
+#include "common/level/level_file.h"
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/model_dialog.h"
 #include "editor/editor_menu.h"
@@ -108,6 +109,43 @@ TEST_F(EditorUnderWindowManager, AReleaseLostToAMenuCancelsTheRectangleAndLeaves
     EXPECT_EQ(groundType(field(4, 4)), groundType(before.fields[4 * 40 + 4])) << "the old rectangle stays unfilled";
     ASSERT_TRUE(test::xdotool("key ctrl+z"));
     EXPECT_TRUE(waitFor([&] { return document().level() == before; }));
+}
+
+// A designer's session through the keyboard and mouse: draw, fill, save a level the game would
+// refuse with Ctrl+S and a Return after it, then leave through the File menu without a question.
+TEST_F(EditorUnderWindowManager, DrawFillSaveWithAFindingByCtrlSAndReturnThenExit)
+{
+    const std::filesystem::path file = home_.path() / "session.zxl";
+    window().hooks.fileChooser = [&](const FileDialogRequest&, std::string& chosen, std::string* title) {
+        chosen = file.string();
+        *title = "session.zxl";
+        return true;
+    };
+    state().selection.element = ElementWall;
+    ASSERT_TRUE(test::xdotool("mousemove --sync " + at(5, 5) + " click 1"));
+    ASSERT_TRUE(waitFor([&] { return groundType(field(5, 5)) == GroundWall; }));
+
+    program_->editor().onMouseButtonToolChosen(ButtonLeft, ToolFillArea);
+    state().selection.element = ElementEmpty;
+    ASSERT_TRUE(test::xdotool("mousemove --sync " + at(2, 2) + " click 1")); // the floor around the wall
+    ASSERT_TRUE(waitFor([&] { return groundType(field(2, 2)) == GroundEmpty; }));
+    EXPECT_EQ(groundType(field(9, 9)), GroundEmpty);
+    EXPECT_EQ(groundType(field(5, 5)), GroundWall);
+    EXPECT_EQ(document().history().undoName(), "Fill connected area");
+
+    // The level has no start for Pelko; saving it asks nothing, so Return cannot turn it back.
+    ASSERT_TRUE(test::xdotool("key ctrl+s"));
+    ASSERT_TRUE(waitFor([&] { return !document().modified(); }));
+    ASSERT_TRUE(test::xdotool("key Return"));
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(readLevelFile(file).level, document().level());
+
+    ASSERT_TRUE(test::xdotool("key alt+f"));
+    QTest::qWait(300);
+    ASSERT_TRUE(test::xdotool("key e"));
+    EXPECT_TRUE(waitFor([&] { return window().quitCode().has_value(); })) << "no question: nothing was unsaved";
+    EXPECT_EQ(readLevelFile(file).level, document().level());
 }
 
 } // namespace
