@@ -109,6 +109,7 @@ void GameShell::onCommand(std::int32_t id)
         break;
     case CmdSoundEffects: toggleSoundEffects(); break;
     case CmdMusic: musicDialog(); break;
+    case CmdVolume: volumeDialog(); break;
     case CmdCenterWindow: centreMainWindow(); break;
     case CmdDisplay: {
         DisplayDialog display(settings_);
