@@ -275,7 +275,9 @@ TEST_F(ModelDialogTest, AnEditRefusesWhatWouldNotFitInTheBytesItIsKeptIn)
         dialog.build();
         auto* edit = qobject_cast<QLineEdit*>(dialog.controlWidget(c.id));
         ASSERT_NE(edit, nullptr);
-        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        // Typed a key at a time; QTest's keyClicks knows only ASCII keys.
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(model.control(c.id)->text, c.shown);
     }

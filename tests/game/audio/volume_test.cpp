@@ -41,29 +41,28 @@ TEST_P(ScaleSamples, EverySampleIsScaledAroundItsSilence)
     EXPECT_EQ(out, c.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Volume, ScaleSamples,
-    ::testing::Values(
-        // 8 bits are unsigned: 128 is silence, 0 the lowest, 255 the highest.
-        ScaleCase{"u8_half", 8, 50, {128, 255, 0, 132, 124}, {128, 160, 96, 129, 127}},
-        ScaleCase{"u8_full_keeps_every_byte", 8, 100, {0, 7, 128, 255}, {0, 7, 128, 255}},
-        ScaleCase{"u8_zero_is_silence", 8, 0, {0, 7, 128, 255}, {128, 128, 128, 128}},
-        // 16 bits little-endian signed: 0x7FFF, -0x8000, 1000, -1000.
-        ScaleCase{"s16_half",
-                  16,
-                  50,
-                  {0xFF, 0x7F, 0x00, 0x80, 0xE8, 0x03, 0x18, 0xFC},
-                  {0x00, 0x20, 0x00, 0xE0, 0xFA, 0x00, 0x06, 0xFF}},
-        // A part sample at the end is not a sample: it stays as it was.
-        ScaleCase{"s16_part_sample_at_the_end", 16, 0, {0xE8, 0x03, 0x55}, {0x00, 0x00, 0x55}},
-        // 32 bits: 0x40000000 and -0x40000000 at a quarter.
-        ScaleCase{"s32_half",
-                  32,
-                  50,
-                  {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0xC0},
-                  {0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0xF0}},
-        ScaleCase{"unknown_size_is_left_alone", 24, 0, {1, 2, 3}, {1, 2, 3}}),
-    [](const auto& param) { return test::paramName(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Volume, ScaleSamples,
+                         ::testing::Values(
+                             // 8 bits are unsigned: 128 is silence, 0 the lowest, 255 the highest.
+                             ScaleCase{"u8_half", 8, 50, {128, 255, 0, 132, 124}, {128, 160, 96, 129, 127}},
+                             ScaleCase{"u8_full_keeps_every_byte", 8, 100, {0, 7, 128, 255}, {0, 7, 128, 255}},
+                             ScaleCase{"u8_zero_is_silence", 8, 0, {0, 7, 128, 255}, {128, 128, 128, 128}},
+                             // 16 bits little-endian signed: 0x7FFF, -0x8000, 1000, -1000.
+                             ScaleCase{"s16_half",
+                                       16,
+                                       50,
+                                       {0xFF, 0x7F, 0x00, 0x80, 0xE8, 0x03, 0x18, 0xFC},
+                                       {0x00, 0x20, 0x00, 0xE0, 0xFA, 0x00, 0x06, 0xFF}},
+                             // A part sample at the end is not a sample: it stays as it was.
+                             ScaleCase{"s16_part_sample_at_the_end", 16, 0, {0xE8, 0x03, 0x55}, {0x00, 0x00, 0x55}},
+                             // 32 bits: 0x40000000 and -0x40000000 at a quarter.
+                             ScaleCase{"s32_half",
+                                       32,
+                                       50,
+                                       {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0xC0},
+                                       {0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0xF0}},
+                             ScaleCase{"unknown_size_is_left_alone", 24, 0, {1, 2, 3}, {1, 2, 3}}),
+                         [](const auto& param) { return test::paramName(param.param.name); });
 
 TEST(Volume, FloatSamplesAreScaledInPlace)
 {

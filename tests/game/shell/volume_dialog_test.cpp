@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/shell/volume_dialog.h"
@@ -30,7 +31,7 @@ TEST_F(VolumeDialogTest, ShowsBothVolumesOnSlidersFrom0To100)
 {
     dialog.init();
     for (const auto& [slider, text, value] : {std::tuple{VolumeDialog::EffectsSlider, VolumeDialog::EffectsText, 80},
-                                               std::tuple{VolumeDialog::MusicSlider, VolumeDialog::MusicText, 30}}) {
+                                              std::tuple{VolumeDialog::MusicSlider, VolumeDialog::MusicText, 30}}) {
         const DialogControl* c = dialog.control(slider);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->kind, ControlKind::TrackBar);

@@ -89,7 +89,9 @@ TEST(GameCommandLine, ADemonstrationWithoutItsLevelNamesWhatIsMissing)
         // Refused before any window: no display is needed.
         const test::ToolRun run = test::runTool(GAME_PATH, c.args, "QT_QPA_PLATFORM=offscreen ");
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.said);
+        // Qt may say something of its own first.
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("Usage: zarnix"), std::string::npos);
     }
 }
