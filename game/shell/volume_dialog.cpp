@@ -14,8 +14,7 @@ VolumeDialog::VolumeDialog(Settings& settings, VolumeOutput& output)
         SliderStep;
     add(EffectsText, ControlKind::Static, {}, TextAlign::Right).place(156, 12, 25, 8);
     add(NoId, ControlKind::Static, "&Music:").place(7, 36, 30, 8);
-    add(MusicSlider, ControlKind::TrackBar).setRange(MinVolume, MaxVolume).place(38, 32, 116, 17).pageStep =
-        SliderStep;
+    add(MusicSlider, ControlKind::TrackBar).setRange(MinVolume, MaxVolume).place(38, 32, 116, 17).pageStep = SliderStep;
     add(MusicText, ControlKind::Static, {}, TextAlign::Right).place(156, 36, 25, 8);
     add(EffectsOffNote, ControlKind::Static).place(7, 55, 174, 8);
     add(IdOk, ControlKind::DefaultButton, "&OK").place(46, 72, 40, 14);
@@ -28,8 +27,7 @@ void VolumeDialog::init()
     s_.audio.MusicVolume = clampVolume(s_.audio.MusicVolume);
     kept_ = s_.audio;
     // 0 % is quiet, not off: the menu's switch stays the one that silences the effects.
-    setText(EffectsOffNote, s_.SoundEffects != 0 ? std::string{}
-                                                 : "Sound effects are off: Options, Sound Effects turns them on.");
+    setText(EffectsOffNote, s_.SoundEffects != 0 ? std::string{} : "Sound effects are off (Options, Sound Effects).");
     show();
 }
 

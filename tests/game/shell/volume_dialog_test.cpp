@@ -76,8 +76,7 @@ TEST_F(VolumeDialogTest, WithTheEffectsOffTheDialogSaysHowToTurnThemOn)
     s.SoundEffects = 0;
     s.audio = {250, -3}; // as a hand-edited file might hold them
     dialog.init();
-    EXPECT_EQ(dialog.control(VolumeDialog::EffectsOffNote)->text,
-              "Sound effects are off: Options, Sound Effects turns them on.");
+    EXPECT_EQ(dialog.control(VolumeDialog::EffectsOffNote)->text, "Sound effects are off (Options, Sound Effects).");
     EXPECT_EQ(dialog.control(VolumeDialog::EffectsSlider)->value, 100);
     EXPECT_EQ(dialog.control(VolumeDialog::MusicSlider)->value, 0);
     // 0 % is quiet, not off: the switch stays as it was.
