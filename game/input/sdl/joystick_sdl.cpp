@@ -1,8 +1,8 @@
 #include "game/input/sdl/joystick_sdl.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL.h>
 
