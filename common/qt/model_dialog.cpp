@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QSlider>
 #include <QStyle>
 
@@ -26,6 +27,21 @@
 namespace zx {
 
 namespace {
+
+// Refuses a keystroke or a paste that would make the text longer than the bytes it is kept in,
+// so the field never shows more than is kept.
+class ByteLimitValidator final : public QValidator {
+public:
+    ByteLimitValidator(std::size_t maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+    State validate(QString& input, int&) const override
+    {
+        return static_cast<std::size_t>(input.toUtf8().size()) <= maxBytes_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t maxBytes_;
+};
+
 
 constexpr std::int32_t Margin = 7;
 
@@ -199,8 +215,13 @@ QWidget* ModelDialog::makeWidget(const DialogControl& c)
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(this);
         edit->setAlignment(horizontalAlignment(c.align) | Qt::AlignVCenter);
-        if (c.digitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        if (c.digitsOnly) {
+            // A digit is one byte, so the limit is a count of digits.
+            const QString count = c.maxBytes > 0 ? QStringLiteral("{0,%1}").arg(c.maxBytes) : QStringLiteral("*");
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]") + count), edit));
+        } else if (c.maxBytes > 0) {
+            edit->setValidator(new ByteLimitValidator(c.maxBytes, edit));
+        }
         connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
             if (refreshing_) return;
             model_.typeText(id, utf8Bytes(text));
@@ -354,6 +375,8 @@ void ModelDialog::refresh()
         case ControlKind::TrackBar: {
             auto* slider = static_cast<QSlider*>(widget);
             slider->setRange(c.rangeMin, c.rangeMax);
+            slider->setPageStep(c.pageStep);
+            slider->setTickInterval(c.pageStep);
             slider->setValue(c.value);
             break;
         }

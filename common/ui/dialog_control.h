@@ -30,8 +30,10 @@ struct DialogControl {
     std::int32_t rangeMin = 0; // track bar, up-down and progress bar range
     std::int32_t rangeMax = 0;
     std::int32_t buddy = 0;    // up-down: the edit it steps, where the model names it
+    std::int32_t pageStep = 1; // track bar: what Page Up/Down move it by, and the room between ticks
     FrameStyle frame = FrameStyle::Etched;
     bool digitsOnly = false;          // an edit that takes only digits as they are typed
+    std::size_t maxBytes = 0;         // an edit's room in bytes of UTF-8; 0: no limit
     std::vector<std::string> entries; // drop-down lists
     std::int32_t selected = -1;       // drop-down lists: the entry shown, -1 for none
     DialogRect rect;                  // dialog units, within the dialog's client area
@@ -39,6 +41,12 @@ struct DialogControl {
     DialogControl& place(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
     {
         rect = {x, y, w, h};
+        return *this;
+    }
+    // An edit that holds no more than its text is kept as: what does not fit is not taken.
+    DialogControl& limitBytes(std::size_t bytes)
+    {
+        maxBytes = bytes;
         return *this;
     }
     DialogControl& digits()

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/text/utf8.h"
+
 namespace zx {
 
 const DialogControl* DialogModel::control(std::int32_t id) const
@@ -54,7 +56,9 @@ void DialogModel::click(std::int32_t id)
 
 void DialogModel::typeText(std::int32_t id, const std::string& text)
 {
-    if (DialogControl* edit = target(id, ControlKind::Edit)) edit->text = text;
+    DialogControl* edit = target(id, ControlKind::Edit);
+    if (!edit) return;
+    edit->text = edit->maxBytes > 0 ? std::string(cutUtf8(text, edit->maxBytes)) : text;
 }
 
 void DialogModel::slide(std::int32_t id, std::int32_t position)

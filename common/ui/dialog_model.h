@@ -38,7 +38,8 @@ public:
     // carries, a disabled control or a control of another kind.
     // A click on a button, check box or radio button:
     void click(std::int32_t id);
-    // Text typed into an edit control (it holds exactly this afterwards):
+    // Text typed into an edit control (it holds exactly this afterwards, but an edit with a byte
+    // limit takes only the whole characters that fit, as a keyboard typing on would fill it):
     void typeText(std::int32_t id, const std::string& text);
     // A track bar moved to a position (kept within its range):
     void slide(std::int32_t id, std::int32_t position);

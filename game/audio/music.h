@@ -22,6 +22,9 @@ public:
     virtual void play(std::uint32_t flags, std::uint32_t from, std::uint32_t to) = 0;
     virtual void pause() = 0;
     virtual void close() = 0;
+    // The music's loudness, 0..100 %, at once and for every piece opened later. A device that
+    // cannot change its loudness plays at full volume.
+    virtual void setVolume(std::int32_t /*percent*/) {}
 };
 
 class NullMusicDevice final : public MusicDevice {

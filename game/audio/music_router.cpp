@@ -46,4 +46,10 @@ void MusicRouter::close()
     open_ = nullptr;
 }
 
+void MusicRouter::setVolume(std::int32_t percent)
+{
+    midi_.setVolume(percent);
+    for (MusicDevice* device : cdDevices_) device->setVolume(percent);
+}
+
 } // namespace zx

@@ -20,6 +20,8 @@ public:
     void play(std::uint32_t flags, std::uint32_t from, std::uint32_t to) override;
     void pause() override;
     void close() override;
+    // Every device hears it, so the next piece opened plays at the same loudness.
+    void setVolume(std::int32_t percent) override;
 
 private:
     MusicDevice& midi_;

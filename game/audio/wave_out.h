@@ -23,6 +23,9 @@ public:
     virtual bool isDone(std::int32_t sound) = 0;
     // Stops at once; every queued buffer is marked done.
     virtual void reset() = 0;
+    // The effects' loudness, 0..100 %, for what is written from now on; it outlives a close.
+    // A device that cannot change its loudness plays everything at full volume.
+    virtual void setVolume(std::int32_t /*percent*/) {}
 };
 
 class NullWaveOut final : public WaveOut {

@@ -26,7 +26,7 @@ const char* const GameScriptHelp =
     "  command ID|NAME        a menu command: new start-at-level load save demo1 demo2\n"
     "                         cancel-demo record stop-recording play-demo highscores exit speed\n"
     "                         missions keyboard joystick sound music center contents using-help\n"
-    "                         quick-help about fullscreen\n"
+    "                         quick-help about fullscreen volume\n"
     "  key VK [alt]           a key pressed and released; keydown VK [repeat] [alt]; keyup VK. VK is\n"
     "                         a number (0x26), a letter, or UP DOWN LEFT RIGHT SPACE SHIFT ESCAPE F3\n"
     "                         F11 RETURN NUMPAD2 NUMPAD4 NUMPAD6 NUMPAD8; alt: with Alt held\n"
@@ -68,14 +68,14 @@ struct Name {
     std::int32_t value;
 };
 
-constexpr std::array<Name, 24> CommandNames{{
+constexpr std::array<Name, 25> CommandNames{{
     {"new", CmdNew}, {"start-at-level", CmdStartAtLevel}, {"load", CmdLoadGame}, {"save", CmdSaveGame},
     {"demo1", CmdDemoLevel1}, {"demo2", CmdDemoLevel2}, {"cancel-demo", CmdCancelDemo},
     {"record", CmdRecordDemo}, {"stop-recording", CmdStopRecording}, {"play-demo", CmdPlayDemo},
     {"highscores", CmdHighScores}, {"exit", CmdExit}, {"speed", CmdSpeed}, {"missions", CmdMissions},
     {"keyboard", CmdKeyboard}, {"joystick", CmdJoystick}, {"sound", CmdSoundEffects}, {"music", CmdMusic},
     {"center", CmdCenterWindow}, {"contents", CmdHelpContents}, {"using-help", CmdUsingHelp},
-    {"quick-help", CmdQuickHelp}, {"about", CmdAbout}, {"fullscreen", CmdFullScreen},
+    {"quick-help", CmdQuickHelp}, {"about", CmdAbout}, {"fullscreen", CmdFullScreen}, {"volume", CmdVolume},
 }};
 
 constexpr std::array<Name, 15> KeyNames{{

@@ -361,6 +361,13 @@ bool ScriptedWaveOut::write(std::int32_t sound)
 
 void ScriptedWaveOut::reset() { out_.add("sound reset"); }
 
+void ScriptedWaveOut::setVolume(std::int32_t percent)
+{
+    if (percent == volume_) return;
+    volume_ = percent;
+    out_.add("sound volume " + std::to_string(percent));
+}
+
 bool ScriptedMusicDevice::openMidi(const std::string& path)
 {
     std::error_code ec;
@@ -395,6 +402,13 @@ void ScriptedMusicDevice::play(std::uint32_t flags, std::uint32_t from, std::uin
 
 void ScriptedMusicDevice::pause() { out_.add("music pause"); }
 void ScriptedMusicDevice::close() { out_.add("music close"); }
+
+void ScriptedMusicDevice::setVolume(std::int32_t percent)
+{
+    if (percent == volume_) return;
+    volume_ = percent;
+    out_.add("music volume " + std::to_string(percent));
+}
 
 bool ScriptedTickTimer::start(std::int32_t periodMs, std::int32_t resolutionMs)
 {

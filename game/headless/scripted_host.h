@@ -163,9 +163,11 @@ public:
     bool write(std::int32_t sound) override;
     bool isDone(std::int32_t) override { return true; }
     void reset() override;
+    void setVolume(std::int32_t percent) override; // written only when it changes
 
 private:
     Transcript& out_;
+    std::int32_t volume_ = 100;
 };
 
 // A music device whose MIDI files open when they exist and whose CD has `cdTracks` tracks (none:
@@ -182,9 +184,11 @@ public:
     void play(std::uint32_t flags, std::uint32_t from, std::uint32_t to) override;
     void pause() override;
     void close() override;
+    void setVolume(std::int32_t percent) override; // written only when it changes
 
 private:
     Transcript& out_;
+    std::int32_t volume_ = 100;
 };
 
 // The clock's periodic timer; the script runner calls the clock's onTimer while it runs.

@@ -109,6 +109,7 @@ void GameShell::onCommand(std::int32_t id)
         break;
     case CmdSoundEffects: toggleSoundEffects(); break;
     case CmdMusic: musicDialog(); break;
+    case CmdVolume: volumeDialog(); break;
     case CmdCenterWindow: centreMainWindow(); break;
     case CmdDisplay: {
         DisplayDialog display(settings_);
@@ -155,9 +156,17 @@ bool GameShell::leaveRunningGame(std::int32_t id)
 void GameShell::startCommand(std::int32_t id, const std::string* chosenLevel)
 {
     GameHost& host = ports_.host;
+    LevelNames& names = state_.names;
+    // Record and Play ask for their files before the level in progress is given up, so that
+    // Cancel there leaves the game as it was.
+    std::string playLevelPath;
+    std::string playLevelFileName = names.LevelFileName;
+    if (id == CmdRecordDemo && !host.fileDialog(RecordDemoFileDialog, state_.DemoFilePath, nullptr)) return;
+    if (id == CmdPlayDemo && (!host.fileDialog(PlayDemoFileDialog, state_.DemoFilePath, nullptr) ||
+                              !choosePlayback(playLevelPath, playLevelFileName)))
+        return;
     if (!leaveRunningGame(id)) return;
 
-    LevelNames& names = state_.names;
     switch (id) {
     case CmdNew:
         state_.DemoMode = false;
@@ -200,14 +209,13 @@ void GameShell::startCommand(std::int32_t id, const std::string* chosenLevel)
             names.LevelPath = inProgramDirectory(FirstLevelFile);
             names.LevelFileName = FirstLevelFile;
         }
-        if (!host.fileDialog(RecordDemoFileDialog, state_.DemoFilePath, nullptr)) return;
         recorder_.begin(state_.DemoFilePath);
         startLevelCommand();
         break;
     case CmdPlayDemo: {
         state_.DemoMode = true;
-        if (!host.fileDialog(PlayDemoFileDialog, state_.DemoFilePath, nullptr)) return;
-        if (!choosePlayback(names.LevelPath, names.LevelFileName)) return;
+        names.LevelPath = playLevelPath;
+        names.LevelFileName = playLevelFileName;
         startPlayback(state_.DemoFilePath);
         break;
     }

@@ -97,6 +97,7 @@ void GameShell::onCreate()
     settingsWritable_ = source.writable;
     MidiFileCheck midiCheck;
     LoadSettings(source.profile, config_.windowsDirectory, midiCheck, settings_, scores_);
+    applyVolumes();
 
     graphics_ = LoadGraphicsFile(std::filesystem::path(state_.ProgramDirectory) / GraphicsFileName, plainMessages_);
     palette_ = BuildGamePalette(graphics_.fileColours, ports_.systemPalette);

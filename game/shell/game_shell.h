@@ -181,6 +181,8 @@ private:
     void saveGame();
     void toggleSoundEffects();
     void musicDialog();
+    void volumeDialog();
+    void applyVolumes(); // the settings' volumes to the devices
     void centreMainWindow();
     void EndGame(bool clearLevelNames, bool clearSavedGameNames);
     // GameRunning, and the window shows the game or the start screen to match.

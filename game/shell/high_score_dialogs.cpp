@@ -30,7 +30,7 @@ HighScoreEntryDialog::HighScoreEntryDialog(std::int32_t place)
         .place(11, 11, 126, 16);
     add(NoId, ControlKind::Static, "Enter your name, if you want to sign up in the high score table:", TextAlign::Centre)
         .place(11, 29, 126, 16);
-    add(Name, ControlKind::Edit, "", TextAlign::Centre).place(11, 47, 126, 12);
+    add(Name, ControlKind::Edit, "", TextAlign::Centre).place(11, 47, 126, 12).limitBytes(HighScoreNameLength);
     add(IdOk, ControlKind::DefaultButton, "&Yes").place(20, 67, 50, 14);
     add(IdCancel, ControlKind::Button, "&No").place(78, 67, 50, 14);
 }

@@ -31,13 +31,14 @@ enum MenuCommand : std::int32_t {
     CmdCenterWindow = 291,
     CmdDisplay = 292,
     CmdFullScreen = 293, // ours: F11 and Alt+Return, not on the menu
+    CmdVolume = 294,
     CmdHelpContents = 301,
     CmdUsingHelp = 303,
     CmdQuickHelp = 305,
     CmdAbout = 310,
 };
 
-inline constexpr std::array<MenuItem, 32> GameMenu{{
+inline constexpr std::array<MenuItem, 33> GameMenu{{
     {"&Game", nullptr, MenuItemKind::Command, "&New", CmdNew},
     {"&Game", nullptr, MenuItemKind::Command, "&Start at Level ...", CmdStartAtLevel},
     {"&Game", nullptr, MenuItemKind::Command, "&Load Game ...", CmdLoadGame},
@@ -64,6 +65,7 @@ inline constexpr std::array<MenuItem, 32> GameMenu{{
     {"&Options", nullptr, MenuItemKind::Separator, "", 0},
     {"&Options", nullptr, MenuItemKind::Command, "&Center Window", CmdCenterWindow},
     {"&Options", nullptr, MenuItemKind::Command, "&Display ...", CmdDisplay}, // ours: scale and full screen
+    {"&Options", nullptr, MenuItemKind::Command, "&Volume ...", CmdVolume},   // ours: effects and music apart
     {"&Help", nullptr, MenuItemKind::Command, "&Contents", CmdHelpContents},
     {"&Help", nullptr, MenuItemKind::Command, "&Using Help", CmdUsingHelp},
     {"&Help", nullptr, MenuItemKind::Separator, "", 0},

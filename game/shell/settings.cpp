@@ -1,7 +1,11 @@
 #include "game/shell/settings.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <limits>
+
+#include "game/audio/volume.h"
 
 namespace zx {
 
@@ -49,6 +53,20 @@ void writeKeys(ProfileFile& profile, const IntKey (&keys)[N], const Settings& s)
     for (const IntKey& k : keys) profile.writeString(SettingsSection, k.name, std::to_string(s.*k.field));
 }
 
+// A volume that is not a number keeps its default, full volume: a slip of the pen in the file
+// must not make the game silent. One beyond 0..100 is taken as the nearest end.
+std::int32_t readVolume(const ProfileFile& profile, const char* key)
+{
+    const auto text = profile.value(AudioSection, key);
+    if (!text) return MaxVolume;
+    const std::string_view s = *text; // values come back trimmed
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error == std::errc::result_out_of_range) return s.starts_with('-') ? MinVolume : MaxVolume;
+    if (error != std::errc{} || end != s.data() + s.size()) return MaxVolume;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, MinVolume, MaxVolume));
+}
+
 } // namespace
 
 void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
@@ -83,6 +101,9 @@ void LoadSettings(const ProfileFile& profile, const std::string& windowsDirector
     if (settings.display.Scale < AutomaticScale || settings.display.Scale > MaxDisplayScale)
         settings.display.Scale = AutomaticScale;
     settings.display.FullScreen = profile.getInt(DisplaySection, "FullScreen", 0) != 0 ? 1 : 0;
+
+    settings.audio.EffectsVolume = readVolume(profile, "EffectsVolume");
+    settings.audio.MusicVolume = readVolume(profile, "MusicVolume");
 }
 
 void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScoreTable& scores)
@@ -94,6 +115,8 @@ void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScor
     writeKeys(profile, TrackKeys, settings);
     profile.writeString(DisplaySection, "Scale", std::to_string(settings.display.Scale));
     profile.writeString(DisplaySection, "FullScreen", std::to_string(settings.display.FullScreen));
+    profile.writeString(AudioSection, "EffectsVolume", std::to_string(settings.audio.EffectsVolume));
+    profile.writeString(AudioSection, "MusicVolume", std::to_string(settings.audio.MusicVolume));
 }
 
 } // namespace zx

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/profile/profile.h"
+#include "game/shell/audio_options.h"
 #include "game/shell/display_options.h"
 #include "game/shell/high_scores.h"
 #include "game/sim/sim_settings.h"
@@ -28,6 +29,7 @@ struct Settings : SimSettings {
     std::int32_t StartTrack = 1;
     std::int32_t EndTrack = 25;
     DisplayOptions display; // in a section of its own
+    AudioOptions audio;     // and so is this
 };
 
 inline constexpr std::size_t MidiFileBuffer = 1024;
@@ -45,13 +47,14 @@ public:
 // Fills the settings and the high-score table from the profile. Values are kept as read, except
 // those that would divide by zero, stop the clock or freeze play, which take their defaults:
 // GameSpeed outside 1..10000, GameSpeedUT outside 1..GameSpeed, GameSpeedMS outside 1..1000,
-// DispFrames below 1; a display scale outside Automatic..4 is Automatic. On the first start (no Music key and no MidiFile) the default tune in the
+// DispFrames below 1; a display scale outside Automatic..4 is Automatic; a volume is kept within
+// 0..100. On the first start (no Music key and no MidiFile) the default tune in the
 // Windows directory is offered and Music becomes 0.
 void LoadSettings(const ProfileFile& profile, const std::string& windowsDirectory, MidiFileProbe& probe,
                   Settings& settings, HighScoreTable& scores);
 
 // Writes every key, in the game's order, keeping the rest of the file; the display options go to
-// their own section after it.
+// their own section after it, and the volumes to theirs.
 void SaveSettings(ProfileFile& profile, const Settings& settings, const HighScoreTable& scores);
 
 } // namespace zx

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/audio/volume.h"
+
 namespace zx {
 
 namespace {
@@ -101,7 +103,20 @@ std::uint64_t CdMusic::frame()
     return transport_.frame();
 }
 
+void CdMusic::setVolume(std::int32_t percent)
+{
+    // The output's thread reads it while it pulls.
+    const PcmStreamLock guard(output_);
+    gain_ = volumeGain(percent);
+}
+
 void CdMusic::pull(float* frames, std::size_t count)
+{
+    readFrames(frames, count);
+    scaleFloatSamples({frames, count * Channels}, gain_);
+}
+
+void CdMusic::readFrames(float* frames, std::size_t count)
 {
     std::size_t done = 0;
     while (done < count) {

@@ -25,6 +25,7 @@ public:
     void play(std::uint32_t flags, std::uint32_t from, std::uint32_t to) override;
     void pause() override;
     void close() override;
+    void setVolume(std::int32_t percent) override;
 
     // Where the disc stands: track and sample frame in it.
     std::uint32_t track();
@@ -32,6 +33,7 @@ public:
 
 private:
     void pull(float* frames, std::size_t count);
+    void readFrames(float* frames, std::size_t count);
     bool openOutput(std::uint32_t rate);
 
     CdDisc& disc_;
@@ -42,6 +44,7 @@ private:
     std::uint32_t outputRate_ = 0;
     // Read by the output's thread under the output lock.
     CdTransport transport_;
+    float gain_ = 1.0f;
     std::uint64_t ticket_ = 0;
 };
 

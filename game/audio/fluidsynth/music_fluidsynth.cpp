@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include "game/audio/rmi_file.h"
+#include "game/audio/volume.h"
 
 namespace zx {
 
@@ -51,6 +52,8 @@ void MusicFluidSynth::loadSynth()
     if (loaded) {
         settings_ = settings;
         synth_ = synth;
+        baseGain_ = fluid_synth_get_gain(synth);
+        fluid_synth_set_gain(synth, baseGain_ * volumeGain_);
         synthState_ = Synth::Ready;
         // The piece opened meanwhile starts now, playing at once if it was asked to.
         if (open_ && !pieceStarted_) startPiece();
@@ -71,6 +74,19 @@ bool MusicFluidSynth::waitForSynth()
     std::unique_lock guard(lock_);
     synthChanged_.wait(guard, [this] { return synthState_ != Synth::Loading; });
     return synthState_ == Synth::Ready;
+}
+
+void MusicFluidSynth::setVolume(std::int32_t percent)
+{
+    const std::lock_guard guard(lock_);
+    volumeGain_ = volumeGain(percent);
+    if (synth_ != nullptr) fluid_synth_set_gain(synth_, baseGain_ * volumeGain_);
+}
+
+float MusicFluidSynth::synthGain()
+{
+    const std::lock_guard guard(lock_);
+    return synth_ != nullptr ? fluid_synth_get_gain(synth_) : -1.0f;
 }
 
 void MusicFluidSynth::deletePlayer()

@@ -45,6 +45,8 @@ public:
     void play(std::uint32_t flags, std::uint32_t from, std::uint32_t to) override;
     void pause() override;
     void close() override;
+    // Scales the synthesiser's own gain; kept for a synthesiser still loading.
+    void setVolume(std::int32_t percent) override;
 
     // Where the player stands, in MIDI ticks; -1 with no piece open.
     std::int32_t currentTick();
@@ -52,6 +54,8 @@ public:
     bool synthStarted();
     // Waits until the sound font is loaded or has failed; true when the synthesiser is there.
     bool waitForSynth();
+    // The synthesiser's gain as set; -1 while there is no synthesiser.
+    float synthGain();
 
 private:
     enum class Synth { NotStarted, Loading, Ready, Failed };
@@ -83,6 +87,8 @@ private:
     bool pieceStarted_ = false; // the open piece has its player (the synthesiser was there)
     bool playing_ = false;      // asked to play; sounds once the piece has started
     std::uint64_t ticket_ = 0;
+    float baseGain_ = 0.0f; // the synthesiser's gain at full volume, as its settings made it
+    float volumeGain_ = 1.0f;
 };
 
 } // namespace zx

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "game/audio/volume.h"
 #include "game/audio/wave_file.h"
 
 namespace zx {
@@ -42,6 +43,7 @@ bool WaveOutSdl::open(const Bytes& format)
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) return false;
     frameBytes_ = static_cast<std::size_t>(channels) * (bits / 8u);
+    bitsPerSample_ = bits;
     queuedTotal_ = 0;
     SDL_PauseAudioDevice(device_, 0);
     return true;
@@ -76,7 +78,13 @@ bool WaveOutSdl::write(std::int32_t sound)
     // A buffer still in the queue cannot be queued a second time.
     if (header.end > playedBytes()) return false;
     if (header.samples.size() > UINT32_MAX) return false;
-    if (SDL_QueueAudio(device_, header.samples.data(), static_cast<Uint32>(header.samples.size())) != 0) return false;
+    // The queue keeps a copy, so the sound is scaled on its way in and the loaded one stays whole.
+    std::span<const std::uint8_t> samples = header.samples;
+    if (gain_ != 1.0f) {
+        scalePcmSamples(samples, bitsPerSample_, gain_, scaled_);
+        samples = scaled_;
+    }
+    if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) return false;
     queuedTotal_ += header.samples.size();
     header.end = queuedTotal_;
     return true;
@@ -94,5 +102,7 @@ void WaveOutSdl::reset()
     // What leaves the queue counts as played, so every queued sound is done at once.
     if (device_ != 0) SDL_ClearQueuedAudio(device_);
 }
+
+void WaveOutSdl::setVolume(std::int32_t percent) { gain_ = volumeGain(percent); }
 
 } // namespace zx

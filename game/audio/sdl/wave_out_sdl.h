@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "game/sdl/sdl_session.h"
 #include "game/audio/wave_out.h"
@@ -25,6 +26,7 @@ public:
     bool write(std::int32_t sound) override;
     bool isDone(std::int32_t sound) override;
     void reset() override;
+    void setVolume(std::int32_t percent) override;
 
     bool isOpen() const { return device_ != 0; }
 
@@ -38,6 +40,9 @@ private:
     const SdlSession& sdl_;
     std::uint32_t device_ = 0;
     std::size_t frameBytes_ = 1;
+    std::uint16_t bitsPerSample_ = 8;
+    float gain_ = 1.0f;
+    std::vector<std::uint8_t> scaled_; // a sound's samples at the set loudness, as queued
     std::uint64_t queuedTotal_ = 0; // every byte ever queued since open
     std::map<std::int32_t, Header> headers_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -62,11 +63,15 @@ StickPosition withoutDeadZone(StickPosition stick)
 {
     const double length = std::hypot(double(stick.x), double(stick.y));
     if (length <= PadStickDeadZone) return {};
-    const double stretch = (length - PadStickDeadZone) / (StickTravel - PadStickDeadZone) * StickTravel / length;
-    const auto axis = [stretch](std::int32_t value) {
-        return std::clamp(static_cast<std::int32_t>(std::lround(value * stretch)), -32768, 32767);
-    };
-    return {axis(stick.x), axis(stick.y)};
+    // The game walks one way at a time and takes a joystick as pushed only past a third of its
+    // travel; the dead zone before that would leave half the stick's travel doing nothing.
+    const double along = std::min(1.0, (length - PadStickDeadZone) / (StickTravel - PadStickDeadZone));
+    const bool acrossWins = std::abs(stick.x) >= std::abs(stick.y);
+    const std::int32_t value = acrossWins ? stick.x : stick.y;
+    const double end = value < 0 ? -StickTravel - 1.0 : StickTravel; // SDL's axis runs -32768..32767
+    const double walk = value < 0 ? -PadStickWalk : PadStickWalk;
+    const auto pushed = static_cast<std::int32_t>(std::lround(walk + along * (end - walk)));
+    return acrossWins ? StickPosition{pushed, 0} : StickPosition{0, pushed};
 }
 
 JoystickSdl::~JoystickSdl()

@@ -63,8 +63,13 @@ struct StickPosition {
     bool operator==(const StickPosition&) const = default;
 };
 
-// The stick with the dead zone taken out: centred inside it, and outside it the rest of the travel
-// stretched over the whole range, so that the joystick's thirds stay thirds of the usable travel.
+// Where a pad's stick starts to walk Pelko, in SDL's axis units: just past the third of the travel
+// at which the game takes a joystick as pushed.
+inline constexpr std::int32_t PadStickWalk = 11000;
+
+// The stick with the dead zone taken out: centred inside it; outside it, pushed along the axis it
+// leans to most, the rest of its travel laid over the part of the range that walks. A stick
+// walks as soon as it leaves the dead zone, the way it points, and pushed further it stays pushed.
 StickPosition withoutDeadZone(StickPosition stick);
 
 } // namespace zx

@@ -103,6 +103,12 @@ int main(int argc, char** argv)
             };
             demo.emplace(fromStart(args[i + 1]), fromStart(args[i + 2]));
             i += 2;
+        } else if (a == QStringLiteral("--demo")) {
+            // Too few names after it: say what is missing rather than call the option unknown.
+            const char* missing = hasValue ? "the level the demonstration plays on (LEVEL.zxl)"
+                                           : "a demonstration file and its level (FILE.dmo LEVEL.zxl)";
+            std::fprintf(stderr, "zarnix: --demo needs %s\n%s", missing, Usage);
+            return 2;
         } else if (a == QStringLiteral("--help-window")) {
             helpOnly = true;
         } else if (!a.startsWith(QLatin1Char('-')) && levelFile.isEmpty()) {

@@ -246,6 +246,43 @@ TEST_F(ModelDialogTest, UpDownStepsTheEditItsModelNamesOrElseTheOneBeforeIt)
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.controlWidget(12))->text(), QStringLiteral("8"));
 }
 
+// A name kept in six bytes, and a count of at most three digits.
+class LimitedDialog final : public DialogModel {
+public:
+    LimitedDialog() : DialogModel("LIMITED", "Limited", 100, 40)
+    {
+        add(11, ControlKind::Edit).place(7, 7, 80, 12).limitBytes(6);
+        add(12, ControlKind::Edit).place(7, 22, 30, 12).limitBytes(3).digits();
+    }
+};
+
+TEST_F(ModelDialogTest, AnEditRefusesWhatWouldNotFitInTheBytesItIsKeptIn)
+{
+    const struct {
+        std::int32_t id;
+        const char* typed; // UTF-8
+        const char* shown;
+    } cases[] = {
+        {11, "abcdefgh", "abcdef"},
+        {11, "abcd\xC3\xA9x", "abcd\xC3\xA9"}, // é takes the last two bytes
+        {11, "abcde\xC3\xA9x", "abcdex"},        // é does not fit whole; a letter still does
+        {12, "12a345", "123"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LimitedDialog model;
+        ModelDialog dialog(model, DialogOptions{}, nullptr);
+        dialog.build();
+        auto* edit = qobject_cast<QLineEdit*>(dialog.controlWidget(c.id));
+        ASSERT_NE(edit, nullptr);
+        // Typed a key at a time; QTest's keyClicks knows only ASCII keys.
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(model.control(c.id)->text, c.shown);
+    }
+}
+
 TEST_F(ModelDialogTest, AStaticsShortcutSkipsToTheNextFocusableControlOnlyWhenAsked)
 {
     for (const bool skips : {false, true}) {

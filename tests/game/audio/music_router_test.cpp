@@ -28,6 +28,7 @@ public:
     }
     void pause() override { note("pause", true); }
     void close() override { note("close", true); }
+    void setVolume(std::int32_t percent) override { note("volume " + std::to_string(percent), true); }
 
 private:
     bool note(const std::string& what, bool result)
@@ -79,6 +80,15 @@ TEST(MusicRouter, NothingOpenWhenNoDeviceOpens)
     router.play(PlayNotify, 0, 0);
     router.close();
     EXPECT_EQ(log, (std::vector<std::string>{"midi: openMidi x.mid", "drive: openCd"}));
+}
+
+TEST(MusicRouter, TheVolumeReachesEveryDeviceOpenOrNot)
+{
+    std::vector<std::string> log;
+    FakeDevice midi("midi", log, true), drive("drive", log, false), rips("rips", log, true);
+    MusicRouter router(midi, {&drive, &rips});
+    router.setVolume(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"midi: volume 40", "drive: volume 40", "rips: volume 40"}));
 }
 
 } // namespace

@@ -100,6 +100,24 @@ TEST_F(RecordedGames, CancellingTheFileNameRecordsNothing)
     EXPECT_FALSE(has("menu 185 enabled"));
 }
 
+TEST_F(RecordedGames, CancellingAFileDialogLeavesTheGameInProgressAsItWas)
+{
+    writeLevel("Level01.zxl", corridorLevel());
+    writeLevel("Level05.zxl", roomWithoutExit());
+    writeDemo("Level01.zxl", 7, std::vector<std::uint8_t>(30, 0));
+    for (const std::string cancelled : {"file cancel\ncommand record\n", "file cancel\ncommand play-demo\n",
+                                        "file Level01.dmo\nfile cancel\ncommand play-demo\n"}) {
+        SCOPED_TRACE(cancelled);
+        run("file Level05.zxl\ncommand start-at-level\nkeydown RIGHT\ntick 30\nkeyup RIGHT\n" + cancelled);
+        EXPECT_FALSE(has("message \"Do you really want to abort this level?\" caption \"Zarnix\" icon question "
+                         "buttons yesno owner main -> yes"));
+        EXPECT_TRUE(shell().state().GameRunning);
+        EXPECT_FALSE(shell().state().DemoMode);
+        EXPECT_FALSE(shell().recording());
+        EXPECT_EQ(shell().game().tickCount, 30);
+    }
+}
+
 TEST_F(RecordedGames, StopRecordingWritesWhatWasPlayedAndTheGameGoesOn)
 {
     writeLevel("Level01.zxl", roomWithoutExit());

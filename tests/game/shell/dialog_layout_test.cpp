@@ -13,12 +13,20 @@
 #include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
 #include "game/shell/speed_dialog.h"
+#include "game/shell/volume_dialog.h"
 
 namespace zx {
 namespace {
 
+class SilentVolumes final : public VolumeOutput {
+public:
+    void effectsVolumeChanged(std::int32_t) override {}
+    void musicVolumeChanged(std::int32_t) override {}
+};
+
 struct Dialogs {
     Settings settings;
+    SilentVolumes volumes;
     std::int32_t cdTrack = 1;
     HighScoreTable table;
     NullGameHost host;
@@ -39,6 +47,7 @@ struct Dialogs {
         d.push_back(std::make_unique<HighScoreEntryDialog>(3));
         d.push_back(std::make_unique<HighScoreTableDialog>(table, host));
         d.push_back(std::make_unique<DisplayDialog>(settings));
+        d.push_back(std::make_unique<VolumeDialog>(settings, volumes));
         return d;
     }
 };

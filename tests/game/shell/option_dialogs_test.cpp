@@ -354,7 +354,7 @@ TEST(GameOverDialog, TheReasonFollowsTheLives)
 
 // ---- High scores --------------------------------------------------------------------------------
 
-TEST(HighScoreEntryDialog, ShowsThePlaceAndCutsTheNameAt49BytesBetweenCharacters)
+TEST(HighScoreEntryDialog, ShowsThePlaceAndItsFieldHoldsNoMoreThanThe49BytesKept)
 {
     const std::string fortyEight(48, 'n');
     const struct {
@@ -372,6 +372,9 @@ TEST(HighScoreEntryDialog, ShowsThePlaceAndCutsTheNameAt49BytesBetweenCharacters
         d.init();
         EXPECT_EQ(text(d, HighScoreEntryDialog::PlaceText), "You have made it onto place 3 in the high scores.");
         d.typeText(HighScoreEntryDialog::Name, c.typed);
+        // What the player sees in the field is the name that is kept: nothing is cut unseen.
+        EXPECT_EQ(text(d, HighScoreEntryDialog::Name), c.name);
+        EXPECT_EQ(d.control(HighScoreEntryDialog::Name)->maxBytes, HighScoreNameLength);
         d.click(IdOk);
         EXPECT_EQ(d.result(), 1);
         EXPECT_EQ(d.name(), c.name);

@@ -164,6 +164,47 @@ TEST(Settings, DisplayOptionsKeepASectionOfTheirOwn)
     EXPECT_EQ(profile.value("Zarnix English", "Scale"), std::nullopt);
 }
 
+TEST(Settings, VolumesKeepASectionOfTheirOwnWithinTheirRange)
+{
+    struct Case {
+        const char* text;
+        AudioOptions read;
+    };
+    const Case cases[]{
+        {"", {100, 100}},
+        {"[Zarnix Audio]\nEffectsVolume=35\nMusicVolume=0\n", {35, 0}},
+        {"[Zarnix Audio]\nEffectsVolume=250\nMusicVolume=-4\n", {100, 0}},
+        {"[Zarnix Audio]\nEffectsVolume=loud\nMusicVolume=40%\n", {100, 100}}, // unreadable: full
+        {"[Zarnix Audio]\nEffectsVolume=99999999999\nMusicVolume=-99999999999\n", {100, 0}},
+        {"[Zarnix English]\nEffectsVolume=20\nMusicVolume=20\n", {100, 100}}, // only in its own section
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeProbe probe(false);
+        Settings s;
+        HighScoreTable scores;
+        LoadSettings(ProfileFile::parse(c.text), "/w", probe, s, scores);
+        EXPECT_EQ(s.audio, c.read);
+    }
+
+    ProfileFile profile = ProfileFile::parse("[Zarnix English]\nSoundEffects=0\n");
+    Settings s;
+    s.SoundEffects = 0; // 0 % and off are two things, kept apart
+    s.audio = {0, 65};
+    HighScoreTable scores;
+    eraseHighScores(scores);
+    SaveSettings(profile, s, scores);
+    EXPECT_EQ(profile.keys("Zarnix Audio"), (std::vector<std::string>{"EffectsVolume", "MusicVolume"}));
+    EXPECT_EQ(profile.value("Zarnix Audio", "EffectsVolume"), "0");
+    EXPECT_EQ(profile.value("Zarnix Audio", "MusicVolume"), "65");
+    EXPECT_EQ(profile.value("Zarnix English", "SoundEffects"), "0");
+    Settings back;
+    FakeProbe probe(false);
+    LoadSettings(profile, "/w", probe, back, scores);
+    EXPECT_EQ(back.audio, s.audio);
+    EXPECT_EQ(back.SoundEffects, 0);
+}
+
 TEST(HighScores, PlaceAndInsertion)
 {
     HighScoreTable t;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <optional>
 
+#include "common/profile/profile.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace zx::test {
@@ -196,6 +197,31 @@ TEST_F(ShellWindow, TheDiamondSoundPlaysThroughTheDevice)
     run("command new\nkeydown RIGHT\ntick 8\n");
     EXPECT_TRUE(inOrder({"sound open", "clock start 16 ms, resolution 5 ms", "sound play 8"}));
     EXPECT_EQ(count("sound play 8"), 1u);
+}
+
+TEST_F(ShellWindow, TheVolumesReachTheDevicesAreHeardWhileTheyMoveAndAreKeptAtExit)
+{
+    writeLevel("Level01.zxl", corridorLevel());
+    std::filesystem::create_directories(path("Media"));
+    std::ofstream(path("Media/tune.mid")) << "MThd";
+    writeSettings(std::string(NoSettings) + "Music=1\nMidiFile=" + path("Media/tune.mid").string() +
+                  "\n[Zarnix Audio]\nEffectsVolume=40\nMusicVolume=70\n");
+    writeSound("Zxs_Coll.wav");
+    writeSound("Zxs_Cdia.wav");
+    run("command new\ndialog ZXVOLUME slide 101 60 slide 103 20 ok\ncommand volume\n");
+    EXPECT_TRUE(inOrder({"sound volume 40", "music volume 70", "> command new"}));
+    // The game stands paused behind the dialog, but its music plays and the effects slider plays
+    // the diamond, each at the volume just set; both are silent again once the dialog is closed.
+    EXPECT_TRUE(inOrder({"> command volume", "clock stop", "music play notify", "dialog ZXVOLUME \"Volume\"",
+                         "sound volume 60", "sound open", "sound play 8", "music volume 20", "end ZXVOLUME -> 1",
+                         "music pause", "sound close"},
+                        indexOf("> command volume")));
+    EXPECT_EQ(shell().settings().audio, (AudioOptions{60, 20}));
+
+    run("answer yes\ncommand exit\n", true);
+    const ProfileFile written = loadProfile(path("QuorvelSoft.ini"));
+    EXPECT_EQ(written.value("Zarnix Audio", "EffectsVolume"), "60");
+    EXPECT_EQ(written.value("Zarnix Audio", "MusicVolume"), "20");
 }
 
 TEST_F(ShellWindow, TheMusicDialogRestartsTheMusicOfARunningGame)

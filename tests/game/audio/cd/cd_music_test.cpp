@@ -121,6 +121,26 @@ TEST_F(CdMusicTest, EachLevelPlaysItsTrackAndTheTrackRepeats)
     EXPECT_FALSE(output.isOpen());
 }
 
+TEST_F(CdMusicTest, TheVolumeScalesWhatIsHeardAtOnceAndForTheNextDisc)
+{
+    cd.setVolume(50); // before the disc opens: kept for it
+    music.CdTrack = 3;
+    music.StartMusic(choice);
+    music.ResumeMusic();
+    std::vector<float> sound;
+    output.pump(Block, &sound);
+    ASSERT_FALSE(sound.empty());
+    for (float s : sound) ASSERT_NEAR(s, 0.3f * 0.25f, 1e-4f);
+    cd.setVolume(0);
+    sound.clear();
+    output.pump(Block, &sound);
+    for (float s : sound) ASSERT_EQ(s, 0.0f);
+    cd.setVolume(100);
+    sound.clear();
+    output.pump(Block, &sound);
+    for (float s : sound) ASSERT_NEAR(s, 0.3f, 1e-4f);
+}
+
 TEST_F(CdMusicTest, APauseHalfWayResumesThereAndStillStopsAtTheTracksEnd)
 {
     music.CdTrack = 2;

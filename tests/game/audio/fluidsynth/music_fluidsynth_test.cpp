@@ -100,6 +100,28 @@ TEST_F(MusicFluidSynthTest, PlaysThePieceToItsEndAndSaysSoOnce)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(MusicFluidSynthTest, TheVolumeScalesTheSynthesisersGainEvenBeforeItIsThere)
+{
+    midi.setVolume(50); // the synthesiser is not made yet: kept for it
+    EXPECT_EQ(midi.synthGain(), -1.0f);
+    ASSERT_TRUE(midi.openMidi((dir / "tune.mid").string()));
+    ASSERT_TRUE(midi.waitForSynth());
+    // FluidSynth's own default gain is 0.2; the slider scales that.
+    EXPECT_FLOAT_EQ(midi.synthGain(), 0.2f * 0.25f);
+    midi.setVolume(100);
+    EXPECT_FLOAT_EQ(midi.synthGain(), 0.2f);
+
+    midi.setVolume(0);
+    midi.play(PlayNotify, 0, 0);
+    std::vector<float> sound;
+    playToEnd(&sound);
+    EXPECT_EQ(ends, 1);
+    const float loudest = std::abs(*std::max_element(sound.begin(), sound.end(), [](float a, float b) {
+        return std::abs(a) < std::abs(b);
+    }));
+    EXPECT_LT(loudest, 1.0f / 32768.0f) << "0 % is silent: below the smallest step of a 16-bit output";
+}
+
 TEST_F(MusicFluidSynthTest, PlayingFromTheStartPlaysItAgain)
 {
     ASSERT_TRUE(midi.openMidi((dir / "tune.rmi").string())) << "wrapped in RMID";

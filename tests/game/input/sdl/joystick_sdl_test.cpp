@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -132,11 +135,13 @@ TEST_F(PadTest, StickDPadAndButtonsGiveTheJoystickPosition)
     const Case cases[]{
         {"at rest", 0, 0, {}, 32767, 32767, false, false},
         {"resting off centre", 5000, -5000, {}, 32767, 32767, false, false},
-        // Past the raw third (12000 > 10922) but only a sixth of the travel beyond the dead zone.
-        {"nudged right", 12000, 0, {}, 38060, 32767, false, false},
+        // A sixth of the travel beyond the dead zone: well past the third where the game walks.
+        {"nudged right", 12000, 0, {}, 47283, 32767, false, false},
+        {"nudged up and a little right", 3000, -9000, {}, 32767, 20461, false, false},
         {"pushed left", -32768, 0, {}, 0, 32767, false, false},
         {"pushed down", 0, 32767, {}, 32767, 65535, false, false},
-        {"into a corner", -32768, -32768, {}, 0, 0, false, false},
+        // The game walks one way at a time; across wins a tie, as it does for a joystick.
+        {"into a corner", -32768, -32768, {}, 0, 32767, false, false},
         {"d-pad up", 0, 0, {SDL_CONTROLLER_BUTTON_DPAD_UP}, 32767, 0, false, false},
         {"d-pad wins", -32768, 0, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, 65535, 32767, false, false},
         {"A and B", 0, 0, {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}, 32767, 32767, true, true},
@@ -155,6 +160,44 @@ TEST_F(PadTest, StickDPadAndButtonsGiveTheJoystickPosition)
         EXPECT_EQ(position.button1, c.b1);
         EXPECT_EQ(position.button2, c.b2);
     }
+}
+
+// Just past the dead zone the stick walks, whichever way it leans within 40 degrees of an axis: the
+// game takes a joystick as pushed past a third of its range either side.
+TEST_F(PadTest, AStickWalksAsSoonAsItLeavesItsDeadZoneTheWayItPoints)
+{
+    JoystickRanges r;
+    ASSERT_TRUE(port.getRanges(index, r));
+    const auto walks = [&r](const JoystickPosition& p) {
+        const std::int32_t rx = (r.xmax - r.xmin) / 3, ry = (r.ymax - r.ymin) / 3;
+        if (p.x < r.xmin + rx) return 'L';
+        if (p.x > r.xmax - rx) return 'R';
+        if (p.y < r.ymin + ry) return 'U';
+        if (p.y > r.ymax - ry) return 'D';
+        return '-';
+    };
+    const struct {
+        char way;
+        double degrees; // where the stick points, 0 = right, 90 = down
+    } ways[] = {{'R', 0}, {'R', 40}, {'R', -40}, {'D', 90}, {'D', 130}, {'L', 180}, {'L', 220}, {'U', 270}, {'U', 310}};
+    for (const double length : {PadStickDeadZone + 300.0, 16000.0, 32767.0}) {
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::to_string(length) + " at " + std::to_string(w.degrees));
+            const double radians = w.degrees * 3.14159265358979 / 180.0;
+            const auto axis = [](double v) { return static_cast<Sint16>(std::clamp(std::lround(v), -32768L, 32767L)); };
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, axis(length * std::cos(radians)));
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, axis(length * std::sin(radians)));
+            JoystickPosition position;
+            ASSERT_TRUE(port.getPos(index, position));
+            EXPECT_EQ(walks(position), w.way);
+        }
+    }
+    // Inside the dead zone it stands, however it leans.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(PadStickDeadZone - 300));
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    JoystickPosition position;
+    ASSERT_TRUE(port.getPos(index, position));
+    EXPECT_EQ(walks(position), '-');
 }
 
 TEST_F(PadTest, StartAndBackArePolledAsPressesAndReleases)

@@ -75,5 +75,26 @@ TEST(GameCommandLineUnderWindowManager, ALevelOrDemonstrationNamedStartsRunningN
     }
 }
 
+TEST(GameCommandLine, ADemonstrationWithoutItsLevelNamesWhatIsMissing)
+{
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--demo Level01.dmo", "zarnix: --demo needs the level the demonstration plays on (LEVEL.zxl)\n"},
+        {"--demo", "zarnix: --demo needs a demonstration file and its level (FILE.dmo LEVEL.zxl)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        // Refused before any window: no display is needed.
+        const test::ToolRun run = test::runTool(GAME_PATH, c.args, "QT_QPA_PLATFORM=offscreen ");
+        EXPECT_EQ(run.exitCode, 2);
+        // Qt may say something of its own first.
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Usage: zarnix"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace zx
