@@ -52,7 +52,8 @@ inline Level benchLevel()
             const std::int32_t r = nextRandom(layout) % 100;
             setGroundType(c, border || r < 8 ? GroundWall : GroundFloor);
             if (border || r < 8) continue;
-            const std::uint32_t items[] = {ItemKey, ItemDiamond, ItemHeart, ItemBomb, ItemNumber, ItemRepairSet, ItemPadlock};
+            const std::uint32_t items[] = {ItemKey,    ItemDiamond,   ItemHeart,  ItemBomb,
+                                           ItemNumber, ItemRepairSet, ItemPadlock};
             if (r < 60) {
                 setItemKind(c, items[r % 7]);
                 setItemAttr(c, static_cast<std::uint32_t>(r % 2));

@@ -101,7 +101,8 @@ void BM_PlayFieldBlitLoad(benchmark::State& state)
                 if (n % 3 == 0) BlitTransparent(params, 144 + 24 * (n % 10), 416, 24, 24, 32 * c + 4, 32 * r + 4);
             }
         }
-        for (int f = 0; f < 12; ++f) BlitTransparent(params, 64 + 32 * (f % 4), 64 * (f % 4), 32, 64, 40 * f, 32 * (f % 8));
+        for (int f = 0; f < 12; ++f)
+            BlitTransparent(params, 64 + 32 * (f % 4), 64 * (f % 4), 32, 64, 40 * f, 32 * (f % 8));
         BitBlt(client, 12, 12, 32 * viewW, 32 * viewH, back, 5, 7);
         benchmark::DoNotOptimize(client.pixels.row(12)[12]);
     }
@@ -123,8 +124,10 @@ BENCHMARK(BM_StretchBltStartPicture);
 // Arguments: client width and height (start-up size and the largest).
 void BM_SurfaceToRgb(benchmark::State& state)
 {
-    ClientSurface client(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)), Palette{});
-    for (std::size_t i = 0; i < client.pixels.pixels().size(); ++i) client.pixels.pixels()[i] = static_cast<std::uint8_t>(i * 31);
+    ClientSurface client(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
+                         Palette{});
+    for (std::size_t i = 0; i < client.pixels.pixels().size(); ++i)
+        client.pixels.pixels()[i] = static_cast<std::uint8_t>(i * 31);
     std::vector<std::uint8_t> rgb(client.pixels.pixels().size() * 3);
     for (auto _ : state) {
         toRgb(client, rgb);
@@ -136,8 +139,10 @@ BENCHMARK(BM_SurfaceToRgb)->Args({576, 432})->Args({774, 568});
 
 void BM_SurfaceToXrgb32(benchmark::State& state)
 {
-    ClientSurface client(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)), Palette{});
-    for (std::size_t i = 0; i < client.pixels.pixels().size(); ++i) client.pixels.pixels()[i] = static_cast<std::uint8_t>(i * 31);
+    ClientSurface client(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
+                         Palette{});
+    for (std::size_t i = 0; i < client.pixels.pixels().size(); ++i)
+        client.pixels.pixels()[i] = static_cast<std::uint8_t>(i * 31);
     std::vector<std::uint32_t> xrgb(client.pixels.pixels().size());
     for (auto _ : state) {
         toXrgb32(client, xrgb);

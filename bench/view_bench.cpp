@@ -32,7 +32,8 @@ GameState benchGame()
             if (n == 0) continue; // a hole
             setGroundType(c, n == 1 ? GroundWall : GroundFloor);
             setVariant(c, static_cast<std::uint32_t>(n % 10));
-            if (n % 3 == 0 && n != 1) c |= makeItem(static_cast<std::uint32_t>(1 + n % 11), 0, static_cast<std::uint32_t>(n));
+            if (n % 3 == 0 && n != 1)
+                c |= makeItem(static_cast<std::uint32_t>(1 + n % 11), 0, static_cast<std::uint32_t>(n));
             if (n == 5) setEdgeMark(c, EdgeUp, EdgeMarkTeleport);
         }
     }
@@ -72,10 +73,7 @@ void composeFrames(benchmark::State& state, const GameState& g, const PlayFieldI
     }
 }
 
-void BM_PlayFieldWithRobots(benchmark::State& state)
-{
-    composeFrames(state, benchGame(), PlayFieldInputs{});
-}
+void BM_PlayFieldWithRobots(benchmark::State& state) { composeFrames(state, benchGame(), PlayFieldInputs{}); }
 BENCHMARK(BM_PlayFieldWithRobots)->Args({12, 11})->Args({18, 15});
 
 void BM_PlayFieldWithOverlays(benchmark::State& state)

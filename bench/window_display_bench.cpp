@@ -23,9 +23,9 @@ constexpr std::int32_t LargestClientHeight = 568;
 void reportShareOfPeriod(benchmark::State& state, const SimSettings& settings)
 {
     // Seconds per iteration divided by the period, in percent.
-    state.counters["period_%"] = benchmark::Counter(settings.GameSpeedMS / 1000.0 / 100.0,
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["period_%"] =
+        benchmark::Counter(settings.GameSpeedMS / 1000.0 / 100.0,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The tick as the game runs it: input, player, robots, contact, and the play field and the panel
@@ -159,8 +159,9 @@ void BM_DisplayAndPaintOfATick(benchmark::State& state)
     }
     reportShareOfPeriod(state, t.w.play.settings);
     // How much of the picture a tick draws, in percent, and in how many rectangles.
-    state.counters["drawn_%"] = benchmark::Counter(
-        drawn * 100.0 / (static_cast<double>(backBuffer.width()) * backBuffer.height()), benchmark::Counter::kAvgIterations);
+    state.counters["drawn_%"] =
+        benchmark::Counter(drawn * 100.0 / (static_cast<double>(backBuffer.width()) * backBuffer.height()),
+                           benchmark::Counter::kAvgIterations);
     state.counters["rectangles"] = benchmark::Counter(rectangles, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DisplayAndPaintOfATick)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -43,9 +43,8 @@ void ClipboardCommands::cut()
     const FieldPos a = m.selection0;
     const FieldPos b = m.selection1;
     mouse_.dropSelection();
-    document_.step("Cut", [&] {
-        document_.editFields([&](Level& level) { return !clearFields(level, a, b).empty(); });
-    });
+    document_.step("Cut",
+                   [&] { document_.editFields([&](Level& level) { return !clearFields(level, a, b).empty(); }); });
 }
 
 void ClipboardCommands::paste()
@@ -66,10 +65,7 @@ void ClipboardCommands::paste()
     drawPreview();
 }
 
-void ClipboardCommands::drawPreview()
-{
-    view_.drawFrame(at_, {at_.x + block_->width - 1, at_.y + block_->height - 1});
-}
+void ClipboardCommands::drawPreview() { view_.drawFrame(at_, {at_.x + block_->width - 1, at_.y + block_->height - 1}); }
 
 void ClipboardCommands::redrawPreview()
 {

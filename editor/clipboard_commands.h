@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "editor/editor_host.h"
-#include "editor/fields_clipboard_port.h"
 #include "editor/editor_view.h"
 #include "editor/field_pos.h"
+#include "editor/fields_clipboard_port.h"
 #include "editor/level_document.h"
 #include "editor/mouse_tools.h"
 #include "editor/rectangle_clipboard.h"

@@ -10,8 +10,8 @@ using namespace editor_detail;
 
 namespace {
 
-constexpr Cell GroundBits = 0xFFFF;          // variant, groundType, edge marks
-constexpr Cell GroundAndKindBits = 0xFFFFF;  // ... and itemKind
+constexpr Cell GroundBits = 0xFFFF;         // variant, groundType, edge marks
+constexpr Cell GroundAndKindBits = 0xFFFFF; // ... and itemKind
 constexpr Cell RestartPointAttr = Cell{1} << 20;
 
 bool isWall(const Level& level, std::int32_t x, std::int32_t y)
@@ -30,8 +30,7 @@ void clearFacingMarks(Level& level, std::int32_t x, std::int32_t y)
 void markNeighbours(Level& level, std::int32_t x, std::int32_t y, EdgeMark mark)
 {
     for (const Neighbour& n : Neighbours)
-        if (holdsCell(level, x + n.dx, y + n.dy))
-            setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, mark);
+        if (holdsCell(level, x + n.dx, y + n.dy)) setEdgeMark(fieldCell(level, x + n.dx, y + n.dy), n.facingSide, mark);
 }
 
 // A level has at most one start field with Pelko: every start field becomes a restart point.
@@ -49,28 +48,22 @@ void demoteStartFields(Level& level)
 }
 
 // Step "apply the element" of a placement; a1 and a2 are the element's attributes.
-void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint32_t a2,
-                  std::int32_t x, std::int32_t y)
+void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint32_t a2, std::int32_t x, std::int32_t y)
 {
     Level& level = edit.level;
     Cell& field = fieldCell(level, x, y);
     Cell& actor = actorCell(level, x, y);
 
     switch (e) {
-    case ElementEmpty:
-        field &= EdgeMarksMask;
-        return;
+    case ElementEmpty: field &= EdgeMarksMask; return;
     case ElementFloor: {
-        const std::uint32_t pattern =
-            a1 == 0 ? static_cast<std::uint32_t>(nextRandom(edit.random)) % 10u : a1 - 1;
+        const std::uint32_t pattern = a1 == 0 ? static_cast<std::uint32_t>(nextRandom(edit.random)) % 10u : a1 - 1;
         field = (field & EdgeMarksMask) | (Cell{GroundFloor} << 4) | pattern;
         return;
     }
     case ElementWall:
-        if (a1 == 0)
-            reshapeWall(level, x, y);
-        else
-            field = (field & EdgeMarksMask) | (Cell{GroundWall} << 4) | ConnectionsPattern[a1];
+        if (a1 == 0) reshapeWall(level, x, y);
+        else field = (field & EdgeMarksMask) | (Cell{GroundWall} << 4) | ConnectionsPattern[a1];
         return;
     default: break;
     }
@@ -109,9 +102,7 @@ void applyElement(EditContext& edit, std::int32_t e, std::uint32_t a1, std::uint
         if (under == ItemStart || under == ItemExit || under == ItemTeleport) field &= GroundBits;
         return;
     }
-    case ElementArrow:
-        field = (field & GroundBits) | makeItem(ItemArrow, a1, 0);
-        return;
+    case ElementArrow: field = (field & GroundBits) | makeItem(ItemArrow, a1, 0); return;
     case ElementTeleport:
         field = (field & GroundBits) | makeItem(ItemTeleport, 0, 0);
         setItemPhase(field, choosePhase(edit.selection, e, edit.random));

@@ -15,25 +15,25 @@
 namespace zx {
 
 inline constexpr FileDialogRequest OpenLevelFileDialog{.title = "Open",
-                                                      .filterDescription = "Zarnix Level (*.zxl)",
-                                                      .filterPattern = "*.zxl",
-                                                      .defaultExtension = "zxl",
-                                                      .fileMustExist = true,
-                                                      .place = DialogPlace::UserLevels};
+                                                       .filterDescription = "Zarnix Level (*.zxl)",
+                                                       .filterPattern = "*.zxl",
+                                                       .defaultExtension = "zxl",
+                                                       .fileMustExist = true,
+                                                       .place = DialogPlace::UserLevels};
 inline constexpr FileDialogRequest SaveLevelFileDialog{.save = true,
-                                                      .title = "Save As",
-                                                      .filterDescription = "Zarnix Level (*.zxl)",
-                                                      .filterPattern = "*.zxl",
-                                                      .defaultExtension = "zxl",
-                                                      .overwritePrompt = true,
-                                                      .place = DialogPlace::UserLevels};
-inline constexpr FileDialogRequest SaveBitmapFileDialog{.save = true,
                                                        .title = "Save As",
-                                                       .filterDescription = "Bitmap Files (*.bmp)",
-                                                       .filterPattern = "*.bmp",
-                                                       .defaultExtension = "bmp",
+                                                       .filterDescription = "Zarnix Level (*.zxl)",
+                                                       .filterPattern = "*.zxl",
+                                                       .defaultExtension = "zxl",
                                                        .overwritePrompt = true,
-                                                       .place = DialogPlace::LevelPictures};
+                                                       .place = DialogPlace::UserLevels};
+inline constexpr FileDialogRequest SaveBitmapFileDialog{.save = true,
+                                                        .title = "Save As",
+                                                        .filterDescription = "Bitmap Files (*.bmp)",
+                                                        .filterPattern = "*.bmp",
+                                                        .defaultExtension = "bmp",
+                                                        .overwritePrompt = true,
+                                                        .place = DialogPlace::LevelPictures};
 
 inline constexpr const char* EditorHelpFile = "Zarnix.hlp";
 inline constexpr const char* EditorHelpKeyword = "Level Editor";
@@ -85,7 +85,7 @@ public:
                              MessageOwner) override
     {
         return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
-                                                                                           : MessageAnswer::Ok;
+                                                                                          : MessageAnswer::Ok;
     }
     std::int32_t runDialog(DialogModel& dialog) override
     {

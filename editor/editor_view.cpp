@@ -10,10 +10,7 @@ namespace zx {
 
 namespace {
 
-std::int32_t clampScroll(std::int32_t value, std::int32_t count)
-{
-    return std::max(0, std::min(value, count - 1));
-}
+std::int32_t clampScroll(std::int32_t value, std::int32_t count) { return std::max(0, std::min(value, count - 1)); }
 
 } // namespace
 

@@ -8,10 +8,7 @@ namespace {
 
 constexpr std::uint32_t HalfMask = 0xFFFF;
 
-std::uint32_t bombHalf(std::uint32_t value, bool explosive)
-{
-    return explosive ? value >> 16 : value & HalfMask;
-}
+std::uint32_t bombHalf(std::uint32_t value, bool explosive) { return explosive ? value >> 16 : value & HalfMask; }
 
 std::uint32_t withBombHalf(std::uint32_t value, bool explosive, std::uint32_t half)
 {
@@ -25,8 +22,8 @@ std::optional<std::size_t> indexOf(std::span<const std::string_view> entries, st
     return static_cast<std::size_t>(it - entries.begin());
 }
 
-AttributeListView listView(std::string_view caption, ValueList list,
-                           std::span<const std::string_view> entries, std::uint32_t value)
+AttributeListView listView(std::string_view caption, ValueList list, std::span<const std::string_view> entries,
+                           std::uint32_t value)
 {
     AttributeListView view;
     view.caption = caption;
@@ -53,8 +50,8 @@ std::span<const std::string_view> valueListEntries(ValueList list, std::uint32_t
     case ValueList::BombType: return BombTypeEntries;
     case ValueList::Number: return NumberEntries;
     case ValueList::Phase:
-        return std::span<const std::string_view>(PhaseEntries).first(
-            std::min<std::size_t>(phases + FirstFixedPhase, PhaseEntries.size()));
+        return std::span<const std::string_view>(PhaseEntries)
+            .first(std::min<std::size_t>(phases + FirstFixedPhase, PhaseEntries.size()));
     }
     return {};
 }
@@ -64,10 +61,7 @@ std::int32_t currentElement(const ElementSelection& selection)
     return isElement(selection.element) ? selection.element : ElementWall;
 }
 
-bool bombIsExplosive(const ElementSelection& selection)
-{
-    return firstAttribute(selection, ElementBomb) == 1;
-}
+bool bombIsExplosive(const ElementSelection& selection) { return firstAttribute(selection, ElementBomb) == 1; }
 
 std::uint32_t phaseCount(const ElementSelection& selection, std::int32_t element)
 {
@@ -85,8 +79,7 @@ std::span<const std::string_view> firstEntries(const ElementSelection&, std::int
 std::span<const std::string_view> secondEntries(const ElementSelection& selection, std::int32_t element)
 {
     if (!isElement(element)) return {};
-    return valueListEntries(Elements[static_cast<std::size_t>(element)].secondList,
-                            phaseCount(selection, element));
+    return valueListEntries(Elements[static_cast<std::size_t>(element)].secondList, phaseCount(selection, element));
 }
 
 std::uint32_t firstAttribute(const ElementSelection& selection, std::int32_t element)
@@ -150,10 +143,9 @@ ToolboxView toolboxView(const ElementSelection& selection)
     const ElementInfo& info = Elements[static_cast<std::size_t>(e)];
     ToolboxView view;
     view.elementName = info.name;
-    view.first = listView(info.firstCaption, info.firstList, firstEntries(selection, e),
-                          firstAttribute(selection, e));
-    view.second = listView(info.secondCaption, info.secondList, secondEntries(selection, e),
-                           secondAttribute(selection, e));
+    view.first = listView(info.firstCaption, info.firstList, firstEntries(selection, e), firstAttribute(selection, e));
+    view.second =
+        listView(info.secondCaption, info.secondList, secondEntries(selection, e), secondAttribute(selection, e));
     return view;
 }
 

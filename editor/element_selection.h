@@ -82,21 +82,21 @@ inline constexpr std::uint32_t ExplosiveBombPhaseCount = 12;
 
 // The order in which the element list shows the names.
 inline constexpr std::array<std::int32_t, ElementCount> ElementDisplayOrder{
-    ElementEmpty, ElementFloor,  ElementWall,     ElementPadlock, ElementKey,
-    ElementDiamond, ElementHeart, ElementBomb,    ElementRepairSet, ElementNumber,
-    ElementArrow, ElementTeleport, ElementStart,  ElementExit,    ElementRobot};
+    ElementEmpty,   ElementFloor,    ElementWall,  ElementPadlock,   ElementKey,
+    ElementDiamond, ElementHeart,    ElementBomb,  ElementRepairSet, ElementNumber,
+    ElementArrow,   ElementTeleport, ElementStart, ElementExit,      ElementRobot};
 
 // ---- Value list texts -----------------------------------------------------------------------------
 
-inline constexpr std::array<std::string_view, 11> PatternEntries{
-    "automatic", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10"};
+inline constexpr std::array<std::string_view, 11> PatternEntries{"automatic", "01", "02", "03", "04", "05",
+                                                                 "06",        "07", "08", "09", "10"};
 inline constexpr std::array<std::string_view, 17> ConnectionsEntries{
-    "automatic",  "none",       "up",          "down",        "left",        "right",
-    "up+down",    "up+left",    "up+right",    "down+left",   "down+right",  "left+right",
+    "automatic",   "none",        "up",          "down",        "left",           "right",
+    "up+down",     "up+left",     "up+right",    "down+left",   "down+right",     "left+right",
     "up.+do.+le.", "up.+do.+ri.", "up.+le.+ri.", "do.+le.+ri.", "up.+do.+le.+ri."};
 // The wall pattern each Connections entry stands for (entry 0, "automatic", has none).
-inline constexpr std::array<std::uint32_t, 17> ConnectionsPattern{
-    0, 15, 11, 3, 14, 12, 7, 10, 8, 2, 0, 13, 6, 4, 9, 1, 5};
+inline constexpr std::array<std::uint32_t, 17> ConnectionsPattern{0, 15, 11, 3, 14, 12, 7, 10, 8,
+                                                                  2, 0,  13, 6, 4,  9,  1, 5};
 inline constexpr std::array<std::string_view, 2> AdjoiningEntries{"adjust", "do not adjust"};
 inline constexpr std::array<std::string_view, 6> ColourEntries{"green", "yellow", "orange", "red", "pink", "blue"};
 inline constexpr std::array<std::string_view, 2> HeartEntries{"silver", "gold"};

@@ -105,7 +105,9 @@ FieldSteps composeField(const Level& level, const Sheet& sheetImage, std::int32_
         }
         break;
     }
-    case GroundWall: f.ground(sheetImage, sheet::wallTile(static_cast<std::int32_t>(variant(c)), level.wallDesign)); break;
+    case GroundWall:
+        f.ground(sheetImage, sheet::wallTile(static_cast<std::int32_t>(variant(c)), level.wallDesign));
+        break;
     default:
         // A ground type no level should hold: neutral, so nothing of the field drawn before shows.
         f.fill();
@@ -134,8 +136,7 @@ FieldSteps composeField(const Level& level, const Sheet& sheetImage, std::int32_
 // The field shrunk to n × n pixels (n < 32) as stretching the whole field would show it: pixel
 // (i, j) is field pixel (i × 32 / n, j × 32 / n). Only those pixels are composed, each by the same
 // steps and rules as the blits (a picture not wholly in the sheet draws nothing; the field clips).
-void drawFieldSampled(const FieldSteps& f, const Sheet& sheetImage, std::span<const std::int32_t> at,
-                      std::uint8_t* out)
+void drawFieldSampled(const FieldSteps& f, const Sheet& sheetImage, std::span<const std::int32_t> at, std::uint8_t* out)
 {
     const auto n = at.size();
     for (std::size_t s = 0; s < f.count; ++s) {
@@ -231,8 +232,7 @@ void redrawFields(ClientSurface& surface, const Level& level, const Sheet& sheet
 FieldRange visibleFields(const Level& level, const ViewPosition& view, std::int32_t clientWidth,
                          std::int32_t clientHeight)
 {
-    return FieldRange{view.scrollX, view.scrollY,
-                      std::min(level.width - 1, view.scrollX + clientWidth / view.zoom),
+    return FieldRange{view.scrollX, view.scrollY, std::min(level.width - 1, view.scrollX + clientWidth / view.zoom),
                       std::min(level.height - 1, view.scrollY + clientHeight / view.zoom)};
 }
 

@@ -88,7 +88,8 @@ std::string levelCheckMessage(const LevelCheckProblem& p)
         return "Padlock" + where + " has colour " + n(p.stored) + ", but no key of that colour lies in the level";
     case LevelValue::MissionCount:
         return "The mission asks for " + n(p.largest) + ", but the level holds only " + n(p.stored);
-    case LevelValue::Border: return "The outer border is open at" + where.substr(3) + ": Pelko could walk off the level";
+    case LevelValue::Border:
+        return "The outer border is open at" + where.substr(3) + ": Pelko could walk off the level";
     }
     return {};
 }

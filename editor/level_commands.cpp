@@ -73,11 +73,12 @@ std::unique_ptr<LevelCommand> recordLevelChange(const Level& before, const Level
     if (sameShape(before, after)) {
         std::vector<ChangeFields::FieldChange> changes;
         forEachChangedCell(before, after, [&](std::size_t i) {
-            changes.push_back({static_cast<std::uint32_t>(i), before.fields[i], before.actors[i], after.fields[i],
-                               after.actors[i]});
+            changes.push_back(
+                {static_cast<std::uint32_t>(i), before.fields[i], before.actors[i], after.fields[i], after.actors[i]});
         });
         // A list of fields pays off while it is smaller than both levels whole.
-        if (changes.size() * sizeof(ChangeFields::FieldChange) < 2 * (before.fields.size() + before.actors.size()) * sizeof(Cell)) {
+        if (changes.size() * sizeof(ChangeFields::FieldChange) <
+            2 * (before.fields.size() + before.actors.size()) * sizeof(Cell)) {
             changes.shrink_to_fit();
             return std::make_unique<ChangeFields>(std::move(changes), propertiesOf(before), propertiesOf(after));
         }

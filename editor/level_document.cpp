@@ -37,10 +37,8 @@ void LevelDocument::replace(Level level, LevelFileName file, bool modified, std:
     level_ = std::move(level);
     file_ = std::move(file);
     history_.clear();
-    const DocumentChange change{.file = true,
-                                .saveEntry = saveEnabled.has_value(),
-                                .modified = modified != modified_,
-                                .history = true};
+    const DocumentChange change{
+        .file = true, .saveEntry = saveEnabled.has_value(), .modified = modified != modified_, .history = true};
     modified_ = modified;
     savedAt_ = modified ? std::nullopt : std::optional(history_.position());
     if (saveEnabled) saveEnabled_ = *saveEnabled;

@@ -8,8 +8,8 @@
 #include "common/io/file_io.h"
 #include "common/level/level_file.h"
 #include "common/ui/virtual_keys.h"
-#include "editor/editor_files.h"
 #include "editor/edit_operations.h"
+#include "editor/editor_files.h"
 #include "editor/editor_menu.h"
 #include "editor/fresh_level.h"
 #include "editor/level_check.h"
@@ -343,20 +343,11 @@ void LevelEditor::onPaint()
     clipboard_.redrawPreview();
 }
 
-void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/)
-{
-    mouse_.buttonUp(button);
-}
+void LevelEditor::onButtonUp(std::int32_t button, std::int16_t /*px*/, std::int16_t /*py*/) { mouse_.buttonUp(button); }
 
-void LevelEditor::onCancelMode()
-{
-    mouse_.cancel();
-}
+void LevelEditor::onCancelMode() { mouse_.cancel(); }
 
-void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool)
-{
-    mouse_.chooseTool(button, tool);
-}
+void LevelEditor::onMouseButtonToolChosen(std::int32_t button, std::int32_t tool) { mouse_.chooseTool(button, tool); }
 
 void LevelEditor::onToolWindowClosed(ToolWindow window, ScreenPoint position)
 {

@@ -22,12 +22,12 @@
 #include "editor/editor_features.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
+#include "editor/element_selection.h"
 #include "editor/level_document.h"
 #include "editor/mouse_tools.h"
 #include "editor/play_test.h"
 #include "editor/property_dialogs.h"
 #include "editor/recovery.h"
-#include "editor/element_selection.h"
 #include "editor/title_and_menus.h"
 #include "editor/toolbox_dialog.h"
 

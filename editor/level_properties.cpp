@@ -17,7 +17,8 @@ std::size_t at(std::int32_t width, std::int32_t x, std::int32_t y)
 
 bool holdsLayers(const Level& level)
 {
-    const std::size_t n = static_cast<std::size_t>(std::max(level.width, 0)) * static_cast<std::size_t>(std::max(level.height, 0));
+    const std::size_t n =
+        static_cast<std::size_t>(std::max(level.width, 0)) * static_cast<std::size_t>(std::max(level.height, 0));
     return level.fields.size() >= n && level.actors.size() >= n;
 }
 
@@ -121,9 +122,15 @@ LevelCounts countLevel(const Level& level)
         const Cell c = level.fields[i];
         const std::uint32_t attr = itemAttr(c);
         switch (itemKind(c)) {
-        case ItemPadlock: if (attr < 6) ++counts.padlocks[attr]; break;
-        case ItemKey: if (attr < 6) ++counts.keys[attr]; break;
-        case ItemDiamond: if (attr < 6) ++counts.diamonds[attr]; break;
+        case ItemPadlock:
+            if (attr < 6) ++counts.padlocks[attr];
+            break;
+        case ItemKey:
+            if (attr < 6) ++counts.keys[attr];
+            break;
+        case ItemDiamond:
+            if (attr < 6) ++counts.diamonds[attr];
+            break;
         case ItemBomb: ++counts.bombs; break;
         case ItemRepairSet: ++counts.repairSets; break;
         default: break;

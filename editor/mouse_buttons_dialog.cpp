@@ -34,7 +34,7 @@ void MouseButtonsDialog::showTools()
     for (std::size_t b = 0; b < ListOfButton.size(); ++b) {
         const std::int32_t tool = mouse_.toolOf[b];
         selectText(ListOfButton[b], tool >= 0 && tool < MouseToolCount ? MouseToolNames[static_cast<std::size_t>(tool)]
-                                                                        : std::string_view{});
+                                                                       : std::string_view{});
     }
 }
 

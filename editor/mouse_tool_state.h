@@ -45,7 +45,8 @@ inline constexpr std::int32_t MouseButtonsListRight = 103;
 inline constexpr const char* TeleportPromptText = "Click on destination teleport";
 
 struct MouseToolState {
-    std::array<std::int32_t, 3> toolOf{ToolEditSingleField, ToolEditRectangle, ToolSelectElement}; // left, middle, right
+    std::array<std::int32_t, 3> toolOf{ToolEditSingleField, ToolEditRectangle,
+                                       ToolSelectElement}; // left, middle, right
     std::int32_t activeButton = ButtonNone;
     std::int32_t activeTool = 0;
     FieldPos current;

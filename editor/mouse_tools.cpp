@@ -58,7 +58,7 @@ void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t p
     m.frameShown = false;
     m.currentKnown = false;
     m.modifiedAtPress = document_.modified();
-    dropSelection(); // an edit would draw fields over its frame
+    dropSelection();       // an edit would draw fields over its frame
     document_.beginStep(); // the whole gesture, a stroke or a rectangle, is one step to undo
 
     if (m.pendingButton != ButtonNone && m.pendingButton != button) dropPendingPairing();
@@ -83,18 +83,14 @@ void MouseTools::buttonDown(std::int32_t button, std::int16_t px, std::int16_t p
         view_.drawFrame(m.corner0, m.corner1);
         break;
     case ToolSelectElement: selectCycle(f); break;
-    case ToolDeleteItem:
-        document_.editFields([&](Level& level) { return deleteItem(level, f.x, f.y); });
-        break;
+    case ToolDeleteItem: document_.editFields([&](Level& level) { return deleteItem(level, f.x, f.y); }); break;
     case ToolFillArea:
         document_.editFields([&](Level& level) {
             EditContext edit{level, selection_, random_};
             return floodFill(edit, f.x, f.y);
         });
         break;
-    case ToolDeleteRobot:
-        document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); });
-        break;
+    case ToolDeleteRobot: document_.editFields([&](Level& level) { return deleteRobot(level, f.x, f.y); }); break;
     case ToolSelectTeleport: {
         const bool onTeleport = isTeleport(fieldCell(document_.level(), f.x, f.y));
         if (m.pendingButton != ButtonNone && toolWindowOpen(ToolWindow::TeleportPrompt)) {

@@ -77,7 +77,8 @@ private:
     RandomState& random_;
     ToolboxDialog& toolbox_;
     MouseToolState state_;
-    MouseButtonsDialog mouseButtons_{state_, [this](std::int32_t button, std::int32_t tool) { chooseTool(button, tool); }};
+    MouseButtonsDialog mouseButtons_{state_,
+                                     [this](std::int32_t button, std::int32_t tool) { chooseTool(button, tool); }};
     std::array<bool, ToolWindowCount> toolWindowOpen_{};
     std::array<ScreenPoint, ToolWindowCount> toolWindowPosition_{NoRememberedPosition, NoRememberedPosition,
                                                                  NoRememberedPosition};

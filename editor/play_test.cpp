@@ -84,8 +84,7 @@ void PlayTest::run()
     if (!level) return;
     if (beforeStart) beforeStart();
     lastLevelFile_ = *level;
-    if (!programs_.startProgram(*game, {level->string()}))
-        fail("The game could not be started:\n" + game->string());
+    if (!programs_.startProgram(*game, {level->string()})) fail("The game could not be started:\n" + game->string());
 }
 
 } // namespace zx

@@ -125,7 +125,8 @@ void MissionDialog::init()
     select(122, kind == MissionDestroyRobots && colour >= 1 && colour <= 3 ? static_cast<std::int32_t>(colour - 1) : 0);
     select(123, kind == MissionCollectDiamonds && colour < 6 ? static_cast<std::int32_t>(colour) : 0);
     select(124, kind == MissionOpenPadlocks && colour < 6 ? static_cast<std::int32_t>(colour) : 0);
-    if (kind >= 1 && kind <= 3) at(static_cast<std::int32_t>(111 + kind)).text = std::to_string(missionCount(level_.mission));
+    if (kind >= 1 && kind <= 3)
+        at(static_cast<std::int32_t>(111 + kind)).text = std::to_string(missionCount(level_.mission));
     enableForKind(kind <= 3 ? kind : 0xFFu);
 }
 
@@ -140,10 +141,9 @@ void MissionDialog::onCommand(std::int32_t id)
         std::uint32_t stored = 0;
         if (kind >= 1 && kind <= 3) {
             const auto k = static_cast<std::int32_t>(kind);
-            const std::uint32_t colour =
-                kind == MissionDestroyRobots
-                    ? 1u + static_cast<std::uint32_t>(positionOf(RobotColours, at(122).text))
-                    : static_cast<std::uint32_t>(positionOf(ItemColours, at(121 + k).text));
+            const std::uint32_t colour = kind == MissionDestroyRobots
+                                             ? 1u + static_cast<std::uint32_t>(positionOf(RobotColours, at(122).text))
+                                             : static_cast<std::uint32_t>(positionOf(ItemColours, at(121 + k).text));
             const auto count = static_cast<std::uint32_t>(ParseDigits(firstChars(at(111 + k).text, 4), 1, 999));
             stored = makeMission(kind, colour, count);
         }

@@ -38,10 +38,7 @@ std::string uniqueRunName()
     return name;
 }
 
-std::filesystem::path lockFileOf(std::filesystem::path copyFile)
-{
-    return copyFile.replace_extension(LockExtension);
-}
+std::filesystem::path lockFileOf(std::filesystem::path copyFile) { return copyFile.replace_extension(LockExtension); }
 
 std::int64_t fileTime(const std::filesystem::path& file)
 {
@@ -230,7 +227,8 @@ bool EditorRecovery::write()
     // Once: the user cannot mend it from here, and a box every minute would stop the work.
     if (!failureReported_) {
         failureReported_ = true;
-        const std::string where = folder_->folder().empty() ? std::string("(no home folder)") : folder_->folder().string();
+        const std::string where =
+            folder_->folder().empty() ? std::string("(no home folder)") : folder_->folder().string();
         host_.notify("The recovery copy of the level cannot be written to\n" + where +
                          "\n\nThe editor goes on; save the level to keep your changes.",
                      EditorCaption, MessageIcon::Warning);
@@ -253,19 +251,19 @@ std::optional<RecoveryCopy> EditorRecovery::offer()
     std::vector<CrashedCopy> crashed = folder_->claimCrashed();
     for (CrashedCopy& c : crashed) {
         if (!c.copy) {
-            const MessageAnswer answer = host_.messageBox(
-                "A recovery copy left by the editor cannot be read:\n" + c.file.string() + "\n\nDelete it?",
-                EditorCaption, MessageIcon::Warning, MessageButtons::YesNo);
+            const MessageAnswer answer = host_.messageBox("A recovery copy left by the editor cannot be read:\n" +
+                                                              c.file.string() + "\n\nDelete it?",
+                                                          EditorCaption, MessageIcon::Warning, MessageButtons::YesNo);
             if (answer == MessageAnswer::Yes) folder_->discard(c);
             continue;
         }
-        const std::string level = c.copy->fileTitle.empty() ? std::string("an untitled level")
-                                                            : "the level \"" + c.copy->fileTitle + "\"";
-        const MessageAnswer answer = host_.messageBox(
-            "The editor did not end properly. It kept a recovery copy of " + level +
-                " with changes that were not saved (" + localTimeText(c.writtenAt) +
-                ").\n\nRestore it?\nYes opens it, No deletes it, Cancel keeps it for the next start.",
-            EditorCaption, MessageIcon::Question, MessageButtons::YesNoCancel);
+        const std::string level =
+            c.copy->fileTitle.empty() ? std::string("an untitled level") : "the level \"" + c.copy->fileTitle + "\"";
+        const MessageAnswer answer =
+            host_.messageBox("The editor did not end properly. It kept a recovery copy of " + level +
+                                 " with changes that were not saved (" + localTimeText(c.writtenAt) +
+                                 ").\n\nRestore it?\nYes opens it, No deletes it, Cancel keeps it for the next start.",
+                             EditorCaption, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) break;
         if (answer == MessageAnswer::No) {
             folder_->discard(c);

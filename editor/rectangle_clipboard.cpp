@@ -114,13 +114,14 @@ std::optional<FieldBlock> copyFields(const Level& level, FieldPos a, FieldPos b)
 PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at)
 {
     PasteOutcome out;
-    const auto cells = static_cast<std::size_t>(std::max(block.width, 0)) * static_cast<std::size_t>(std::max(block.height, 0));
+    const auto cells =
+        static_cast<std::size_t>(std::max(block.width, 0)) * static_cast<std::size_t>(std::max(block.height, 0));
     if (cells == 0 || block.fields.size() != cells || block.actors.size() != cells) return out;
     const std::int64_t right = std::int64_t{at.x} + block.width - 1;
     const std::int64_t bottom = std::int64_t{at.y} + block.height - 1;
-    const FieldRect area = rectangleInLevel(
-        level, at, {static_cast<std::int32_t>(std::min<std::int64_t>(right, level.width)),
-                    static_cast<std::int32_t>(std::min<std::int64_t>(bottom, level.height))});
+    const FieldRect area = rectangleInLevel(level, at,
+                                            {static_cast<std::int32_t>(std::min<std::int64_t>(right, level.width)),
+                                             static_cast<std::int32_t>(std::min<std::int64_t>(bottom, level.height))});
     if (area.empty()) return out;
     out.area = area;
     out.clipped = area.x0 != at.x || area.y0 != at.y || area.x1 != right || area.y1 != bottom;
@@ -136,7 +137,8 @@ PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at)
     if (pelko != FieldPos{}) {
         for (std::int32_t x = 0; x < level.width; ++x)
             for (std::int32_t y = 0; y < level.height; ++y)
-                if (holdsCell(level, x, y) && !area.contains(x, y) && hasPelko(fieldCell(level, x, y), actorCell(level, x, y)))
+                if (holdsCell(level, x, y) && !area.contains(x, y) &&
+                    hasPelko(fieldCell(level, x, y), actorCell(level, x, y)))
                     demoteStart(level, x, y);
     }
 
@@ -154,10 +156,11 @@ PasteOutcome pasteFields(Level& level, const FieldBlock& block, FieldPos at)
             const std::int64_t dy = std::int64_t{teleportDestY(actor)} - block.originY + at.y;
             const std::int64_t bx = dx - at.x;
             const std::int64_t by = dy - at.y;
-            const bool comes = bx >= 0 && by >= 0 && bx < block.width && by < block.height &&
-                               isTeleport(block.fields[blockIndex(block, static_cast<std::int32_t>(bx),
-                                                                  static_cast<std::int32_t>(by))]) &&
-                               area.contains(dx, dy) && dx <= MaxTeleportCoordinate && dy <= MaxTeleportCoordinate;
+            const bool comes =
+                bx >= 0 && by >= 0 && bx < block.width && by < block.height &&
+                isTeleport(
+                    block.fields[blockIndex(block, static_cast<std::int32_t>(bx), static_cast<std::int32_t>(by))]) &&
+                area.contains(dx, dy) && dx <= MaxTeleportCoordinate && dy <= MaxTeleportCoordinate;
             if (comes) {
                 setTeleportDestX(actor, static_cast<std::uint32_t>(dx));
                 setTeleportDestY(actor, static_cast<std::uint32_t>(dy));

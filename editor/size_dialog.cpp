@@ -19,7 +19,7 @@ std::int32_t readSide(const std::string& text)
 
 SizeDialog::SizeDialog(SizeDialogKind kind, std::int32_t width, std::int32_t height)
     : DialogModel(kind == SizeDialogKind::NewFile ? "NEUE_DATEI" : "LEVELGROESSE",
-                   kind == SizeDialogKind::NewFile ? "New File" : "Level Size"),
+                  kind == SizeDialogKind::NewFile ? "New File" : "Level Size"),
       width_(width), height_(height), chosenWidth_(width), chosenHeight_(height)
 {
     add(NoId, ControlKind::Static, "&Width:").place(7, 9, 32, 8);

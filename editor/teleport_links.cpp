@@ -28,8 +28,7 @@ void recheckTeleportLinks(Level& level)
             const auto dy = static_cast<std::int32_t>(teleportDestY(actor));
             if (Cell* destination = fieldCellIfHeld(level, dx, dy); destination && isTeleport(*destination))
                 *destination |= TeleportDestinationBit;
-            else
-                field &= ~TeleportStartBit;
+            else field &= ~TeleportStartBit;
         }
     }
 }
@@ -38,8 +37,7 @@ bool linkTeleport(Level& level, std::int32_t startX, std::int32_t startY, std::i
 {
     const bool linkable = holdsCell(level, startX, startY) && holdsCell(level, destX, destY) &&
                           destX <= MaxTeleportCoordinate && destY <= MaxTeleportCoordinate &&
-                          isTeleport(fieldCell(level, startX, startY)) &&
-                          isTeleport(fieldCell(level, destX, destY));
+                          isTeleport(fieldCell(level, startX, startY)) && isTeleport(fieldCell(level, destX, destY));
     if (!linkable) return false;
     fieldCell(level, startX, startY) |= TeleportStartBit;
     Cell& actor = actorCell(level, startX, startY);

@@ -69,7 +69,7 @@ private:
     std::optional<Level> before_;
     int depth_ = 0;
     std::size_t bytes_ = 0;
-    std::uint64_t base_ = 0;   // the position with no step left to undo
+    std::uint64_t base_ = 0; // the position with no step left to undo
     std::uint64_t nextId_ = 1;
 };
 

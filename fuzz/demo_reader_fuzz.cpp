@@ -21,12 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (static_cast<std::size_t>(input->length) + zx::DemoHeaderLength > size) std::abort();
 
-    const zx::Bytes again = zx::encodeDemonstration(
-        parsed.seed, {input->bytes.data(), static_cast<std::size_t>(input->length)});
+    const zx::Bytes again =
+        zx::encodeDemonstration(parsed.seed, {input->bytes.data(), static_cast<std::size_t>(input->length)});
     auto reread = std::make_unique<zx::DemoInput>();
     const zx::DemoParse second = zx::parseDemonstration(again, *reread);
-    if (!second.ok || second.seed != parsed.seed || reread->length != input->length ||
-        reread->bytes != input->bytes)
+    if (!second.ok || second.seed != parsed.seed || reread->length != input->length || reread->bytes != input->bytes)
         std::abort();
     return 0;
 }

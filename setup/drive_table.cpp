@@ -38,8 +38,7 @@ std::optional<std::filesystem::path> DriveTable::root(char letter) const
 
 std::optional<DriveTable::Location> DriveTable::locate(std::string_view dosPath) const
 {
-    if (dosPath.size() < 2 || dosPath[1] != ':' || dosPath.find('\0') != std::string_view::npos)
-        return std::nullopt;
+    if (dosPath.size() < 2 || dosPath[1] != ':' || dosPath.find('\0') != std::string_view::npos) return std::nullopt;
     auto base = root(dosPath[0]);
     if (!base) return std::nullopt;
     Location location{std::move(*base), {}};

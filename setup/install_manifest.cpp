@@ -20,12 +20,9 @@ std::string escaped(std::string_view path)
 {
     std::string out;
     for (const char c : path) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else out += c;
     }
     return out;
 }
@@ -39,12 +36,9 @@ std::optional<std::string> unescaped(std::string_view text)
             continue;
         }
         if (++i == text.size()) return std::nullopt;
-        if (text[i] == '\\')
-            out += '\\';
-        else if (text[i] == 'n')
-            out += '\n';
-        else
-            return std::nullopt;
+        if (text[i] == '\\') out += '\\';
+        else if (text[i] == 'n') out += '\n';
+        else return std::nullopt;
     }
     return out;
 }
@@ -80,10 +74,8 @@ std::optional<InstallManifest> parseManifest(std::string_view text)
         if (!folder && !line.starts_with(FileTag)) return std::nullopt;
         const auto path = unescaped(line.substr(folder ? FolderTag.size() : FileTag.size()));
         if (!path || path->empty() || (*path)[0] != '/') return std::nullopt;
-        if (folder)
-            manifest.addFolder(*path);
-        else
-            manifest.addFile(*path);
+        if (folder) manifest.addFolder(*path);
+        else manifest.addFile(*path);
     }
     return manifest;
 }

@@ -36,9 +36,8 @@ std::string noConnectionText(const InstallerState& s)
            "\n\nAt the moment it is not possible to create icons in the Start Menu. If you want to create "
            "icons in the Start Menu you have to restart Windows and rerun the Setup program. Otherwise you "
            "can run " +
-           s.ProductShortName +
-           " simply by selecting 'Run ...' from the Start Menu. You should then type\n\n" + s.DestinationPath +
-           "\\" + s.ProgramFileName +
+           s.ProductShortName + " simply by selecting 'Run ...' from the Start Menu. You should then type\n\n" +
+           s.DestinationPath + "\\" + s.ProgramFileName +
            "\n\nand click on 'OK'. You can also click on 'Browse ...' and then click on the program's icon "
            "in the Browse window, drag it down and drop it on the Start Menu button in the lower left "
            "corner of the screen. This will also create an icon in the Start Menu.";
@@ -75,10 +74,7 @@ std::vector<std::string> parentDirectories(std::string_view path)
     return parents;
 }
 
-Installer::Installer(InstallerOptions options, InstallerPorts ports)
-    : options_(std::move(options)), ports_(ports)
-{
-}
+Installer::Installer(InstallerOptions options, InstallerPorts ports) : options_(std::move(options)), ports_(ports) {}
 
 void Installer::showError(std::string_view text) { ports_.messages.notify(text, ErrorCaption, MessageIcon::Stop); }
 
@@ -154,16 +150,15 @@ bool Installer::checkFreeSpace()
         return false;
     }
     const char letter = asciiUpper(state_.DestinationDrive[0]);
-    const auto answer =
-        ports_.files.diskFree(letter - 'A' + 1, state_.DestinationDrive + state_.DestinationDirectory);
+    const auto answer = ports_.files.diskFree(letter - 'A' + 1, state_.DestinationDrive + state_.DestinationDirectory);
     if (!answer) {
         showError("Error executing getdfree()!");
         return false;
     }
     const std::uint64_t free = freeBytes(*answer);
     if (needed > 0 && static_cast<std::uint64_t>(needed) > free) {
-        showError(std::to_string(needed) + " bytes needed.\n\n Only " + std::to_string(free) +
-                  " free bytes on drive " + std::string(1, letter) + ":!");
+        showError(std::to_string(needed) + " bytes needed.\n\n Only " + std::to_string(free) + " free bytes on drive " +
+                  std::string(1, letter) + ":!");
         return false;
     }
     return true;
@@ -282,15 +277,9 @@ bool Installer::expandFile(const std::string& key)
         return false;
     }
     switch (ports_.expander.expand(source, destination)) {
-    case LzExpandResult::Expanded:
-        state_.WrittenFiles.push_back(destination);
-        return true;
-    case LzExpandResult::CannotOpenSource:
-        showError("Can't open source file!");
-        return false;
-    case LzExpandResult::CannotCreateDestination:
-        showError("Can't create destination file!");
-        return false;
+    case LzExpandResult::Expanded: state_.WrittenFiles.push_back(destination); return true;
+    case LzExpandResult::CannotOpenSource: showError("Can't open source file!"); return false;
+    case LzExpandResult::CannotCreateDestination: showError("Can't create destination file!"); return false;
     }
     return false;
 }
@@ -351,8 +340,8 @@ bool Installer::createGroupAndItems()
     for (const std::string& key : readKeyList(script_, ProgramItemsSection)) {
         const ProgramItem item = splitProgramItem(readEntryValue(script_, ProgramItemsSection, key));
         const bool destinationFormat = !item.flag.empty() && item.flag[0] == '1';
-        const auto commandLine = destinationFormat ? formatCommandLine(key, destinationOnly)
-                                                   : formatCommandLine(key, windowsAndDestination);
+        const auto commandLine =
+            destinationFormat ? formatCommandLine(key, destinationOnly) : formatCommandLine(key, windowsAndDestination);
         if (!commandLine) {
             showError("Error creating entries in Start Menu\n\nErrorcode: " + hex(DdeInvalidParameterError) + "!");
             return false;

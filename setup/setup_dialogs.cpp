@@ -4,8 +4,8 @@ namespace zx {
 
 SetupDialogModel makeSetupDialog(std::string_view productName2, std::string_view destinationInput)
 {
-    return {std::string(SetupWindowTitle), std::string(productName2) + "\nwill be installed in:",
-            std::string(destinationInput)};
+    return {std::string(SetupWindowTitle),
+            std::string(productName2) + "\nwill be installed in:", std::string(destinationInput)};
 }
 
 SetupProgressModel makeProgressDialog(std::string_view productName)

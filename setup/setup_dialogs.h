@@ -34,9 +34,9 @@ struct SetupDialogModel {
 };
 
 struct SetupProgressModel {
-    std::string title;           // "<product> Setup"
-    std::string sourceFile;      // 101
-    std::string destinationFile; // 102
+    std::string title;             // "<product> Setup"
+    std::string sourceFile;        // 101
+    std::string destinationFile;   // 102
     std::int32_t rangeMinimum = 0; // 110
     std::int32_t rangeMaximum = 100;
     std::int32_t position = 0;

@@ -12,8 +12,8 @@ bool isCBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' |
 
 bool ProductInfo::complete() const
 {
-    return !ProductName.empty() && !ProductName2.empty() && !ProductShortName.empty() &&
-           !ProgramFileName.empty() && !DestinationInput.empty();
+    return !ProductName.empty() && !ProductName2.empty() && !ProductShortName.empty() && !ProgramFileName.empty() &&
+           !DestinationInput.empty();
 }
 
 ProductInfo readProductInfo(const ProfileFile& script)

@@ -17,13 +17,13 @@ inline constexpr std::string_view FilesSection = "Dateien";
 inline constexpr std::string_view ProgramItemsSection = "Programmsymbole";
 
 // Buffer sizes, terminator included.
-inline constexpr std::size_t ProductNameBuffer = 254;   // "Name", "Name2", "NameShort", "NameExe"
-inline constexpr std::size_t ScriptPathBuffer = 259;    // "Pfad"
-inline constexpr std::size_t DialogPathBuffer = 260;    // what the user types in SETUP
-inline constexpr std::size_t NeededBytesBuffer = 19;    // "Benoetigter Speicherplatz"
-inline constexpr std::size_t GroupNameBuffer = 79;      // "Gruppenname"
-inline constexpr std::size_t EntryValueBuffer = 254;    // values of "Dateien" and "Programmsymbole"
-inline constexpr std::size_t KeyListBuffer = 9999;      // all key names of a section
+inline constexpr std::size_t ProductNameBuffer = 254; // "Name", "Name2", "NameShort", "NameExe"
+inline constexpr std::size_t ScriptPathBuffer = 259;  // "Pfad"
+inline constexpr std::size_t DialogPathBuffer = 260;  // what the user types in SETUP
+inline constexpr std::size_t NeededBytesBuffer = 19;  // "Benoetigter Speicherplatz"
+inline constexpr std::size_t GroupNameBuffer = 79;    // "Gruppenname"
+inline constexpr std::size_t EntryValueBuffer = 254;  // values of "Dateien" and "Programmsymbole"
+inline constexpr std::size_t KeyListBuffer = 9999;    // all key names of a section
 
 struct ProductInfo {
     std::string ProductName;      // "Name"

@@ -17,8 +17,8 @@ struct BackBufferSize {
 
 // Room for the play field with one extra column and row for the fine scroll, for the 352 × 320
 // start picture, and for the widest panel part composed in it. The width is always a multiple of 4.
-constexpr BackBufferSize backBufferSize(std::int32_t viewWidth, std::int32_t viewHeight,
-                                        std::int32_t bottomPanelWidth, std::int32_t rightPanelHeight)
+constexpr BackBufferSize backBufferSize(std::int32_t viewWidth, std::int32_t viewHeight, std::int32_t bottomPanelWidth,
+                                        std::int32_t rightPanelHeight)
 {
     std::int32_t width = 352;
     if ((viewWidth + 1) * 32 > width) width = (viewWidth + 1) * 32;

@@ -22,18 +22,16 @@ struct ClippedBlit {
     std::int32_t sx, sy, w, h, dx, dy;
 };
 
-bool whollyInside(const IndexedImage* image, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                  std::int32_t h)
+bool whollyInside(const IndexedImage* image, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h)
 {
     if (image == nullptr || image->empty()) return false;
-    return sx >= 0 && sy >= 0 && std::int64_t{sx} + w <= image->width() &&
-           std::int64_t{sy} + h <= image->height();
+    return sx >= 0 && sy >= 0 && std::int64_t{sx} + w <= image->width() && std::int64_t{sy} + h <= image->height();
 }
 
 // Clips against the clip rectangle (itself kept inside the destination) in the documented order.
 // False when nothing is left to draw or the source rectangle is not wholly in `source`.
-bool clip(const BlitParams& params, const IndexedImage* source, std::int32_t sx, std::int32_t sy,
-          std::int32_t w, std::int32_t h, std::int32_t dx, std::int32_t dy, ClippedBlit& out)
+bool clip(const BlitParams& params, const IndexedImage* source, std::int32_t sx, std::int32_t sy, std::int32_t w,
+          std::int32_t h, std::int32_t dx, std::int32_t dy, ClippedBlit& out)
 {
     if (params.destination == nullptr || params.destination->empty()) return false;
     if (w <= 0 || h <= 0 || !whollyInside(source, sx, sy, w, h)) return false;
@@ -64,8 +62,8 @@ bool clip(const BlitParams& params, const IndexedImage* source, std::int32_t sx,
 
 } // namespace
 
-void BlitOpaque(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                std::int32_t h, std::int32_t dx, std::int32_t dy)
+void BlitOpaque(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                std::int32_t dx, std::int32_t dy)
 {
     ClippedBlit c{};
     if (!clip(params, params.source, sx, sy, w, h, dx, dy, c)) return;
@@ -74,8 +72,8 @@ void BlitOpaque(const BlitParams& params, std::int32_t sx, std::int32_t sy, std:
                     static_cast<std::size_t>(c.w));
 }
 
-void BlitTransparent(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                     std::int32_t h, std::int32_t dx, std::int32_t dy)
+void BlitTransparent(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                     std::int32_t dx, std::int32_t dy)
 {
     ClippedBlit c{};
     if (!clip(params, params.source, sx, sy, w, h, dx, dy, c)) return;
@@ -87,9 +85,8 @@ void BlitTransparent(const BlitParams& params, std::int32_t sx, std::int32_t sy,
     }
 }
 
-void BlitDissolve(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                  std::int32_t h, std::int32_t dx, std::int32_t dy, std::int32_t f,
-                  RandomState& random)
+void BlitDissolve(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                  std::int32_t dx, std::int32_t dy, std::int32_t f, RandomState& random)
 {
     ClippedBlit c{};
     if (!clip(params, params.source, sx, sy, w, h, dx, dy, c)) return;
@@ -103,8 +100,8 @@ void BlitDissolve(const BlitParams& params, std::int32_t sx, std::int32_t sy, st
     }
 }
 
-void CopyWithinBuffer(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                      std::int32_t h, std::int32_t dx, std::int32_t dy)
+void CopyWithinBuffer(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                      std::int32_t dx, std::int32_t dy)
 {
     ClippedBlit c{};
     if (!clip(params, params.destination, sx, sy, w, h, dx, dy, c)) return;

@@ -45,23 +45,22 @@ BlitParams blitParams(const IndexedImage& source, IndexedImage& destination);
 BlitParams blitParams(const IndexedImage& source, IndexedImage& destination, ClipRect clip);
 
 // Copies the w × h source rectangle at (sx, sy) to (dx, dy).
-void BlitOpaque(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                std::int32_t h, std::int32_t dx, std::int32_t dy);
+void BlitOpaque(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                std::int32_t dx, std::int32_t dy);
 
 // As BlitOpaque, but source pixels of value 0 leave the destination unchanged.
-void BlitTransparent(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                     std::int32_t h, std::int32_t dx, std::int32_t dy);
+void BlitTransparent(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                     std::int32_t dx, std::int32_t dy);
 
 // As BlitTransparent, but every non-zero source pixel inside the clipped rectangle draws one number
 // r from the game's generator and is drawn only if r mod 10 < f (f >= 10: all, f <= 0: none). The
 // numbers are drawn whatever f is: they are part of the game's random sequence.
-void BlitDissolve(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                  std::int32_t h, std::int32_t dx, std::int32_t dy, std::int32_t f,
-                  RandomState& random);
+void BlitDissolve(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                  std::int32_t dx, std::int32_t dy, std::int32_t f, RandomState& random);
 
 // Copies a rectangle of the destination to another place of the same destination (the source
 // picture is not used). Overlapping rectangles give the same result as the row order above.
-void CopyWithinBuffer(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                      std::int32_t h, std::int32_t dx, std::int32_t dy);
+void CopyWithinBuffer(const BlitParams& params, std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h,
+                      std::int32_t dx, std::int32_t dy);
 
 } // namespace zx

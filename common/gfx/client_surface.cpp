@@ -18,8 +18,7 @@ struct Range {
     std::int64_t end;
 };
 
-Range overlap(std::int64_t start, std::int64_t limitA, std::int64_t other, std::int64_t limitB,
-             std::int64_t length)
+Range overlap(std::int64_t start, std::int64_t limitA, std::int64_t other, std::int64_t limitB, std::int64_t length)
 {
     const std::int64_t first = std::max({std::int64_t{0}, -start, -other});
     const std::int64_t end = std::min({length, limitA - start, limitB - other});
@@ -93,13 +92,13 @@ void DrawOutline(ClientSurface& surface, std::int32_t x, std::int32_t y, std::in
     DrawLine(surface, x, bottom, x, y, colour);
 }
 
-void InvertFrame(ClientSurface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
-                 std::int32_t bottom)
+void InvertFrame(ClientSurface& surface, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     // Only the part inside the surface can change; the loops need not walk the rest.
-    const std::int64_t firstX = std::max<std::int64_t>(left, 0), lastX = std::min<std::int64_t>(right, surface.width() - 1);
+    const std::int64_t firstX = std::max<std::int64_t>(left, 0),
+                       lastX = std::min<std::int64_t>(right, surface.width() - 1);
     const std::int64_t firstY = std::max<std::int64_t>(std::int64_t{top} + 1, 0);
     const std::int64_t endY = std::min<std::int64_t>(bottom, surface.height());
     for (std::int64_t x = firstX; x <= lastX; ++x) {

@@ -51,8 +51,7 @@ void DrawOutline(ClientSurface& surface, std::int32_t x, std::int32_t y, std::in
 // Inverts (index i becomes 255 - i, as inverting does on a 256-colour display) every pixel of the
 // outline of the rectangle whose corners are (left, top) and (right, bottom), both included, each
 // exactly once: drawing the same frame twice restores the picture.
-void InvertFrame(ClientSurface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
-                 std::int32_t bottom);
+void InvertFrame(ClientSurface& surface, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
 // Copies the w × h rectangle of `source` at (sx, sy) to (dx, dy). Pixels that fall outside the
 // surface or read outside the source are left alone.

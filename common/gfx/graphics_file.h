@@ -26,7 +26,8 @@ inline constexpr const char* SetupPictureFileName = "Setup.gfx";
 inline constexpr std::size_t BitmapFileHeaderSize = 14;
 inline constexpr std::size_t BitmapInfoHeaderSize = 40;
 inline constexpr std::size_t ColourTableSize = 1024;
-inline constexpr std::size_t GraphicsPixelOffset = BitmapFileHeaderSize + BitmapInfoHeaderSize + ColourTableSize; // 1078
+inline constexpr std::size_t GraphicsPixelOffset =
+    BitmapFileHeaderSize + BitmapInfoHeaderSize + ColourTableSize; // 1078
 
 struct GraphicsFile {
     std::array<std::uint8_t, BitmapFileHeaderSize> fileHeader{}; // as read; the editor's export copies it

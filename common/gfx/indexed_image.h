@@ -28,10 +28,7 @@ public:
     std::int32_t height() const { return height_; }
     bool empty() const { return pixels_.empty(); }
 
-    bool contains(std::int32_t x, std::int32_t y) const
-    {
-        return x >= 0 && y >= 0 && x < width_ && y < height_;
-    }
+    bool contains(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Unchecked access; callers stay inside the picture.
     std::uint8_t at(std::int32_t x, std::int32_t y) const { return pixels_[offset(x, y)]; }
@@ -50,8 +47,7 @@ public:
 private:
     std::size_t offset(std::int32_t x, std::int32_t y) const
     {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-               static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
 
     std::int32_t width_ = 0;

@@ -6,7 +6,8 @@ Palette BuildGamePalette(const Palette& fileColours, const SystemPalettePort& sy
 {
     Palette palette = fileColours;
     const StaticColours statics = system.staticColours();
-    for (int i = 0; i < StaticColoursLow; ++i) palette[static_cast<std::size_t>(i)] = statics[static_cast<std::size_t>(i)];
+    for (int i = 0; i < StaticColoursLow; ++i)
+        palette[static_cast<std::size_t>(i)] = statics[static_cast<std::size_t>(i)];
     for (int i = 0; i < StaticColoursHigh; ++i)
         palette[static_cast<std::size_t>(246 + i)] = statics[static_cast<std::size_t>(StaticColoursLow + i)];
     return palette;

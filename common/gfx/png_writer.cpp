@@ -40,24 +40,12 @@ bool write(const std::filesystem::path& path, const Bytes& png)
 
 } // namespace
 
-Bytes encodePng(const RgbImage& image)
-{
-    return encode(image.width, image.height, image.rgb, 3, PNG_FORMAT_RGB);
-}
+Bytes encodePng(const RgbImage& image) { return encode(image.width, image.height, image.rgb, 3, PNG_FORMAT_RGB); }
 
-Bytes encodePng(const RgbaImage& image)
-{
-    return encode(image.width, image.height, image.rgba, 4, PNG_FORMAT_RGBA);
-}
+Bytes encodePng(const RgbaImage& image) { return encode(image.width, image.height, image.rgba, 4, PNG_FORMAT_RGBA); }
 
-bool writePng(const std::filesystem::path& path, const RgbImage& image)
-{
-    return write(path, encodePng(image));
-}
+bool writePng(const std::filesystem::path& path, const RgbImage& image) { return write(path, encodePng(image)); }
 
-bool writePng(const std::filesystem::path& path, const RgbaImage& image)
-{
-    return write(path, encodePng(image));
-}
+bool writePng(const std::filesystem::path& path, const RgbaImage& image) { return write(path, encodePng(image)); }
 
 } // namespace zx

@@ -61,8 +61,14 @@ inline constexpr SheetRect DimmingPattern{0, 400, 32, 16};
 inline constexpr std::array<std::int32_t, 5> DesignRows{256, 288, 320, 352, 384};
 inline constexpr std::int32_t WallPatterns = 16;
 inline constexpr std::int32_t FloorPatterns = 10;
-constexpr SheetRect wallTile(std::int32_t variant, std::int32_t wallDesign) { return {32 + 32 * variant, wallDesign, 32, 32}; }
-constexpr SheetRect floorTile(std::int32_t variant, std::int32_t floorDesign) { return {544 + 32 * variant, floorDesign, 32, 32}; }
+constexpr SheetRect wallTile(std::int32_t variant, std::int32_t wallDesign)
+{
+    return {32 + 32 * variant, wallDesign, 32, 32};
+}
+constexpr SheetRect floorTile(std::int32_t variant, std::int32_t floorDesign)
+{
+    return {544 + 32 * variant, floorDesign, 32, 32};
+}
 
 // Edge marks by mark value (1: Start field or Exit beside, 2: Teleport beside) and side, in the
 // order of the edgeMarks bits: up, right, down, left. `dx`, `dy` place the mark within its field.
@@ -73,7 +79,10 @@ struct EdgeMarkPicture {
 };
 inline constexpr std::array<std::array<EdgeMarkPicture, 4>, 2> EdgeMarks{{
     {{{{896, 256, 32, 8}, 0, 0}, {{864, 264, 8, 32}, 24, 0}, {{864, 256, 32, 8}, 0, 24}, {{872, 264, 8, 32}, 0, 0}}},
-    {{{{896, 312, 32, 16}, 0, 0}, {{880, 280, 16, 32}, 16, 0}, {{896, 264, 32, 16}, 0, 16}, {{928, 280, 16, 32}, 0, 0}}},
+    {{{{896, 312, 32, 16}, 0, 0},
+      {{880, 280, 16, 32}, 16, 0},
+      {{896, 264, 32, 16}, 0, 16},
+      {{928, 280, 16, 32}, 0, 0}}},
 }};
 
 inline constexpr SheetRect TeleportPlain{896, 280, 32, 32}; // neither start nor destination
@@ -117,13 +126,22 @@ inline constexpr std::int32_t NumberFrames = 24;
 inline constexpr std::int32_t DemoSignFrames = 6;
 inline constexpr std::int32_t RepairSetFrames = 10;
 
-constexpr SheetRect padlock(std::int32_t frame, std::int32_t colour) { return {384 + 28 * frame, 416 + 28 * colour, 28, 28}; }
-constexpr SheetRect key(std::int32_t frame, std::int32_t colour) { return {144 + 24 * frame, 416 + 24 * colour, 24, 24}; }
+constexpr SheetRect padlock(std::int32_t frame, std::int32_t colour)
+{
+    return {384 + 28 * frame, 416 + 28 * colour, 28, 28};
+}
+constexpr SheetRect key(std::int32_t frame, std::int32_t colour)
+{
+    return {144 + 24 * frame, 416 + 24 * colour, 24, 24};
+}
 constexpr SheetRect diamond(std::int32_t frame, std::int32_t colour) { return {24 * frame, 416 + 24 * colour, 24, 24}; }
 constexpr SheetRect startField(std::int32_t frame) { return {664 + 32 * frame, 416, 32, 32}; } // frame 0 still
 constexpr SheetRect exitField(std::int32_t frame) { return {664 + 32 * frame, 448, 32, 32}; }  // frame 0 still
 // kind = itemAttr AND 3, 1..3 (destination flag, start-teleport flag).
-constexpr SheetRect teleport(std::int32_t frame, std::int32_t kind) { return {664 + 32 * frame, 448 + 32 * kind, 32, 32}; }
+constexpr SheetRect teleport(std::int32_t frame, std::int32_t kind)
+{
+    return {664 + 32 * frame, 448 + 32 * kind, 32, 32};
+}
 constexpr SheetRect missionIconRobots(std::int32_t robotKind) { return {928 + 24 * robotKind, 416, 24, 56}; }
 inline constexpr SheetRect LogoLeft{952, 472, 72, 64};
 inline constexpr SheetRect LogoRight{624, 584, 48, 64};
@@ -136,8 +154,14 @@ inline constexpr SheetRect PanelBackground{288, 608, 32, 24};
 inline constexpr SheetRect MissionBoxTitle{320, 608, 120, 13};
 inline constexpr SheetRect StartBackdropStrip{440, 608, 112, 16};
 // value = itemAttr 0..2, shown as 1..3.
-constexpr SheetRect number(std::int32_t frame, std::int32_t value) { return {120 + 20 * frame, 632 + 20 * value, 20, 20}; }
-constexpr SheetRect keySlotDigit(std::int32_t digit, std::int32_t colour) { return {12 * digit, 632 + 16 * colour, 12, 16}; }
+constexpr SheetRect number(std::int32_t frame, std::int32_t value)
+{
+    return {120 + 20 * frame, 632 + 20 * value, 20, 20};
+}
+constexpr SheetRect keySlotDigit(std::int32_t digit, std::int32_t colour)
+{
+    return {12 * digit, 632 + 16 * colour, 12, 16};
+}
 constexpr SheetRect demoSign(std::int32_t frame) { return {605, 648 + 19 * frame, 67, 19}; }
 constexpr SheetRect repairSet(std::int32_t frame) { return {120 + 24 * frame, 692, 24, 24}; }
 inline constexpr SheetRect StartPicture{672, 576, 352, 320};

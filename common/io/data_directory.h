@@ -11,7 +11,7 @@ namespace zx {
 
 struct DataDirectoryPlaces {
     std::filesystem::path currentDirectory;
-    std::filesystem::path executableDirectory; // the folder of /proc/self/exe
+    std::filesystem::path executableDirectory;        // the folder of /proc/self/exe
     std::optional<std::filesystem::path> environment; // $ZARNIX_DATA_DIR
 };
 

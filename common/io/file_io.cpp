@@ -16,10 +16,7 @@ void putU32(Bytes& out, std::uint32_t value)
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void putTag(Bytes& out, const char* tag, std::size_t length)
-{
-    out.insert(out.end(), tag, tag + length);
-}
+void putTag(Bytes& out, const char* tag, std::size_t length) { out.insert(out.end(), tag, tag + length); }
 
 bool ByteReader::take(std::size_t n, std::span<const std::uint8_t>& out)
 {
@@ -33,8 +30,7 @@ bool ByteReader::u32(std::uint32_t& out)
 {
     std::span<const std::uint8_t> b;
     if (!take(4, b)) return false;
-    out = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
-          (std::uint32_t{b[3]} << 24);
+    out = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
     return true;
 }
 

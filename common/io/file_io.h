@@ -18,8 +18,7 @@ std::optional<std::uint64_t> fileSize(const std::filesystem::path& path);
 
 // Reads at most maxBytes from the start of the regular file; nothing when it cannot be opened or
 // is not a regular file.
-std::optional<Bytes> readFileBytes(const std::filesystem::path& path,
-                                   std::uint64_t maxBytes = UINT64_MAX);
+std::optional<Bytes> readFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes = UINT64_MAX);
 
 // Tells one version of a file from another: a file written again or replaced since has another
 // stamp (its place on the disk, its size or its time of change differ).

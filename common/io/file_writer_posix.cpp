@@ -103,8 +103,7 @@ std::string temporaryPrefix(const std::filesystem::path& destination)
     return "." + name + TemporaryMark;
 }
 
-FileWriter::FileWriter(const std::filesystem::path& destination, WriteOptions options)
-    : target_(destination)
+FileWriter::FileWriter(const std::filesystem::path& destination, WriteOptions options) : target_(destination)
 {
     if (options.followLinks && !resolveLinks(target_)) {
         fail(WriteFailure::CannotCreate);

@@ -68,8 +68,7 @@ std::optional<std::filesystem::path> userFolder(UserFolder which, const UserFold
     if (which == UserFolder::Config)
         if (auto own = fromStart(env.zarnixConfigDir, env.startDirectory)) return normal(*own);
     if (auto base = baseDirectory(*place.xdg)) return normal(*base / "zarnix");
-    if (auto home = fromStart(env.home, env.startDirectory))
-        return normal(*home / place.belowHome / "zarnix");
+    if (auto home = fromStart(env.home, env.startDirectory)) return normal(*home / place.belowHome / "zarnix");
     return std::nullopt;
 }
 
@@ -82,8 +81,8 @@ bool makeUserFolder(const std::filesystem::path& folder)
     const std::filesystem::path parent = folder.parent_path();
     if (!parent.empty() && parent != folder && !makeUserFolder(parent)) return false;
     if (std::filesystem::create_directory(folder, ec))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace, ec);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     ec);
     return std::filesystem::is_directory(folder, ec);
 }
 

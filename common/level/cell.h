@@ -84,10 +84,7 @@ constexpr std::uint32_t itemPhase(Cell c) { return getBits<ItemPhaseMask>(c); }
 constexpr void setItemPhase(Cell& c, std::uint32_t v) { setBits<ItemPhaseMask>(c, v); }
 
 // One side's 2-bit edge mark.
-constexpr std::uint32_t edgeMark(Cell c, EdgeSide side)
-{
-    return (c >> (8u + 2u * side)) & 3u;
-}
+constexpr std::uint32_t edgeMark(Cell c, EdgeSide side) { return (c >> (8u + 2u * side)) & 3u; }
 constexpr void setEdgeMark(Cell& c, EdgeSide side, std::uint32_t mark)
 {
     const unsigned shift = 8u + 2u * side;

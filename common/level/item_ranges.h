@@ -15,18 +15,18 @@ struct ItemRange {
 };
 
 inline constexpr std::array<ItemRange, ItemKindCount> ItemRanges{{
-    {0, 0},   // none
-    {5, 17},  // padlock: colour, animation
-    {5, 9},   // key
-    {5, 5},   // diamond
-    {1, 9},   // heart: silver or gold
-    {1, 3},   // start field: restart only flag, direction
-    {0, 0},   // exit
-    {3, 0},   // arrow: direction
-    {1, 23},  // bomb: explosive flag, animation (0..11 once explosive)
-    {3, 15},  // teleport: destination and start bits
-    {2, 23},  // number: "1", "2", "3"
-    {0, 17},  // repair set
+    {0, 0},  // none
+    {5, 17}, // padlock: colour, animation
+    {5, 9},  // key
+    {5, 5},  // diamond
+    {1, 9},  // heart: silver or gold
+    {1, 3},  // start field: restart only flag, direction
+    {0, 0},  // exit
+    {3, 0},  // arrow: direction
+    {1, 23}, // bomb: explosive flag, animation (0..11 once explosive)
+    {3, 15}, // teleport: destination and start bits
+    {2, 23}, // number: "1", "2", "3"
+    {0, 17}, // repair set
 }};
 
 inline constexpr std::uint32_t ExplosiveBombMaxPhase = 11;

@@ -35,10 +35,7 @@ struct Level {
     bool operator==(const Level&) const = default;
 };
 
-constexpr std::int32_t cellIndex(const Level& level, std::int32_t x, std::int32_t y)
-{
-    return y * level.width + x;
-}
+constexpr std::int32_t cellIndex(const Level& level, std::int32_t x, std::int32_t y) { return y * level.width + x; }
 
 constexpr bool inBounds(const Level& level, std::int32_t x, std::int32_t y)
 {

@@ -14,7 +14,7 @@
 namespace zx {
 
 struct LevelProblem {
-    std::string what; // which value fails, in words
+    std::string what;    // which value fails, in words
     std::int32_t x = -1; // the field, or -1 for a level-wide value
     std::int32_t y = -1;
 };
@@ -30,15 +30,15 @@ std::optional<LevelProblem> checkLevelForGame(const Level& level);
 std::string describe(const LevelProblem& problem);
 
 enum class LevelCheckKind {
-    LevelSize,     // no fields, or layers that do not match the size: nothing else can be checked
+    LevelSize, // no fields, or layers that do not match the size: nothing else can be checked
     WallDesign,
     FloorDesign,
     Mission,
-    FieldCell,     // ground, floor pattern, edge mark or item out of range
-    ActorCell,     // figure kind or direction out of range, or run-time flags
+    FieldCell, // ground, floor pattern, edge mark or item out of range
+    ActorCell, // figure kind or direction out of range, or run-time flags
     TooManyRobots,
     NoPlayerStart,
-    TeleportOutside,     // a start teleport whose destination lies off the level
+    TeleportOutside,      // a start teleport whose destination lies off the level
     TeleportToNoTeleport, // a start teleport whose destination holds no teleport
     // Hints (level_hints.h): the game plays the level, but a designer hardly meant it so.
     NoExit,
@@ -50,8 +50,8 @@ enum class LevelCheckKind {
 
 // The value a problem concerns.
 enum class LevelValue {
-    Size,        // width and height
-    Layers,      // the layers' lengths against the size
+    Size,   // width and height
+    Layers, // the layers' lengths against the size
     WallDesign,
     FloorDesign,
     Mission,
@@ -61,7 +61,7 @@ enum class LevelValue {
     ItemKind,
     ItemAttr,
     ItemPhase,
-    ActorFlags,  // run-time flags stored in the actor cell
+    ActorFlags, // run-time flags stored in the actor cell
     ActorKind,
     ActorDir,
     RobotCount,
@@ -77,17 +77,17 @@ enum class LevelValue {
 struct LevelCheckProblem {
     LevelCheckKind kind = LevelCheckKind::LevelSize;
     LevelValue value = LevelValue::Size;
-    std::int32_t x = -1;      // the field, or -1 for a level-wide value
+    std::int32_t x = -1; // the field, or -1 for a level-wide value
     std::int32_t y = -1;
     std::uint32_t owner = 0;  // ItemAttr, ItemPhase: the item's kind; ActorDir: the figure's kind
     std::int64_t stored = 0;  // the value as the level holds it; RobotCount: the robots in the level
     std::int64_t largest = 0; // the largest the game knows, where it knows a range; RobotCount: the most
     std::int32_t width = 0;   // Size, Layers: the level's size
     std::int32_t height = 0;
-    std::int32_t toX = -1;    // TeleportDestination: the field the link names
+    std::int32_t toX = -1; // TeleportDestination: the field the link names
     std::int32_t toY = -1;
-    bool refused = true;      // false: the game plays the level, but this is hardly what was meant
-    bool hint = false;        // a designer's hint (level_hints.h): Check Level lists it, Play does not stop
+    bool refused = true; // false: the game plays the level, but this is hardly what was meant
+    bool hint = false;   // a designer's hint (level_hints.h): Check Level lists it, Play does not stop
 };
 
 // The game's own words for a problem ("itemAttr 3"), with its field.

@@ -72,8 +72,7 @@ LevelReadOutcome parseLevel(std::span<const std::uint8_t> bytes)
 
     // Only allocate for sizes the bytes at hand can really hold.
     if (level.width < 1 || level.height < 1) return out;
-    const std::uint64_t cells =
-        static_cast<std::uint64_t>(level.width) * static_cast<std::uint64_t>(level.height);
+    const std::uint64_t cells = static_cast<std::uint64_t>(level.width) * static_cast<std::uint64_t>(level.height);
     const std::uint64_t needed = levelFileSize(out.kind, level.width, level.height) -
                                  (out.kind == LevelFileKind::S ? HeaderLength + 4 : HeaderLength);
     if (in.remaining() < needed) return out;
@@ -84,8 +83,7 @@ LevelReadOutcome parseLevel(std::span<const std::uint8_t> bytes)
     if (out.kind == LevelFileKind::S && !in.expect(MarkerS.data(), MarkerS.size())) return out;
     if (out.kind == LevelFileKind::U && !in.expect(MarkerU.data(), MarkerU.size())) return out;
     std::uint32_t mission = 0;
-    if (!in.i32(level.wallDesign) || !in.i32(level.floorDesign) || !in.i32(level.timeLimitMs) ||
-        !in.u32(mission))
+    if (!in.i32(level.wallDesign) || !in.i32(level.floorDesign) || !in.i32(level.timeLimitMs) || !in.u32(mission))
         return out;
     level.mission = mission;
     if (!in.expect("XEND", 4)) return out;

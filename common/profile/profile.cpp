@@ -129,8 +129,8 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     return std::string(unquote(trim(raw.substr(raw.find('=') + 1))));
 }
 
-std::string ProfileFile::getString(std::string_view section, std::string_view key,
-                                   std::string_view fallback, std::size_t bufferSize) const
+std::string ProfileFile::getString(std::string_view section, std::string_view key, std::string_view fallback,
+                                   std::size_t bufferSize) const
 {
     const std::string v = value(section, key).value_or(std::string(trim(fallback)));
     if (bufferSize == 0) return {};

@@ -51,11 +51,11 @@ public:
 private:
     struct Line {
         std::string raw;
-        std::string key;     // for key lines: the key as written, trimmed
+        std::string key; // for key lines: the key as written, trimmed
         bool isKey = false;
     };
     struct Section {
-        std::string name;    // as written; empty with no header for lines before the first section
+        std::string name; // as written; empty with no header for lines before the first section
         bool hasHeader = false;
         std::vector<Line> lines;
     };

@@ -15,7 +15,10 @@ namespace {
 // Qt's sizes times a fractional pixel ratio land a hair beside whole device pixels.
 constexpr qreal Slack = 1e-6;
 
-std::int32_t devicePixels(qreal logical, qreal ratio) { return static_cast<std::int32_t>(std::floor(logical * ratio + Slack)); }
+std::int32_t devicePixels(qreal logical, qreal ratio)
+{
+    return static_cast<std::int32_t>(std::floor(logical * ratio + Slack));
+}
 
 } // namespace
 

@@ -47,8 +47,8 @@ struct DialogOptions {
     // A static's shortcut goes to the next control that takes focus; otherwise only to the very
     // next control, when that one takes focus.
     bool shortcutSkipsToFocus = false;
-    bool exclusiveRadios = true;    // neighbouring radio buttons exclude each other in the window
-    bool breakTwoStateText = true;  // check box and radio texts broken over lines to fit
+    bool exclusiveRadios = true;   // neighbouring radio buttons exclude each other in the window
+    bool breakTwoStateText = true; // check box and radio texts broken over lines to fit
     UpDownReading upDown = UpDownReading::Digits;
     // Where a control sits whose model gives it no rectangle (an empty result leaves it empty).
     DialogRect (*controlRect)(std::string_view templateName, std::size_t index) = nullptr;

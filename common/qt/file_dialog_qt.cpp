@@ -17,8 +17,8 @@ bool runFileDialog(QWidget* owner, const FileDialogRequest& request, DialogFolde
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Qt separates the patterns of one filter with spaces.
     const QString patterns = QString::fromUtf8(request.filterPattern).replace(QLatin1Char(';'), QLatin1Char(' '));
-    dialog.setNameFilter(QString::fromUtf8(request.filterDescription).section(QLatin1Char('('), 0, 0).trimmed() + QStringLiteral(" (") +
-                         patterns + QLatin1Char(')'));
+    dialog.setNameFilter(QString::fromUtf8(request.filterDescription).section(QLatin1Char('('), 0, 0).trimmed() +
+                         QStringLiteral(" (") + patterns + QLatin1Char(')'));
     dialog.setDefaultSuffix(QString::fromUtf8(request.defaultExtension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     // A bare name (a proposal) opens in the place's folder, as no name at all does.

@@ -101,10 +101,11 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     }
 
     // Only files of the help folder itself are shown.
-    const std::filesystem::path file = name.isLocalFile() ? std::filesystem::path(name.toLocalFile().toStdString())
-                                                          : std::filesystem::path();
+    const std::filesystem::path file =
+        name.isLocalFile() ? std::filesystem::path(name.toLocalFile().toStdString()) : std::filesystem::path();
     const std::string fileName = file.filename().string();
-    const bool inFolder = name.isLocalFile() && isHelpPageName(fileName) && normalFolder(file.parent_path()) == directory_;
+    const bool inFolder =
+        name.isLocalFile() && isHelpPageName(fileName) && normalFolder(file.parent_path()) == directory_;
     if (type != QTextDocument::HtmlResource) return inFolder ? QTextBrowser::loadResource(type, name) : QVariant();
 
     const std::optional<Bytes> bytes = inFolder ? readFileBytes(file, MaxPageBytes) : std::nullopt;

@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QValidator>
 #include <QSlider>
 #include <QStyle>
+#include <QValidator>
 
 #include "common/qt/centre_on_screen.h"
 #include "common/qt/dialog_units.h"
@@ -41,7 +41,6 @@ public:
 private:
     std::size_t maxBytes_;
 };
-
 
 constexpr std::int32_t Margin = 7;
 
@@ -89,8 +88,8 @@ QString brokenToWidth(const QString& text, const QFontMetrics& metrics, int widt
 int textRoom(const QAbstractButton& button, bool radio)
 {
     const QStyle* style = button.style();
-    const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                             nullptr, &button);
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &button);
     const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
                                            nullptr, &button);
     return button.width() - indicator - spacing - 2;
@@ -218,7 +217,8 @@ QWidget* ModelDialog::makeWidget(const DialogControl& c)
         if (c.digitsOnly) {
             // A digit is one byte, so the limit is a count of digits.
             const QString count = c.maxBytes > 0 ? QStringLiteral("{0,%1}").arg(c.maxBytes) : QStringLiteral("*");
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]") + count), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]") + count), edit));
         } else if (c.maxBytes > 0) {
             edit->setValidator(new ByteLimitValidator(c.maxBytes, edit));
         }
@@ -363,7 +363,8 @@ void ModelDialog::refresh()
         case ControlKind::RadioButton: {
             auto* box = static_cast<QAbstractButton*>(widget);
             const bool radio = c.kind == ControlKind::RadioButton;
-            box->setText(options_.breakTwoStateText ? brokenToWidth(text, box->fontMetrics(), textRoom(*box, radio)) : text);
+            box->setText(options_.breakTwoStateText ? brokenToWidth(text, box->fontMetrics(), textRoom(*box, radio))
+                                                    : text);
             box->setChecked(c.checked);
             break;
         }

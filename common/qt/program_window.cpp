@@ -61,10 +61,8 @@ void ProgramWindow::invalidate(bool erase)
 
 void ProgramWindow::captureMouse(bool capture)
 {
-    if (capture)
-        client_->grabMouse();
-    else
-        client_->releaseMouse();
+    if (capture) client_->grabMouse();
+    else client_->releaseMouse();
 }
 
 // ---- Title, menu, timers --------------------------------------------------------------------------
@@ -105,7 +103,9 @@ void ProgramWindow::destroyMainWindow()
 void ProgramWindow::postQuit(std::int32_t exitCode)
 {
     quitCode_ = exitCode;
-    if (quit) QMetaObject::invokeMethod(qApp, [q = quit, exitCode] { q(exitCode); }, Qt::QueuedConnection);
+    if (quit)
+        QMetaObject::invokeMethod(
+            qApp, [q = quit, exitCode] { q(exitCode); }, Qt::QueuedConnection);
 }
 
 // ---- Message boxes, dialogs, help ------------------------------------------------------------------
@@ -115,8 +115,7 @@ QWidget* ProgramWindow::messageParent(MessageOwner owner)
     switch (owner) {
     case MessageOwner::None: return nullptr;
     case MessageOwner::MainWindow: return this;
-    case MessageOwner::Dialog:
-        return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    case MessageOwner::Dialog: return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     }
     return this;
 }

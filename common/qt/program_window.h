@@ -77,16 +77,16 @@ public:
 
 protected:
     // What the program's window tells its logic. Each is called only while live().
-    virtual bool attached() const = 0;                // a logic is there to hear events
-    virtual void menuCommand(std::int32_t id) = 0;    // an item of the menu bar was chosen
-    virtual void menuOpened() {}                      // a menu of the bar opens
-    virtual void paintClient(bool erase) = 0;         // the invalid client area is to be painted
+    virtual bool attached() const = 0;             // a logic is there to hear events
+    virtual void menuCommand(std::int32_t id) = 0; // an item of the menu bar was chosen
+    virtual void menuOpened() {}                   // a menu of the bar opens
+    virtual void paintClient(bool erase) = 0;      // the invalid client area is to be painted
     virtual void windowTimer(std::int32_t id) = 0;
-    virtual void closeRequested() = 0;                // the user closes the window: the logic decides
-    virtual void windowDestroyed() = 0;               // the window has gone
+    virtual void closeRequested() = 0;  // the user closes the window: the logic decides
+    virtual void windowDestroyed() = 0; // the window has gone
     // Called whether or not a logic is there.
-    virtual void clientPainted() {}                           // after every paint of the client area
-    virtual void beforeDestroy() {}                           // the window is about to go
+    virtual void clientPainted() {}                          // after every paint of the client area
+    virtual void beforeDestroy() {}                          // the window is about to go
     virtual std::filesystem::path helpDirectory() const = 0; // asked as help first opens
     // The widget that owns a message box of this owner.
     virtual QWidget* messageParent(MessageOwner owner);
@@ -95,7 +95,11 @@ protected:
     bool destroyed() const { return destroyed_; }
     // Part of the client area waits for its paint.
     bool invalid() const { return invalid_; }
-    void markInvalid() { invalid_ = true; eraseWanted_ = true; }
+    void markInvalid()
+    {
+        invalid_ = true;
+        eraseWanted_ = true;
+    }
     void closeEvent(QCloseEvent* event) override;
 
     ClientSurfaceWidget* client_ = nullptr;

@@ -150,12 +150,14 @@ SurfaceImage::Target SurfaceImage::directTarget(QPainter& painter, QPointF origi
     auto* image = static_cast<QImage*>(device);
     // Opaque 0xFFRRGGBB pixels are the same in all three.
     const QImage::Format format = image->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
         return {};
     // One to one, give or take the rounding of a scale and its inverse, onto a whole pixel.
     constexpr qreal Slack = 1e-6;
     const QTransform t = painter.deviceTransform();
-    if (t.isRotating() || t.type() == QTransform::TxProject || std::abs(t.m11() - 1) > Slack || std::abs(t.m22() - 1) > Slack)
+    if (t.isRotating() || t.type() == QTransform::TxProject || std::abs(t.m11() - 1) > Slack ||
+        std::abs(t.m22() - 1) > Slack)
         return {};
     const QPointF at = t.map(origin);
     const QPoint corner = at.toPoint();
@@ -179,7 +181,8 @@ void SurfaceImage::draw(QPainter& painter, QPointF origin, QRect area)
         return;
     }
     const std::int32_t w = area.width();
-    const std::int32_t stripeRows = std::clamp(StripeBytes / (w * static_cast<std::int32_t>(sizeof(QRgb))), 1, area.height());
+    const std::int32_t stripeRows =
+        std::clamp(StripeBytes / (w * static_cast<std::int32_t>(sizeof(QRgb))), 1, area.height());
     scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(stripeRows));
     for (std::int32_t top = area.top(); top <= area.bottom(); top += stripeRows) {
         const std::int32_t rows = std::min(stripeRows, area.bottom() + 1 - top);
@@ -204,8 +207,8 @@ QRegion pieceRegion(const std::vector<QRect>& pieces, QPointF origin, qreal rati
         band.clear();
     };
     for (const QRect& piece : pieces) {
-        const QRect r = QRectF((origin.x() + piece.x()) / ratio, (origin.y() + piece.y()) / ratio, piece.width() / ratio,
-                               piece.height() / ratio)
+        const QRect r = QRectF((origin.x() + piece.x()) / ratio, (origin.y() + piece.y()) / ratio,
+                               piece.width() / ratio, piece.height() / ratio)
                             .toAlignedRect();
         if (!band.empty() && band.back().top() == r.top() && band.back().bottom() == r.bottom()) {
             if (r.left() <= band.back().right() + 1) {

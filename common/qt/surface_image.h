@@ -52,7 +52,7 @@ private:
     std::int32_t scale_ = 1;
     Palette palette_{};
     bool haveTable_ = false;
-    XrgbTable table_{}; // the same 0xFFRRGGBB form as QRgb
+    XrgbTable table_{};               // the same 0xFFRRGGBB form as QRgb
     std::vector<std::uint8_t> shown_; // the indices the picture shows
     std::vector<QRect> changed_;
     std::vector<std::uint8_t> bandColumns_; // per run column, whether it changed in the open band

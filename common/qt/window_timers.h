@@ -14,8 +14,7 @@ namespace zx {
 class WindowTimers {
 public:
     // `fire` runs in `context`'s thread with the timer's id.
-    WindowTimers(QObject* context, std::function<void(std::int32_t)> fire)
-        : context_(context), fire_(std::move(fire))
+    WindowTimers(QObject* context, std::function<void(std::int32_t)> fire) : context_(context), fire_(std::move(fire))
     {
     }
 

@@ -12,7 +12,17 @@
 namespace zx {
 
 enum class ControlKind {
-    Frame, Static, Button, DefaultButton, CheckBox, RadioButton, Edit, TrackBar, UpDown, ProgressBar, ComboBox,
+    Frame,
+    Static,
+    Button,
+    DefaultButton,
+    CheckBox,
+    RadioButton,
+    Edit,
+    TrackBar,
+    UpDown,
+    ProgressBar,
+    ComboBox,
 };
 enum class TextAlign { Left, Centre, Right };
 // How a frame is drawn: an etched rectangle, a plain one, a sunken panel, a group box with its
@@ -22,9 +32,9 @@ enum class FrameStyle { Etched, Plain, Sunken, Group, HLine, VLine };
 struct DialogControl {
     std::int32_t id = NoId;
     ControlKind kind = ControlKind::Static;
-    std::string text;         // UTF-8
+    std::string text; // UTF-8
     TextAlign align = TextAlign::Left;
-    bool checked = false;     // check boxes and radio buttons
+    bool checked = false; // check boxes and radio buttons
     bool enabled = true;
     std::int32_t value = 0;    // track bar position
     std::int32_t rangeMin = 0; // track bar, up-down and progress bar range

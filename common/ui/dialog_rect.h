@@ -32,8 +32,14 @@ constexpr std::int32_t mulDivRound(std::int32_t value, std::int32_t numerator, s
     return static_cast<std::int32_t>(rounded);
 }
 
-constexpr std::int32_t dialogUnitsToPixelsX(std::int32_t units, DialogBaseUnits base) { return mulDivRound(units, base.x, 4); }
-constexpr std::int32_t dialogUnitsToPixelsY(std::int32_t units, DialogBaseUnits base) { return mulDivRound(units, base.y, 8); }
+constexpr std::int32_t dialogUnitsToPixelsX(std::int32_t units, DialogBaseUnits base)
+{
+    return mulDivRound(units, base.x, 4);
+}
+constexpr std::int32_t dialogUnitsToPixelsY(std::int32_t units, DialogBaseUnits base)
+{
+    return mulDivRound(units, base.y, 8);
+}
 
 constexpr DialogRect dialogRectToPixels(DialogRect r, DialogBaseUnits base)
 {

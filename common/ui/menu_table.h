@@ -15,10 +15,10 @@ struct MenuItem {
     const char* menu;    // the menu bar entry
     const char* submenu; // the submenu holding the item, or nullptr
     MenuItemKind kind;
-    const char* text;    // as shown, with its mnemonic
-    std::int32_t id;     // 0 for separators
+    const char* text; // as shown, with its mnemonic
+    std::int32_t id;  // 0 for separators
     MenuItemStart start = MenuItemStart::Plain;
-    const char* shortcut = nullptr; // the accelerator key, as "Ctrl+Z", or nullptr
+    const char* shortcut = nullptr;       // the accelerator key, as "Ctrl+Z", or nullptr
     const char* secondShortcut = nullptr; // another key for the same command (Redo has two)
 };
 

@@ -14,8 +14,8 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 class MessageBoxPort {
 public:
     virtual ~MessageBoxPort() = default;
-    virtual MessageAnswer messageBox(std::string_view text, std::string_view caption,
-                                     MessageIcon icon, MessageButtons buttons) = 0;
+    virtual MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
+                                     MessageButtons buttons) = 0;
 
     MessageAnswer notify(std::string_view text, std::string_view caption, MessageIcon icon)
     {
@@ -26,12 +26,10 @@ public:
 // Says nothing and answers as if the user pressed the default button.
 class SilentMessageBox final : public MessageBoxPort {
 public:
-    MessageAnswer messageBox(std::string_view, std::string_view, MessageIcon,
-                             MessageButtons buttons) override
+    MessageAnswer messageBox(std::string_view, std::string_view, MessageIcon, MessageButtons buttons) override
     {
-        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel
-                   ? MessageAnswer::Ok
-                   : MessageAnswer::Yes;
+        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                                                    : MessageAnswer::Yes;
     }
 };
 

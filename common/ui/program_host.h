@@ -26,8 +26,8 @@ struct FileDialogRequest {
     const char* filterPattern = "";     // "*.mid;*.rmi"
     const char* defaultExtension = "";  // without the dot
     bool fileMustExist = false;
-    bool overwritePrompt = false; // a save dialog asks before it replaces a file
-    bool ownedByDialog = false;   // the dialog that asked owns it, else the main window
+    bool overwritePrompt = false;               // a save dialog asks before it replaces a file
+    bool ownedByDialog = false;                 // the dialog that asked owns it, else the main window
     DialogPlace place = DialogPlace::Unchanged; // where it opens when it is given no file
 };
 

@@ -55,10 +55,17 @@ public:
     }
     void invalidate(bool) override { ++invalidations; }
     void surfaceChanged() override { ++surfaceChanges; }
-    void openToolWindow(ToolWindow window, ScreenPoint position) override { toolWindows.emplace_back(window, position); }
+    void openToolWindow(ToolWindow window, ScreenPoint position) override
+    {
+        toolWindows.emplace_back(window, position);
+    }
     void closeToolWindow(ToolWindow window) override;
     void refreshToolbox() override { ++toolboxRefreshes; }
-    void captureMouse(bool capture) override { captured = capture; ++captureCalls; }
+    void captureMouse(bool capture) override
+    {
+        captured = capture;
+        ++captureCalls;
+    }
     void putFields(std::span<const std::uint8_t> bytes) override { clipboard.emplace(bytes.begin(), bytes.end()); }
     std::optional<std::vector<std::uint8_t>> fields() override { return clipboard; }
     void setTimer(std::int32_t id, std::int32_t milliseconds) override { timers[id] = {milliseconds, 0}; }
@@ -103,7 +110,11 @@ public:
     };
 
     struct RecordingProgress final : BitmapProgressPort {
-        void open(std::int32_t max) override { opened = true; rangeMax = max; }
+        void open(std::int32_t max) override
+        {
+            opened = true;
+            rangeMax = max;
+        }
         void setPosition(std::int32_t p) override { positions.push_back(p); }
         void close() override { closed = true; }
         bool opened = false;

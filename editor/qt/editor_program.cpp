@@ -34,10 +34,7 @@ EditorProgram::EditorProgram(std::filesystem::path dataDirectory, const UserFold
     }
 }
 
-EditorProgram::~EditorProgram()
-{
-    window_.detach();
-}
+EditorProgram::~EditorProgram() { window_.detach(); }
 
 void EditorProgram::startUp(bool maximise)
 {
@@ -48,10 +45,8 @@ void EditorProgram::startUp(bool maximise)
         window_.move(area.topLeft());
         window_.resize(area.size());
     }
-    if (maximise)
-        window_.showMaximized();
-    else
-        window_.show();
+    if (maximise) window_.showMaximized();
+    else window_.show();
     window_.client().setFocus();
     editor_.onShown();
     // Asked before anything queued for the start (a level to open, commands) runs, so a restored

@@ -131,10 +131,8 @@ EditorWindow::EditorWindow() : ProgramWindow(EditorMenu, editorDialogOptions())
         connect(sb, &QScrollBar::actionTriggered, this, [this, bar](int action) { scrollAction(bar, action); });
         connect(sb, &QScrollBar::sliderReleased, this, [this, bar] { thumbReleased(bar); });
         scrollBars_[static_cast<std::size_t>(bar)] = sb;
-        if (horizontal)
-            grid->addWidget(sb, 1, 0);
-        else
-            grid->addWidget(sb, 0, 1);
+        if (horizontal) grid->addWidget(sb, 1, 0);
+        else grid->addWidget(sb, 0, 1);
     }
     setCentralWidget(central);
     progress_ = std::make_unique<ProgressWindow>(*this);
@@ -219,10 +217,8 @@ void EditorWindow::scrollAction(ScrollBarId bar, int action)
     }
     if (live()) {
         const auto thumb = static_cast<std::uint16_t>(std::clamp(sb.sliderPosition(), 0, 0xFFFF));
-        if (bar == ScrollBarId::Horizontal)
-            editor_->onHScroll(request, thumb);
-        else
-            editor_->onVScroll(request, thumb);
+        if (bar == ScrollBarId::Horizontal) editor_->onHScroll(request, thumb);
+        else editor_->onVScroll(request, thumb);
     }
     // The editor owns the numbers: the bar shows what it set, not what Qt worked out itself.
     sb.setSliderPosition(scrollSettings_[static_cast<std::size_t>(bar)].position);
@@ -233,10 +229,8 @@ void EditorWindow::thumbReleased(ScrollBarId bar)
     QScrollBar& sb = scrollBar(bar);
     if (!live()) return;
     const auto thumb = static_cast<std::uint16_t>(std::clamp(sb.sliderPosition(), 0, 0xFFFF));
-    if (bar == ScrollBarId::Horizontal)
-        editor_->onHScroll(SbThumbPosition, thumb);
-    else
-        editor_->onVScroll(SbThumbPosition, thumb);
+    if (bar == ScrollBarId::Horizontal) editor_->onHScroll(SbThumbPosition, thumb);
+    else editor_->onVScroll(SbThumbPosition, thumb);
 }
 
 // ---- Events of the client area --------------------------------------------------------------------
@@ -250,9 +244,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         // release of a button held now would reach someone else.
         editor_->onCancelMode();
         break;
-    case QEvent::Resize:
-        editor_->onSize(clientExtent(client_->width()), clientExtent(client_->height()));
-        break;
+    case QEvent::Resize: editor_->onSize(clientExtent(client_->width()), clientExtent(client_->height())); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: // the window class takes no double clicks: a second press
     case QEvent::MouseButtonRelease: {
@@ -262,8 +254,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         const QPoint p = mouse->position().toPoint();
         if (event->type() == QEvent::MouseButtonRelease)
             editor_->onButtonUp(button, messageCoordinate(p.x()), messageCoordinate(p.y()));
-        else
-            editor_->onButtonDown(button, messageCoordinate(p.x()), messageCoordinate(p.y()));
+        else editor_->onButtonDown(button, messageCoordinate(p.x()), messageCoordinate(p.y()));
         return true;
     }
     case QEvent::MouseMove: {

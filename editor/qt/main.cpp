@@ -21,10 +21,10 @@
 #include <QTimer>
 
 #include "common/io/data_directory.h"
-#include "common/qt/qt_text.h"
 #include "common/io/user_folders.h"
 #include "common/qt/model_dialog.h"
 #include "common/qt/picture_file.h"
+#include "common/qt/qt_text.h"
 #include "editor/editor_menu.h"
 #include "editor/qt/editor_program.h"
 

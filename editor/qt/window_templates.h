@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/ui/dialog_model.h"
 #include "common/ui/dialog_rect.h"
 #include "editor/bitmap_export.h"
-#include "common/ui/dialog_model.h"
 #include "editor/mouse_tools.h"
 
 namespace zx {

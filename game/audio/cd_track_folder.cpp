@@ -60,8 +60,7 @@ std::vector<std::filesystem::path> findCdTracks(const std::filesystem::path& fol
         const auto name = parseCdTrackName(entry.path().filename().string());
         if (!name) continue;
         auto found = best.find(name->number);
-        if (found == best.end() || name->rank < found->second.first)
-            best[name->number] = {name->rank, entry.path()};
+        if (found == best.end() || name->rank < found->second.first) best[name->number] = {name->rank, entry.path()};
     }
     std::vector<std::filesystem::path> tracks;
     for (std::int32_t n = 1; best.count(n) != 0; ++n) tracks.push_back(best[n].second);

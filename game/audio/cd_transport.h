@@ -9,8 +9,8 @@
 namespace zx {
 
 struct CdTrackLength {
-    std::uint64_t frames = 0;    // sample frames
-    std::uint32_t rate = 44100;  // sample frames per second
+    std::uint64_t frames = 0;   // sample frames
+    std::uint32_t rate = 44100; // sample frames per second
 };
 
 // A piece of one track to read next.

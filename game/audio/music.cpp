@@ -31,8 +31,8 @@ void BackgroundMusic::StartMusic(const MusicChoice& choice)
 
     from_ = static_cast<std::uint32_t>(CdTrack) & 0xFFu;
     to_ = static_cast<std::uint32_t>(CdTrack + 1) & 0xFFu;
-    cdPlayFlags_ = static_cast<std::uint32_t>(CdTrack) < tracks_ ? (PlayNotify | PlayFrom | PlayTo)
-                                                                 : (PlayNotify | PlayFrom);
+    cdPlayFlags_ =
+        static_cast<std::uint32_t>(CdTrack) < tracks_ ? (PlayNotify | PlayFrom | PlayTo) : (PlayNotify | PlayFrom);
 }
 
 void BackgroundMusic::ResumeMusic()

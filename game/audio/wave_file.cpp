@@ -75,10 +75,7 @@ std::optional<WaveSound> parseWave(std::span<const std::uint8_t> b)
 
 std::uint16_t waveFormatTag(const Bytes& f) { return u16At(f, 0); }
 std::uint16_t waveChannels(const Bytes& f) { return u16At(f, 2); }
-std::uint32_t waveSamplesPerSec(const Bytes& f)
-{
-    return f.size() >= 8 ? u32At(f, 4) : 0;
-}
+std::uint32_t waveSamplesPerSec(const Bytes& f) { return f.size() >= 8 ? u32At(f, 4) : 0; }
 std::uint16_t waveBitsPerSample(const Bytes& f) { return u16At(f, 14); }
 
 } // namespace zx

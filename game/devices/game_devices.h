@@ -11,10 +11,10 @@
 #include "game/audio/fluidsynth/music_fluidsynth.h"
 #include "game/audio/music_end_notice.h"
 #include "game/audio/music_router.h"
-#include "game/input/sdl/joystick_sdl.h"
 #include "game/audio/sdl/pcm_stream_sdl.h"
-#include "game/sdl/sdl_session.h"
 #include "game/audio/sdl/wave_out_sdl.h"
+#include "game/input/sdl/joystick_sdl.h"
+#include "game/sdl/sdl_session.h"
 
 namespace zx {
 

@@ -69,19 +69,48 @@ struct Name {
 };
 
 constexpr std::array<Name, 25> CommandNames{{
-    {"new", CmdNew}, {"start-at-level", CmdStartAtLevel}, {"load", CmdLoadGame}, {"save", CmdSaveGame},
-    {"demo1", CmdDemoLevel1}, {"demo2", CmdDemoLevel2}, {"cancel-demo", CmdCancelDemo},
-    {"record", CmdRecordDemo}, {"stop-recording", CmdStopRecording}, {"play-demo", CmdPlayDemo},
-    {"highscores", CmdHighScores}, {"exit", CmdExit}, {"speed", CmdSpeed}, {"missions", CmdMissions},
-    {"keyboard", CmdKeyboard}, {"joystick", CmdJoystick}, {"sound", CmdSoundEffects}, {"music", CmdMusic},
-    {"center", CmdCenterWindow}, {"contents", CmdHelpContents}, {"using-help", CmdUsingHelp},
-    {"quick-help", CmdQuickHelp}, {"about", CmdAbout}, {"fullscreen", CmdFullScreen}, {"volume", CmdVolume},
+    {"new", CmdNew},
+    {"start-at-level", CmdStartAtLevel},
+    {"load", CmdLoadGame},
+    {"save", CmdSaveGame},
+    {"demo1", CmdDemoLevel1},
+    {"demo2", CmdDemoLevel2},
+    {"cancel-demo", CmdCancelDemo},
+    {"record", CmdRecordDemo},
+    {"stop-recording", CmdStopRecording},
+    {"play-demo", CmdPlayDemo},
+    {"highscores", CmdHighScores},
+    {"exit", CmdExit},
+    {"speed", CmdSpeed},
+    {"missions", CmdMissions},
+    {"keyboard", CmdKeyboard},
+    {"joystick", CmdJoystick},
+    {"sound", CmdSoundEffects},
+    {"music", CmdMusic},
+    {"center", CmdCenterWindow},
+    {"contents", CmdHelpContents},
+    {"using-help", CmdUsingHelp},
+    {"quick-help", CmdQuickHelp},
+    {"about", CmdAbout},
+    {"fullscreen", CmdFullScreen},
+    {"volume", CmdVolume},
 }};
 
 constexpr std::array<Name, 15> KeyNames{{
-    {"UP", VkUp}, {"DOWN", VkDown}, {"LEFT", VkLeft}, {"RIGHT", VkRight}, {"SPACE", VkSpace},
-    {"SHIFT", VkShift}, {"ESCAPE", VkEscape}, {"ESC", VkEscape}, {"F3", VkF3}, {"F11", VkF11},
-    {"RETURN", VkReturn}, {"NUMPAD2", VkNumpad2}, {"NUMPAD4", VkNumpad4}, {"NUMPAD6", VkNumpad6},
+    {"UP", VkUp},
+    {"DOWN", VkDown},
+    {"LEFT", VkLeft},
+    {"RIGHT", VkRight},
+    {"SPACE", VkSpace},
+    {"SHIFT", VkShift},
+    {"ESCAPE", VkEscape},
+    {"ESC", VkEscape},
+    {"F3", VkF3},
+    {"F11", VkF11},
+    {"RETURN", VkReturn},
+    {"NUMPAD2", VkNumpad2},
+    {"NUMPAD4", VkNumpad4},
+    {"NUMPAD6", VkNumpad6},
     {"NUMPAD8", VkNumpad8},
 }};
 
@@ -203,9 +232,9 @@ public:
 };
 
 ScriptedGame::ScriptedGame(ScriptOptions options, ShellViewPort* view)
-    : options_(std::move(options)), host_(transcript_), wave_(transcript_), music_(transcript_),
-      timer_(transcript_), gameView_(view ? nullptr : std::make_unique<GameViewAdapter>(host_, colours_)),
-      view_(view ? *view : *gameView_), poster_(std::make_unique<Poster>())
+    : options_(std::move(options)), host_(transcript_), wave_(transcript_), music_(transcript_), timer_(transcript_),
+      gameView_(view ? nullptr : std::make_unique<GameViewAdapter>(host_, colours_)), view_(view ? *view : *gameView_),
+      poster_(std::make_unique<Poster>())
 {
     host_.directory = options_.programDirectory;
 }
@@ -219,8 +248,8 @@ void ScriptedGame::startProgram()
     config.windowsDirectory = options_.programDirectory; // the game's Windows directory is its data directory
     config.settings = options_.settings;
     config.calendarTime = calendarTime_;
-    shell_ = std::make_unique<GameShell>(
-        ShellPorts{host_, view_, wave_, music_, timer_, joystick_, systemPalette_}, std::move(config));
+    shell_ = std::make_unique<GameShell>(ShellPorts{host_, view_, wave_, music_, timer_, joystick_, systemPalette_},
+                                         std::move(config));
     host_.attach(*shell_);
     shell_->startUp();
 }
@@ -475,10 +504,8 @@ void ScriptedGame::dispatch(const std::vector<std::string>& w, std::int32_t a, s
     GameShell& shell = *shell_;
 
     const auto keyDown = [&] {
-        if (c != 0)
-            shell.onSysKeyDown(a, b != 0);
-        else
-            shell.onKeyDown(a, b != 0);
+        if (c != 0) shell.onSysKeyDown(a, b != 0);
+        else shell.onKeyDown(a, b != 0);
     };
     if (verb == "command") shell.onCommand(a);
     else if (verb == "key") {
@@ -497,13 +524,13 @@ void ScriptedGame::dispatch(const std::vector<std::string>& w, std::int32_t a, s
         if (w[1] == "move") shell.onMouseMove(a, b);
         else if (w[1] == "down") shell.onButtonDown(a, b);
         else shell.onButtonUp(a, b);
-    } else if (verb == "size") shell.onSize(c == 1 ? WindowSize::Minimized : c == 2 ? WindowSize::Maximized : WindowSize::Restored, a, b);
+    } else if (verb == "size")
+        shell.onSize(c == 1 ? WindowSize::Minimized : c == 2 ? WindowSize::Maximized : WindowSize::Restored, a, b);
     else if (verb == "move") shell.onMove(a, b);
     else if (verb == "paint") {
         host_.invalidate(false);
         host_.paintIfInvalid();
-    }
-    else if (verb == "activate") shell.onActivateApp(a != 0);
+    } else if (verb == "activate") shell.onActivateApp(a != 0);
     else if (verb == "pad") {
         std::vector<PadEvent>& happened = joystick_.happened;
         const bool start = w[1] == "start";
@@ -518,12 +545,9 @@ void ScriptedGame::dispatch(const std::vector<std::string>& w, std::int32_t a, s
         const auto fromProgramDirectory = [this](const std::string& path) {
             return (std::filesystem::path(options_.programDirectory) / path).string();
         };
-        if (w.size() == 2)
-            shell.queueStart({fromProgramDirectory(w[1]), std::nullopt});
-        else
-            shell.queueStart({fromProgramDirectory(w[3]), fromProgramDirectory(w[2])});
-    }
-    else if (verb == "menuselect") shell.onMenuSelect();
+        if (w.size() == 2) shell.queueStart({fromProgramDirectory(w[1]), std::nullopt});
+        else shell.queueStart({fromProgramDirectory(w[3]), fromProgramDirectory(w[2])});
+    } else if (verb == "menuselect") shell.onMenuSelect();
     else if (verb == "musicend") shell.onMusicNotify(true);
     else if (verb == "close") shell.onClose();
     else if (verb == "state") writeState();

@@ -15,15 +15,15 @@
 
 #include "common/gfx/palette.h"
 #include "common/gfx/system_colours.h"
+#include "game/headless/scripted_host.h"
 #include "game/shell/game_shell.h"
 #include "game/shell/game_view_adapter.h"
-#include "game/headless/scripted_host.h"
 #include "game/shell/shell_view_port.h"
 
 namespace zx {
 
 struct ScriptOptions {
-    std::string programDirectory;                      // where the levels and sounds are
+    std::string programDirectory;          // where the levels and sounds are
     std::optional<SettingsPlace> settings; // none: defaults, nothing written
 };
 

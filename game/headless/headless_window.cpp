@@ -6,8 +6,7 @@ namespace zx {
 
 HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, ClientArea client, MessageBoxPort& messages)
     : file_(LoadGraphicsFile(graphicsFile, messages)),
-      palette_(BuildGamePalette(file_.fileColours, StandardSystemPalette{})),
-      view_(file_.sheet, palette_, colours_)
+      palette_(BuildGamePalette(file_.fileColours, StandardSystemPalette{})), view_(file_.sheet, palette_, colours_)
 {
     LayoutEvent size;
     size.clientWidth = client.width;
@@ -15,8 +14,8 @@ HeadlessWindow::HeadlessWindow(const std::filesystem::path& graphicsFile, Client
     view_.layOut(size);
 }
 
-void HeadlessWindow::showGame(const GameState& g, const SimSettings& settings, GameClock& clock,
-                              RandomState& random, const std::int32_t& demoMode, const std::int32_t& perfDisplay)
+void HeadlessWindow::showGame(const GameState& g, const SimSettings& settings, GameClock& clock, RandomState& random,
+                              const std::int32_t& demoMode, const std::int32_t& perfDisplay)
 {
     playField_.emplace(g, settings, clock, random, demoMode, perfDisplay);
     view_.showGame(g, settings, *playField_);

@@ -130,8 +130,8 @@ MessageAnswer ScriptedHost::messageBox(std::string_view text, std::string_view c
 {
     std::string line = "message " + quotedText(text) + " caption " + quotedText(caption) + " icon " + iconName(icon) +
                        " buttons " + buttonsName(buttons) + " owner " + ownerName(owner);
-    MessageAnswer answer = buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
-                                                                                               : MessageAnswer::Yes;
+    MessageAnswer answer =
+        buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok : MessageAnswer::Yes;
     // A box with only OK offers no choice and takes no queued answer.
     if (buttons != MessageButtons::Ok) {
         if (!messageAnswers_.empty() && answerFits(messageAnswers_.front(), buttons)) {
@@ -151,8 +151,10 @@ void ScriptedHost::logControls(const DialogModel& dialog, const std::string& ind
     for (const DialogControl& c : dialog.controls()) {
         if (c.kind == ControlKind::Frame && c.text.empty()) continue;
         std::string line = indent + (c.id == NoId ? std::string("-") : std::to_string(c.id)) + " " + kindName(c.kind);
-        if (!c.text.empty() || c.kind == ControlKind::Edit || c.kind == ControlKind::Static) line += " " + quotedText(c.text);
-        if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) line += c.checked ? " checked" : " unchecked";
+        if (!c.text.empty() || c.kind == ControlKind::Edit || c.kind == ControlKind::Static)
+            line += " " + quotedText(c.text);
+        if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
+            line += c.checked ? " checked" : " unchecked";
         if (c.kind == ControlKind::TrackBar) line += " position " + std::to_string(c.value);
         if (!c.enabled) line += " disabled";
         out_.add(line);
@@ -268,8 +270,8 @@ void ScriptedHost::setWindowTitle(std::string_view title)
 void ScriptedHost::moveMainWindow(const WindowRect& rect)
 {
     rect_ = rect;
-    out_.add("window move " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
-             std::to_string(rect.width) + " " + std::to_string(rect.height));
+    out_.add("window move " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " + std::to_string(rect.width) +
+             " " + std::to_string(rect.height));
     reportClientPosition();
 }
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/dialog_model.h"
 #include "game/audio/music.h"
 #include "game/audio/wave_out.h"
-#include "common/ui/dialog_model.h"
 #include "game/shell/game_host.h"
 #include "game/sim/clock.h"
 #include "game/sim/joystick.h"

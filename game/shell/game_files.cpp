@@ -30,8 +30,8 @@ void reportLevelReadFailure(LevelReadStatus status, bool reportOpenFailure, Mess
     }
 }
 
-GameLevelRead readLevelForGame(const std::filesystem::path& path, bool reportOpenFailure,
-                               MessageBoxPort& messages, Level& level)
+GameLevelRead readLevelForGame(const std::filesystem::path& path, bool reportOpenFailure, MessageBoxPort& messages,
+                               Level& level)
 {
     LevelReadOutcome read = readLevelFile(path);
     if (read.status == LevelReadStatus::Ok && checkLevelForGame(read.level).has_value())

@@ -22,8 +22,8 @@ void reportLevelReadFailure(LevelReadStatus status, bool reportOpenFailure, Mess
 // Reads a level as the game does: failures are reported with the game's messages, and a level
 // that the rules could not play safely is refused as wrong data. `level` is replaced only on
 // success.
-GameLevelRead readLevelForGame(const std::filesystem::path& path, bool reportOpenFailure,
-                               MessageBoxPort& messages, Level& level);
+GameLevelRead readLevelForGame(const std::filesystem::path& path, bool reportOpenFailure, MessageBoxPort& messages,
+                               Level& level);
 
 // Reads "Zarnix.gfx" at start-up. A file that cannot be opened or cannot be used is reported with
 // "Error on opening a file!" and gives a GraphicsFile without a sheet and with zero colours; the

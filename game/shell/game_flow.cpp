@@ -9,8 +9,8 @@
 #include "game/shell/menu_commands.h"
 #include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
-#include "game/shell/speed_dialog.h"
 #include "game/shell/saved_game.h"
+#include "game/shell/speed_dialog.h"
 #include "game/sim/demo_file.h"
 
 namespace zx {
@@ -230,8 +230,8 @@ bool GameShell::choosePlayback(std::string& levelPath, std::string& levelFileNam
     const std::filesystem::path demo(state_.DemoFilePath);
     const std::string sameName = demo.stem().string() + ".zxl";
     levelPath.clear();
-    for (const std::filesystem::path& candidate : {demo.parent_path() / sameName,
-                                                   std::filesystem::path(inProgramDirectory(sameName))}) {
+    for (const std::filesystem::path& candidate :
+         {demo.parent_path() / sameName, std::filesystem::path(inProgramDirectory(sameName))}) {
         if (fileSize(candidate.string())) {
             levelPath = candidate.string();
             break;
@@ -358,8 +358,7 @@ bool GameShell::loadLevel(bool reportOpenFailure, bool recordFirst)
 {
     killAttractTimer();
     LevelNames& names = state_.names;
-    const GameLevelRead read =
-        readLevelForGame(names.LevelPath, reportOpenFailure, mainMessages_, play_.game.level);
+    const GameLevelRead read = readLevelForGame(names.LevelPath, reportOpenFailure, mainMessages_, play_.game.level);
     state_.levelLoadResult = read.result;
     if (read.result != LevelLoadResult::Loaded) return false;
     play_.game.levelKind = static_cast<std::int32_t>(read.kind);
@@ -428,8 +427,7 @@ void GameShell::setGameRunning(bool running)
     if (running)
         ports_.view.showGame(
             {play_.game, settings_, play_.clock, play_.random, state_.DemoMode, settings_.PerfDisplay});
-    else
-        ports_.view.showStartScreen();
+    else ports_.view.showStartScreen();
 }
 
 void GameShell::handleTickEnd(TickEnd end)

@@ -34,10 +34,10 @@ struct WindowRect {
 
 // The main window as it is created.
 struct MainWindowPlacement {
-    WindowRect frame;            // outer rectangle on the screen
+    WindowRect frame; // outer rectangle on the screen
     std::int32_t clientWidth = 0;
     std::int32_t clientHeight = 0;
-    bool maximizeBox = true;     // wide screens get none: the window cannot grow past its limits
+    bool maximizeBox = true; // wide screens get none: the window cannot grow past its limits
 };
 
 inline constexpr FileDialogRequest StartAtLevelFileDialog{.title = "Start At Level",

@@ -50,8 +50,8 @@ constexpr const char* SixteenColourText =
 GameShell::GameShell(ShellPorts ports, ShellConfig config)
     : ports_(ports), config_(std::move(config)), demo_(std::make_unique<DemoInput>()), sounds_(ports.waveOut),
       music_(ports.musicDevice), mainMessages_(ports.host, MessageOwner::MainWindow),
-      plainMessages_(ports.host, MessageOwner::None), tickOutput_(std::make_unique<TickOutput>(*this)),
-      clockPorts_{ports.timer, ports.joystick, mainMessages_, *this}
+      plainMessages_(ports.host, MessageOwner::None),
+      tickOutput_(std::make_unique<TickOutput>(*this)), clockPorts_{ports.timer, ports.joystick, mainMessages_, *this}
 {
     // The title screen has no game: nothing of one counts until a game starts.
     play_.game = GameState{};
@@ -340,10 +340,8 @@ void GameShell::runQueuedStarts()
     const std::vector<CommandLineStart> starts = std::move(queuedStarts_);
     queuedStarts_.clear();
     for (const CommandLineStart& start : starts) {
-        if (start.demoPath)
-            playDemonstration(*start.demoPath, start.levelPath);
-        else
-            startAtLevel(start.levelPath);
+        if (start.demoPath) playDemonstration(*start.demoPath, start.levelPath);
+        else startAtLevel(start.levelPath);
     }
 }
 

@@ -31,10 +31,10 @@
 namespace zx {
 
 struct ShellConfig {
-    std::string programDirectory; // the current directory when the window is created
-    std::string windowsDirectory; // where the default tune "Media/Canyon.mid" is looked for
+    std::string programDirectory;          // the current directory when the window is created
+    std::string windowsDirectory;          // where the default tune "Media/Canyon.mid" is looked for
     std::optional<SettingsPlace> settings; // none: defaults, and nothing is written
-    std::uint32_t calendarTime = 0; // seconds; seeds the generator
+    std::uint32_t calendarTime = 0;        // seconds; seeds the generator
 };
 
 struct ShellPorts {
@@ -223,8 +223,8 @@ private:
     GraphicsFile graphics_;
     Palette palette_{};
 
-    HostMessages mainMessages_;   // owned by the main window
-    HostMessages plainMessages_;  // without an owner
+    HostMessages mainMessages_;  // owned by the main window
+    HostMessages plainMessages_; // without an owner
     std::unique_ptr<TickOutput> tickOutput_;
     ClockPorts clockPorts_;
 };

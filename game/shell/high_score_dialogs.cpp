@@ -28,7 +28,8 @@ HighScoreEntryDialog::HighScoreEntryDialog(std::int32_t place)
     add(NoId, ControlKind::Frame).place(7, 7, 134, 56);
     add(PlaceText, ControlKind::Static, "You have made it onto place %ld in the high scores.", TextAlign::Centre)
         .place(11, 11, 126, 16);
-    add(NoId, ControlKind::Static, "Enter your name, if you want to sign up in the high score table:", TextAlign::Centre)
+    add(NoId, ControlKind::Static,
+        "Enter your name, if you want to sign up in the high score table:", TextAlign::Centre)
         .place(11, 29, 126, 16);
     add(Name, ControlKind::Edit, "", TextAlign::Centre).place(11, 47, 126, 12).limitBytes(HighScoreNameLength);
     add(IdOk, ControlKind::DefaultButton, "&Yes").place(20, 67, 50, 14);
@@ -59,17 +60,23 @@ HighScoreTableDialog::HighScoreTableDialog(HighScoreTable& table, GameHost& host
     // Columns: place, name, date, level, score; a line under the headers and one between columns.
     add(NoId, ControlKind::Frame).place(7, 7, 246, 130);
     add(NoId, ControlKind::Frame).style(FrameStyle::HLine).place(7, 21, 246, 1);
-    for (const std::int32_t x : TableColumnLines) add(NoId, ControlKind::Frame).style(FrameStyle::VLine).place(x, 7, 1, 130);
+    for (const std::int32_t x : TableColumnLines)
+        add(NoId, ControlKind::Frame).style(FrameStyle::VLine).place(x, 7, 1, 130);
     const char* headers[] = {"Name", "Date", "Level", "Score"};
     for (std::size_t i = 0; i < 4; ++i)
-        add(NoId, ControlKind::Static, headers[i], TextAlign::Centre).place(TableColumnLines[i] + 2, 11, columnWidth(i + 1) - 3, 8);
+        add(NoId, ControlKind::Static, headers[i], TextAlign::Centre)
+            .place(TableColumnLines[i] + 2, 11, columnWidth(i + 1) - 3, 8);
     for (std::int32_t p = 1; p <= HighScorePlaces; ++p) {
         const std::int32_t y = 25 + 11 * (p - 1);
         add(NoId, ControlKind::Static, std::to_string(p) + ".", TextAlign::Right).place(9, y, columnWidth(0) - 5, 8);
-        add(nameId(p), ControlKind::Static, "", TextAlign::Centre).place(TableColumnLines[0] + 2, y, columnWidth(1) - 3, 8);
-        add(dateId(p), ControlKind::Static, "", TextAlign::Centre).place(TableColumnLines[1] + 2, y, columnWidth(2) - 3, 8);
-        add(levelId(p), ControlKind::Static, "", TextAlign::Centre).place(TableColumnLines[2] + 2, y, columnWidth(3) - 3, 8);
-        add(scoreId(p), ControlKind::Static, "", TextAlign::Right).place(TableColumnLines[3] + 2, y, columnWidth(4) - 5, 8);
+        add(nameId(p), ControlKind::Static, "", TextAlign::Centre)
+            .place(TableColumnLines[0] + 2, y, columnWidth(1) - 3, 8);
+        add(dateId(p), ControlKind::Static, "", TextAlign::Centre)
+            .place(TableColumnLines[1] + 2, y, columnWidth(2) - 3, 8);
+        add(levelId(p), ControlKind::Static, "", TextAlign::Centre)
+            .place(TableColumnLines[2] + 2, y, columnWidth(3) - 3, 8);
+        add(scoreId(p), ControlKind::Static, "", TextAlign::Right)
+            .place(TableColumnLines[3] + 2, y, columnWidth(4) - 5, 8);
     }
     add(IdOk, ControlKind::DefaultButton, "&OK").place(76, 143, 50, 14);
     add(Erase, ControlKind::Button, "&Erase").place(134, 143, 50, 14);
@@ -91,9 +98,9 @@ void HighScoreTableDialog::fill()
 void HighScoreTableDialog::onCommand(std::int32_t id)
 {
     if (id == Erase) {
-        const MessageAnswer answer = host_.messageBox("Do you really want to erase the high score table?", "Zarnix",
-                                                      MessageIcon::Question, MessageButtons::YesNo,
-                                                      MessageOwner::Dialog);
+        const MessageAnswer answer =
+            host_.messageBox("Do you really want to erase the high score table?", "Zarnix", MessageIcon::Question,
+                             MessageButtons::YesNo, MessageOwner::Dialog);
         if (answer == MessageAnswer::Yes) {
             eraseHighScores(table_);
             fill();

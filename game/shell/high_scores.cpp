@@ -13,10 +13,7 @@ std::string cut(const std::string& text, std::size_t length) { return std::strin
 
 } // namespace
 
-HighScoreEntry defaultHighScore(std::int32_t place)
-{
-    return {"---", "---", (11 - place) * 1000, "---"};
-}
+HighScoreEntry defaultHighScore(std::int32_t place) { return {"---", "---", (11 - place) * 1000, "---"}; }
 
 void eraseHighScores(HighScoreTable& table)
 {
@@ -32,8 +29,8 @@ std::int32_t highScorePlace(const HighScoreTable& table, std::int32_t score)
     return place;
 }
 
-void insertHighScore(HighScoreTable& table, std::int32_t place, const std::string& name,
-                     const std::string& date, std::int32_t score, const std::string& levelText)
+void insertHighScore(HighScoreTable& table, std::int32_t place, const std::string& name, const std::string& date,
+                     std::int32_t score, const std::string& levelText)
 {
     if (place < 1 || place > HighScorePlaces) return;
     const auto at = static_cast<std::size_t>(place - 1);
@@ -57,7 +54,8 @@ void readHighScores(const ProfileFile& profile, HighScoreTable& table)
         e.Name = profile.getString(SettingsSection, highScoreKey(p, "Name"), d.Name, HighScoreNameLength + 1);
         e.Date = profile.getString(SettingsSection, highScoreKey(p, "Date"), d.Date, HighScoreDateLength + 1);
         e.Score = profile.getInt(SettingsSection, highScoreKey(p, "Score"), d.Score);
-        e.LevelText = profile.getString(SettingsSection, highScoreKey(p, "Level"), d.LevelText, HighScoreLevelLength + 1);
+        e.LevelText =
+            profile.getString(SettingsSection, highScoreKey(p, "Level"), d.LevelText, HighScoreLevelLength + 1);
     }
 }
 

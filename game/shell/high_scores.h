@@ -10,8 +10,8 @@
 namespace zx {
 
 struct HighScoreEntry {
-    std::string Name;      // at most 49 bytes of UTF-8, never a character cut in two
-    std::string Date;      // at most 19 bytes
+    std::string Name; // at most 49 bytes of UTF-8, never a character cut in two
+    std::string Date; // at most 19 bytes
     std::int32_t Score = 0;
     std::string LevelText; // at most 49 bytes
 
@@ -32,8 +32,8 @@ void eraseHighScores(HighScoreTable& table);
 std::int32_t highScorePlace(const HighScoreTable& table, std::int32_t score);
 
 // Moves the entries from `place` down one and fills the place; texts are cut to their lengths.
-void insertHighScore(HighScoreTable& table, std::int32_t place, const std::string& name,
-                     const std::string& date, std::int32_t score, const std::string& levelText);
+void insertHighScore(HighScoreTable& table, std::int32_t place, const std::string& name, const std::string& date,
+                     std::int32_t score, const std::string& levelText);
 
 // Key names "HS%02ldName" and so on, for place 1..10.
 std::string highScoreKey(std::int32_t place, const char* field);

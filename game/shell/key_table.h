@@ -17,13 +17,24 @@ struct KeyBinding {
 };
 
 inline constexpr std::array<KeyBinding, 18> KeyTable{{
-    {'P', KeyAction::Pause},     {VkF3, KeyAction::Pause},
-    {VkUp, KeyAction::Up},       {VkNumpad8, KeyAction::Up},       {'D', KeyAction::Up},
-    {VkDown, KeyAction::Down},   {VkNumpad2, KeyAction::Down},     {'C', KeyAction::Down},
+    {'P', KeyAction::Pause},
+    {VkF3, KeyAction::Pause},
+    {VkUp, KeyAction::Up},
+    {VkNumpad8, KeyAction::Up},
+    {'D', KeyAction::Up},
+    {VkDown, KeyAction::Down},
+    {VkNumpad2, KeyAction::Down},
+    {'C', KeyAction::Down},
     {'X', KeyAction::Down},
-    {VkLeft, KeyAction::Left},   {VkNumpad4, KeyAction::Left},     {'S', KeyAction::Left},
-    {VkRight, KeyAction::Right}, {VkNumpad6, KeyAction::Right},    {'F', KeyAction::Right},
-    {VkSpace, KeyAction::Space}, {VkShift, KeyAction::Shift},      {VkEscape, KeyAction::Escape},
+    {VkLeft, KeyAction::Left},
+    {VkNumpad4, KeyAction::Left},
+    {'S', KeyAction::Left},
+    {VkRight, KeyAction::Right},
+    {VkNumpad6, KeyAction::Right},
+    {'F', KeyAction::Right},
+    {VkSpace, KeyAction::Space},
+    {VkShift, KeyAction::Shift},
+    {VkEscape, KeyAction::Escape},
 }};
 
 // A game pad's Start is the pause key and its Back is Escape.

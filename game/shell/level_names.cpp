@@ -73,8 +73,9 @@ void SetLevelText(LevelNames& names, bool finished)
         const std::string first = parts.prefix + " " + std::to_string(names.FirstLevelNumber);
         const bool same = names.FirstLevelNumber == names.CurrentLevelNumber;
         if (finished) names.LevelCaption = first + (same ? " finished" : "-Exit");
-        else names.LevelCaption = same ? parts.prefix + " " + std::to_string(names.CurrentLevelNumber)
-                                       : first + "-" + std::to_string(names.CurrentLevelNumber);
+        else
+            names.LevelCaption = same ? parts.prefix + " " + std::to_string(names.CurrentLevelNumber)
+                                      : first + "-" + std::to_string(names.CurrentLevelNumber);
     } else {
         names.LevelCaption = finished ? parts.stem + " finished" : parts.stem;
     }

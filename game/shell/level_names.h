@@ -35,8 +35,8 @@ bool NextLevelNames(LevelNames& names);
 void SetLevelText(LevelNames& names, bool finished);
 
 // The window titles.
-std::string levelTitle(const LevelNames& names);     // "Zarnix - %s"
-std::string demoTitle(const LevelNames& names);      // "Zarnix - %s (Demo Mode)"
+std::string levelTitle(const LevelNames& names); // "Zarnix - %s"
+std::string demoTitle(const LevelNames& names);  // "Zarnix - %s (Demo Mode)"
 inline constexpr const char* TitleScreenTitle = "Zarnix";
 
 } // namespace zx

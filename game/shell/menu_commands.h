@@ -18,7 +18,7 @@ enum MenuCommand : std::int32_t {
     CmdExit = 120,
     CmdDemoLevel1 = 181,
     CmdDemoLevel2 = 182,
-    CmdRecordDemo = 183,    // our own, beside the demonstrations the game ships with
+    CmdRecordDemo = 183, // our own, beside the demonstrations the game ships with
     CmdPlayDemo = 184,
     CmdStopRecording = 185,
     CmdCancelDemo = 191,

@@ -13,9 +13,20 @@ namespace zx {
 class MusicDialog final : public DialogModel {
 public:
     enum : std::int32_t {
-        NoMusic = 101, MidiMusic = 102, CdMusic = 103, MidiGroup = 111, NameLabel = 112, MidiName = 113, Search = 114,
-        CdGroup = 121, StartLabel = 122, StartTrackEdit = 123, StartSpin = 124, EndLabel = 125,
-        EndTrackEdit = 126, EndSpin = 127,
+        NoMusic = 101,
+        MidiMusic = 102,
+        CdMusic = 103,
+        MidiGroup = 111,
+        NameLabel = 112,
+        MidiName = 113,
+        Search = 114,
+        CdGroup = 121,
+        StartLabel = 122,
+        StartTrackEdit = 123,
+        StartSpin = 124,
+        EndLabel = 125,
+        EndTrackEdit = 126,
+        EndSpin = 127,
     };
     // `cdTrack` is the music's current CD track, which OK sets to the start track.
     MusicDialog(Settings& settings, std::int32_t& cdTrack, GameHost& host);

@@ -31,12 +31,8 @@ void MissionsDialog::init()
 void MissionsDialog::onCommand(std::int32_t id)
 {
     switch (id) {
-    case Missions:
-        toggle(Missions, s_.MissionenEinAus);
-        break;
-    case TimeLimit:
-        toggle(TimeLimit, s_.ZeitlimitEinAus);
-        break;
+    case Missions: toggle(Missions, s_.MissionenEinAus); break;
+    case TimeLimit: toggle(TimeLimit, s_.ZeitlimitEinAus); break;
     case IdOk: end(1); break;
     case IdCancel:
         s_.MissionenEinAus = kept_.MissionenEinAus;
@@ -54,11 +50,13 @@ WindowWarningDialog::WindowWarningDialog(Settings& settings)
     : DisplayOptionsDialog("WINSIZED", "WARNING", 268, 176, settings)
 {
     add(NoId, ControlKind::Frame).style(FrameStyle::Plain).place(7, 7, 254, 60);
-    add(NoId, ControlKind::Static, "Increasing the size of the program window can slow down the game. If Pelko moves slower "
-                 "now, you should reduce the size of the window again or have only every second or third "
-                 "frame of the graphics displayed. The percentage of the frames which can actually be "
-                 "displayed will be shown in the upper left corner of the playing field when you turn on "
-                 "the 'Display Performance Info' option.", TextAlign::Centre)
+    add(NoId, ControlKind::Static,
+        "Increasing the size of the program window can slow down the game. If Pelko moves slower "
+        "now, you should reduce the size of the window again or have only every second or third "
+        "frame of the graphics displayed. The percentage of the frames which can actually be "
+        "displayed will be shown in the upper left corner of the playing field when you turn on "
+        "the 'Display Performance Info' option.",
+        TextAlign::Centre)
         .place(13, 12, 242, 52);
     add(NoId, ControlKind::Frame).style(FrameStyle::Plain).place(7, 71, 254, 57);
     add(PerfInfo, ControlKind::CheckBox, "&Display Performance Info").place(13, 76, 242, 10);
@@ -106,10 +104,13 @@ void WindowWarningDialog::onCommand(std::int32_t id)
 ColourHintDialog::ColourHintDialog(Settings& settings) : DialogModel("COLORS", "Hint", 188, 88), s_(settings)
 {
     add(NoId, ControlKind::Frame).style(FrameStyle::Plain).place(7, 7, 174, 56);
-    add(NoId, ControlKind::Static, "For best performance of this game a video mode with 256 colors is recommended.", TextAlign::Centre)
+    add(NoId, ControlKind::Static, "For best performance of this game a video mode with 256 colors is recommended.",
+        TextAlign::Centre)
         .place(13, 11, 162, 16);
-    add(NoId, ControlKind::Static, "To change your video mode to 256 colors go to the Control Panel, select 'Display' and "
-                 "choose '256 Colors' from the 'Settings' tab before running this game.", TextAlign::Centre)
+    add(NoId, ControlKind::Static,
+        "To change your video mode to 256 colors go to the Control Panel, select 'Display' and "
+        "choose '256 Colors' from the 'Settings' tab before running this game.",
+        TextAlign::Centre)
         .place(13, 29, 162, 32);
     add(IdOk, ControlKind::DefaultButton, "&OK").place(131, 67, 50, 14);
     add(ShowAgain, ControlKind::CheckBox, "Display this &message on startup").place(7, 69, 120, 10);
@@ -132,20 +133,24 @@ QuickHelpDialog::QuickHelpDialog(Settings& settings, GameHost& host)
     : DialogModel("KURZANLEITUNG", "Quick Help", 236, 164), s_(settings), host_(host)
 {
     add(NoId, ControlKind::Frame).place(7, 7, 222, 121);
-    add(NoId, ControlKind::Static, "Lead Pelko to the exit of the level (green rotating arrows). In some levels you will have "
-                 "to fulfill a mission before you can leave the level or you must not exceed a certain time "
-                 "limit.")
+    add(NoId, ControlKind::Static,
+        "Lead Pelko to the exit of the level (green rotating arrows). In some levels you will have "
+        "to fulfill a mission before you can leave the level or you must not exceed a certain time "
+        "limit.")
         .place(13, 12, 210, 24);
-    add(NoId, ControlKind::Static, "You can control Pelko with the arrow keys or a joystick (select 'Input Device|Joystick' or "
-                 "'Input Device|Keyboard' from the Options Menu to choose between keyboard and joystick).")
+    add(NoId, ControlKind::Static,
+        "You can control Pelko with the arrow keys or a joystick (select 'Input Device|Joystick' or "
+        "'Input Device|Keyboard' from the Options Menu to choose between keyboard and joystick).")
         .place(13, 38, 210, 24);
     add(NoId, ControlKind::Static, "Spacebar or first joystick button: Drop a bomb on the field in front of Pelko.")
         .place(13, 64, 210, 16);
-    add(NoId, ControlKind::Static, "When you keep the Shift key or the second joystick button pressed, Pelko can pick up items "
-                 "or open padlocks, without walking onto the next field.")
+    add(NoId, ControlKind::Static,
+        "When you keep the Shift key or the second joystick button pressed, Pelko can pick up items "
+        "or open padlocks, without walking onto the next field.")
         .place(13, 82, 210, 24);
-    add(NoId, ControlKind::Static, "Esc key: Pelko loses a life, but can continue from the starting point again (useful in "
-                 "hopeless situations).")
+    add(NoId, ControlKind::Static,
+        "Esc key: Pelko loses a life, but can continue from the starting point again (useful in "
+        "hopeless situations).")
         .place(13, 108, 210, 16);
     add(DoNotShow, ControlKind::CheckBox, "&Do not display the quick help window on startup").place(7, 131, 222, 10);
     add(IdOk, ControlKind::DefaultButton, "OK").place(111, 143, 50, 14);

@@ -33,9 +33,9 @@ void putName(Bytes& out, const std::string& name, std::size_t field)
 // Pointers to the player block's fields, in file order.
 std::array<std::int32_t*, 15> playerBlock(GameState& g)
 {
-    return {&g.playerX, &g.playerY, &g.playerStep, &g.playerHeading, &g.playerTargetHeading,
-            &g.playerStepDelta, &g.playerTurnDelta, &g.playerSequence, &g.playerPixelX,
-            &g.playerPixelY, &g.targetX, &g.targetY, &g.teleportArmed, &g.tickCount, &g.elapsedMs};
+    return {&g.playerX,         &g.playerY,         &g.playerStep,     &g.playerHeading, &g.playerTargetHeading,
+            &g.playerStepDelta, &g.playerTurnDelta, &g.playerSequence, &g.playerPixelX,  &g.playerPixelY,
+            &g.targetX,         &g.targetY,         &g.teleportArmed,  &g.tickCount,     &g.elapsedMs};
 }
 std::array<std::int32_t*, 8> tailBlock(GameState& g)
 {
@@ -43,8 +43,8 @@ std::array<std::int32_t*, 8> tailBlock(GameState& g)
 }
 std::array<std::int32_t*, 12> robotFields(Robot& r)
 {
-    return {&r.kind, &r.x, &r.y, &r.targetX, &r.targetY, &r.step, &r.heading, &r.targetHeading,
-            &r.stepDelta, &r.turnDelta, &r.wait, &r.detour};
+    return {&r.kind,          &r.x,         &r.y,         &r.targetX, &r.targetY, &r.step, &r.heading,
+            &r.targetHeading, &r.stepDelta, &r.turnDelta, &r.wait,    &r.detour};
 }
 
 bool readName(ByteReader& in, std::size_t field, std::string& out)
@@ -90,11 +90,11 @@ bool countersAreSane(const GameState& g)
     const auto allPerField = [&](const auto& counts) { return std::all_of(counts.begin(), counts.end(), perField); };
     const auto perRobot = [&](std::int32_t v) { return inRange(v, 0, g.robotCount); };
     return g.score >= 0 && inRange(g.lives, 1, StartLives + g.score / ExtraLifePoints) &&
-           inRange(g.energy, 0, FullEnergy) && perField(g.bombs) && perField(g.repairSets) &&
-           allPerField(g.keys) && allPerField(g.padlocksOpened) && allPerField(g.diamondsCollected) &&
+           inRange(g.energy, 0, FullEnergy) && perField(g.bombs) && perField(g.repairSets) && allPerField(g.keys) &&
+           allPerField(g.padlocksOpened) && allPerField(g.diamondsCollected) &&
            std::all_of(g.robotsDestroyed.begin(), g.robotsDestroyed.end(), perRobot) &&
-           (g.level.timeLimitMs >= 0 || g.level.timeLimitMs == NoTimeLimit) && g.tickCount >= 0 &&
-           g.elapsedMs >= 0 && inRange(g.exitCounter, 0, ExitReports);
+           (g.level.timeLimitMs >= 0 || g.level.timeLimitMs == NoTimeLimit) && g.tickCount >= 0 && g.elapsedMs >= 0 &&
+           inRange(g.exitCounter, 0, ExitReports);
 }
 
 bool stateIsSane(const GameState& g)
@@ -109,11 +109,11 @@ bool stateIsSane(const GameState& g)
 
     const std::int32_t sequenceKind = sequenceType(g.playerSequence);
     if (!inBounds(level, g.playerX, g.playerY) || !inBounds(level, g.targetX, g.targetY) ||
-        !inBounds(level, g.restartX, g.restartY) || !inRange(g.playerStep, 0, 8) ||
-        !inRange(g.playerHeading, 0, 15) || !inRange(g.playerTargetHeading, 0, 15) ||
-        !inRange(g.playerStepDelta, -1, 1) || !isTurnDelta(g.playerTurnDelta) ||
-        !(g.playerSequence == 0 || inRange(sequenceKind, SequenceTeleport, SequenceFall)) ||
-        g.playerSequence < 0 || !inRange(g.teleportArmed, 0, 1) || !inRange(g.missionDone, 0, 1) ||
+        !inBounds(level, g.restartX, g.restartY) || !inRange(g.playerStep, 0, 8) || !inRange(g.playerHeading, 0, 15) ||
+        !inRange(g.playerTargetHeading, 0, 15) || !inRange(g.playerStepDelta, -1, 1) ||
+        !isTurnDelta(g.playerTurnDelta) ||
+        !(g.playerSequence == 0 || inRange(sequenceKind, SequenceTeleport, SequenceFall)) || g.playerSequence < 0 ||
+        !inRange(g.teleportArmed, 0, 1) || !inRange(g.missionDone, 0, 1) ||
         !inRange(g.playerPixelX, 0, level.width * 32) || !inRange(g.playerPixelY, 0, level.height * 32))
         return false;
 
@@ -208,8 +208,7 @@ SavedGameRead parseSavedGame(std::span<const std::uint8_t> bytes)
     if (!in.i32(g.level.wallDesign) || !in.i32(g.level.floorDesign) || !in.i32(g.level.timeLimitMs) ||
         !in.u32(g.level.mission) || !marker() || !in.i32(g.robotCount))
         return result;
-    if (!inRange(g.robotCount, 0, MaxRobots) ||
-        in.remaining() < static_cast<std::uint64_t>(g.robotCount) * RobotBytes)
+    if (!inRange(g.robotCount, 0, MaxRobots) || in.remaining() < static_cast<std::uint64_t>(g.robotCount) * RobotBytes)
         return result;
     g.robots.assign(static_cast<std::size_t>(std::max(g.robotCount, 1)), Robot{});
     for (std::int32_t i = 0; i < g.robotCount; ++i)
@@ -260,9 +259,7 @@ bool ReadSavedGame(const std::filesystem::path& path, MessageBoxPort& messages, 
     }
     SavedGameRead read = parseSavedGame(*bytes);
     switch (read.status) {
-    case SavedGameStatus::Ok:
-        game = std::move(read.game);
-        return true;
+    case SavedGameStatus::Ok: game = std::move(read.game); return true;
     case SavedGameStatus::NotASavedGame:
         messages.notify("This is no saved game for Zarnix!", GameCaption, MessageIcon::Warning);
         return false;

@@ -11,20 +11,20 @@
 namespace zx {
 
 struct ShellState {
-    bool GameRunning = false;        // false: the title screen is shown
-    bool DemoMode = false;           // the game in progress is a demonstration
-    bool WindowReady = false;        // start-up has finished
-    std::string ProgramDirectory;    // where "Level01.zxl" and "Level02.zxl" are looked up
-    bool AttractTimerSet = false;    // timer 10999
-    bool DemoLimitTimerSet = false;  // timer 10998
-    std::int32_t NextDemoIndex = 0;  // 0: the attract mode shows level 1 next, 1: level 2
-    bool FullScreen = false;         // the window shows the game over the whole screen
-    bool StartTimerSet = false;      // timer 10997: a start named on the command line waits
+    bool GameRunning = false;       // false: the title screen is shown
+    bool DemoMode = false;          // the game in progress is a demonstration
+    bool WindowReady = false;       // start-up has finished
+    std::string ProgramDirectory;   // where "Level01.zxl" and "Level02.zxl" are looked up
+    bool AttractTimerSet = false;   // timer 10999
+    bool DemoLimitTimerSet = false; // timer 10998
+    std::int32_t NextDemoIndex = 0; // 0: the attract mode shows level 1 next, 1: level 2
+    bool FullScreen = false;        // the window shows the game over the whole screen
+    bool StartTimerSet = false;     // timer 10997: a start named on the command line waits
 
-    LevelNames names;                // LevelPath, LevelFileName, LevelCaption, level numbers
+    LevelNames names; // LevelPath, LevelFileName, LevelCaption, level numbers
     std::string SavedGamePath;
     std::string SavedGameFileName;
-    std::string DemoFilePath;        // the demonstration file last recorded or played
+    std::string DemoFilePath; // the demonstration file last recorded or played
     LevelLoadResult levelLoadResult = LevelLoadResult::Loaded;
 };
 

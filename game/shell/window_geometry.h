@@ -9,12 +9,12 @@
 namespace zx {
 
 inline constexpr std::int32_t InitialClientWidth = 576;
-inline constexpr std::int32_t TallPlayAreaHeight = 352;  // screens more than 480 pixels high
+inline constexpr std::int32_t TallPlayAreaHeight = 352; // screens more than 480 pixels high
 inline constexpr std::int32_t ShortPlayAreaHeight = 320;
 inline constexpr std::int32_t ExtraClientHeight = 80;
 inline constexpr std::int32_t TrackMinClientWidth = 442;
 inline constexpr std::int32_t TrackMinClientHeight = 332;
-inline constexpr std::int32_t TrackMaxClientWidth = 774;   // only on screens more than 800 pixels wide
+inline constexpr std::int32_t TrackMaxClientWidth = 774; // only on screens more than 800 pixels wide
 inline constexpr std::int32_t TrackMaxClientHeight = 568;
 inline constexpr std::int32_t CentreUpwardOffset = 10;
 

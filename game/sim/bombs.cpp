@@ -64,15 +64,23 @@ Pixel walkerPixel(std::int32_t x, std::int32_t y, std::int32_t heading, std::int
             std::int64_t{y} * 32 + (heading == HeadingDown ? walked : 0) - (heading == HeadingUp ? walked : 0)};
 }
 
-std::int64_t distanceSquared(Pixel a, Pixel b)
-{
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-}
+std::int64_t distanceSquared(Pixel a, Pixel b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
 // All fields within two steps of the player, in the order they are tested.
 inline constexpr std::array<Step, 13> ContactOffsets{{
-    {-2, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -2}, {0, -1}, {0, 0},
-    {0, 1}, {0, 2}, {1, -1}, {1, 0}, {1, 1}, {2, 0},
+    {-2, 0},
+    {-1, -1},
+    {-1, 0},
+    {-1, 1},
+    {0, -2},
+    {0, -1},
+    {0, 0},
+    {0, 1},
+    {0, 2},
+    {1, -1},
+    {1, 0},
+    {1, 1},
+    {2, 0},
 }};
 
 } // namespace
@@ -121,8 +129,8 @@ void testContact(TickContext& t)
 
         // Whoever is not moving away from the other is pushed back.
         if (g.playerStepDelta != 0) {
-            const Pixel next = walkerPixel(g.playerX, g.playerY, g.playerHeading,
-                                           std::int64_t{g.playerStep} + g.playerStepDelta);
+            const Pixel next =
+                walkerPixel(g.playerX, g.playerY, g.playerHeading, std::int64_t{g.playerStep} + g.playerStepDelta);
             if (distanceSquared(next, robot) <= d) reverse = true;
         }
         if (r->stepDelta != 0) {

@@ -52,8 +52,7 @@ void clearInputFlags(InputState& input)
 
 } // namespace
 
-bool startClock(GameClock& clock, bool gameRunning, SimSettings& settings, InputState& input,
-                ClockPorts& ports)
+bool startClock(GameClock& clock, bool gameRunning, SimSettings& settings, InputState& input, ClockPorts& ports)
 {
     if (!gameRunning || clock.clockStopped == 0) return false;
 

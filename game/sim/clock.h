@@ -165,8 +165,7 @@ private:
 
 // Both return whether the clock changed state; with no game running they do nothing.
 // startClock may set settings.Joystick to 0 when no joystick answers.
-bool startClock(GameClock& clock, bool gameRunning, SimSettings& settings, InputState& input,
-                ClockPorts& ports);
+bool startClock(GameClock& clock, bool gameRunning, SimSettings& settings, InputState& input, ClockPorts& ports);
 bool stopClock(GameClock& clock, bool gameRunning, bool pauseNotice, ClockPorts& ports);
 
 // The timer callback (timer thread).

@@ -41,8 +41,8 @@ DemoParse parseDemonstration(std::span<const std::uint8_t> bytes, DemoInput& inp
     out.seed = seed;
 
     // A file may claim more than it holds or than the buffer takes; play what is really there.
-    const std::size_t wanted = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max(out.recorded, 0)), static_cast<std::size_t>(DemoInputSize));
+    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(out.recorded, 0)),
+                                                     static_cast<std::size_t>(DemoInputSize));
     const std::size_t present = std::min(wanted, in.remaining());
     std::span<const std::uint8_t> recorded;
     in.take(present, recorded);
@@ -83,8 +83,7 @@ Bytes encodeDemonstration(std::uint32_t seed, std::span<const std::uint8_t> inpu
     return out;
 }
 
-bool writeDemonstration(const std::filesystem::path& path, std::uint32_t seed,
-                        std::span<const std::uint8_t> input)
+bool writeDemonstration(const std::filesystem::path& path, std::uint32_t seed, std::span<const std::uint8_t> input)
 {
     return writeFileReplacing(path, encodeDemonstration(seed, input));
 }

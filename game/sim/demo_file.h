@@ -21,8 +21,8 @@ inline constexpr std::size_t DemoHeaderLength = 6 + 4 + 4; // magic, L, seed
 std::optional<std::filesystem::path> demonstrationPathFor(const std::filesystem::path& levelPath);
 
 struct DemoParse {
-    bool ok = false;             // false: wrong magic or no room for L and the seed
-    std::int32_t recorded = 0;   // L as the file states it
+    bool ok = false;           // false: wrong magic or no room for L and the seed
+    std::int32_t recorded = 0; // L as the file states it
     std::uint32_t seed = 0;
 };
 
@@ -46,7 +46,6 @@ LevelLoadResult loadDemonstrationFile(const std::filesystem::path& demoPath, boo
 Bytes encodeDemonstration(std::uint32_t seed, std::span<const std::uint8_t> input);
 
 // Writes a demonstration file through a temporary file; false when it cannot be written.
-bool writeDemonstration(const std::filesystem::path& path, std::uint32_t seed,
-                        std::span<const std::uint8_t> input);
+bool writeDemonstration(const std::filesystem::path& path, std::uint32_t seed, std::span<const std::uint8_t> input);
 
 } // namespace zx

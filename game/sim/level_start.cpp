@@ -7,10 +7,10 @@ namespace zx {
 void updatePlayerPixels(GameState& g)
 {
     const std::int32_t walked = 4 * g.playerStep;
-    g.playerPixelX = g.playerX * 32 + (g.playerHeading == HeadingRight ? walked : 0) -
-                     (g.playerHeading == HeadingLeft ? walked : 0);
-    g.playerPixelY = g.playerY * 32 + (g.playerHeading == HeadingDown ? walked : 0) -
-                     (g.playerHeading == HeadingUp ? walked : 0);
+    g.playerPixelX =
+        g.playerX * 32 + (g.playerHeading == HeadingRight ? walked : 0) - (g.playerHeading == HeadingLeft ? walked : 0);
+    g.playerPixelY =
+        g.playerY * 32 + (g.playerHeading == HeadingDown ? walked : 0) - (g.playerHeading == HeadingUp ? walked : 0);
 }
 
 void newGame(GameState& g)

@@ -30,8 +30,7 @@ void checkExtraLife(TickContext& t)
 TickEnd checkTickEnd(GameState& g, const SimSettings& settings)
 {
     if (g.lives == 0) return TickEnd::Lives;
-    if (settings.ZeitlimitEinAus != 0 && g.level.timeLimitMs != NoTimeLimit &&
-        g.elapsedMs >= g.level.timeLimitMs)
+    if (settings.ZeitlimitEinAus != 0 && g.level.timeLimitMs != NoTimeLimit && g.elapsedMs >= g.level.timeLimitMs)
         return TickEnd::TimeLimit;
     if (g.exitCounter != 0) {
         ++g.exitCounter;

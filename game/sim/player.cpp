@@ -109,8 +109,7 @@ void leaveField(GameState& g)
 
 bool playerIsStanding(const GameState& g)
 {
-    return g.playerStep == 0 && g.playerHeading == g.playerTargetHeading && g.playerSequence == 0 &&
-           g.exitCounter == 0;
+    return g.playerStep == 0 && g.playerHeading == g.playerTargetHeading && g.playerSequence == 0 && g.exitCounter == 0;
 }
 
 void runPlayer(TickContext& t)

@@ -253,15 +253,14 @@ void decide(TickContext& t, Robot& r)
 void move(GameState& g, Robot& r, std::int32_t index)
 {
     if (r.turnDelta != 0)
-        r.heading = static_cast<std::int32_t>((static_cast<std::uint32_t>(r.heading) +
-                                               static_cast<std::uint32_t>(r.turnDelta) + 32u) & 15u);
+        r.heading = static_cast<std::int32_t>(
+            (static_cast<std::uint32_t>(r.heading) + static_cast<std::uint32_t>(r.turnDelta) + 32u) & 15u);
     if (r.stepDelta == 0) return;
 
     Cell* target = actorCellIfHeld(g.level, r.targetX, r.targetY);
     // It backs off a field that is about to vanish or where the player fades (and off one
     // that a damaged record puts outside the level).
-    if (r.stepDelta > 0 && (target == nullptr || (*target & (VanishPending | PlayerFade)) != 0))
-        r.stepDelta = -1;
+    if (r.stepDelta > 0 && (target == nullptr || (*target & (VanishPending | PlayerFade)) != 0)) r.stepDelta = -1;
     r.step = wrappingAdd(r.step, r.stepDelta);
     if (r.step < 8) return;
 
@@ -319,8 +318,8 @@ void runRobots(TickContext& t)
 {
     GameState& g = t.g;
     // Only indexes that fit the actor layer's 12 bits can be registered.
-    const auto count = std::min({static_cast<std::size_t>(std::max(g.robotCount, 0)), g.robots.size(),
-                                 static_cast<std::size_t>(MaxRobots)});
+    const auto count = std::min(
+        {static_cast<std::size_t>(std::max(g.robotCount, 0)), g.robots.size(), static_cast<std::size_t>(MaxRobots)});
     for (std::size_t i = 0; i < count; ++i) {
         Robot& r = g.robots[i];
         if (r.kind == 0) continue;

@@ -24,8 +24,8 @@ public:
 
 struct TickDrivers {
     TickOutputPort& output;
-    JoystickInUse* joystick = nullptr; // used when the Joystick setting is 1
-    const DemoInput* demo = nullptr;   // set in demonstration mode
+    JoystickInUse* joystick = nullptr;  // used when the Joystick setting is 1
+    const DemoInput* demo = nullptr;    // set in demonstration mode
     DemoRecording* recording = nullptr; // set while the game is recorded
 };
 

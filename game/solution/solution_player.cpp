@@ -22,8 +22,7 @@ inline constexpr std::int32_t LeavingLimit = ExitReports + 5;
 
 bool standing(const GameState& g)
 {
-    return g.playerStep == 0 && g.playerHeading == g.playerTargetHeading && g.playerSequence == 0 &&
-           g.exitCounter == 0;
+    return g.playerStep == 0 && g.playerHeading == g.playerTargetHeading && g.playerSequence == 0 && g.exitCounter == 0;
 }
 
 const char* directionWord(std::int32_t dir)
@@ -256,7 +255,8 @@ std::uint8_t KeyboardPlayer::inputByte() const
 
 KeyboardPlayer::PlayerBefore KeyboardPlayer::snapshot() const
 {
-    return {play_.game.playerX, play_.game.playerY, play_.game.playerStep, play_.game.playerHeading, standing(play_.game)};
+    return {play_.game.playerX, play_.game.playerY, play_.game.playerStep, play_.game.playerHeading,
+            standing(play_.game)};
 }
 
 bool KeyboardPlayer::moved(const PlayerBefore& before) const

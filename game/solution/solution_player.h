@@ -104,7 +104,7 @@ using StepObserver = std::function<void(const SolutionStep&, const GameState&)>;
 // Starts a new game on the level (already read and checked as the game does), seeds the
 // generator with the solution's seed, starts the level and the clock, then plays the steps. After
 // the last step it lets the ticks run until the level ends, which must be by the exit.
-SolutionRecording recordSolution(const Level& level, const Solution& solution,
-                                 const SimSettings& settings = {}, const StepObserver& observer = {});
+SolutionRecording recordSolution(const Level& level, const Solution& solution, const SimSettings& settings = {},
+                                 const StepObserver& observer = {});
 
 } // namespace zx

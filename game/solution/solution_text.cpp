@@ -35,8 +35,8 @@ std::vector<Word> splitWords(std::string_view text)
             ++i;
         } else {
             const std::size_t start = i;
-            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' &&
-                   text[i] != '\n' && text[i] != ';')
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' && text[i] != '\n' &&
+                   text[i] != ';')
                 ++i;
             words.push_back({text.substr(start, i - start), {line, static_cast<int>(start - lineStart) + 1}});
         }
@@ -95,8 +95,7 @@ SolutionParse parseSolution(std::string_view text)
         }
         if (w.text == "face" || w.text == "grab") {
             const Word* value = argument(i);
-            const auto direction =
-                value && value->text.size() == 1 ? directionLetter(value->text[0]) : std::nullopt;
+            const auto direction = value && value->text.size() == 1 ? directionLetter(value->text[0]) : std::nullopt;
             if (!direction) {
                 fail(value ? value->at : w.at, std::string(w.text) + " needs a direction: R, L, U or D");
                 continue;
@@ -145,8 +144,8 @@ SolutionParse parseSolution(std::string_view text)
 std::string formatSolutionError(std::string_view file, const SolutionError& error)
 {
     if (error.at.line == 0) return std::string(file) + ": " + error.message;
-    return std::string(file) + ":" + std::to_string(error.at.line) + ":" + std::to_string(error.at.column) +
-           ": " + error.message;
+    return std::string(file) + ":" + std::to_string(error.at.line) + ":" + std::to_string(error.at.column) + ": " +
+           error.message;
 }
 
 } // namespace zx

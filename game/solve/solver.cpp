@@ -195,7 +195,10 @@ public:
             bool target = false;
             switch (kind) {
             case ItemKey:
-            case ItemRepairSet: ++items; target = true; break;
+            case ItemRepairSet:
+                ++items;
+                target = true;
+                break;
             case ItemPadlock:
                 ++items;
                 target = itemAttr(f) < 6 && g.keys[itemAttr(f)] > 0;
@@ -260,7 +263,8 @@ private:
             };
             if (isStartTeleport(f)) {
                 const Cell actor = level.actors[i];
-                visit(static_cast<std::int32_t>(teleportDestX(actor)), static_cast<std::int32_t>(teleportDestY(actor)), 3);
+                visit(static_cast<std::int32_t>(teleportDestX(actor)), static_cast<std::int32_t>(teleportDestY(actor)),
+                      3);
             }
             for (const Step s : DirectionStep) visit(x + s.dx, y + s.dy, 1);
         }
@@ -588,8 +592,8 @@ SolveResult solveLevel(const Level& level, std::uint32_t seed, const SolveOption
 }
 
 std::vector<SolveResult> solveSeeds(const Level& level, const std::vector<std::uint32_t>& seeds,
-                                    const SolveOptions& options, std::int32_t workers,
-                                    const std::atomic<bool>& cancel, const SolveProgressCallback& progress)
+                                    const SolveOptions& options, std::int32_t workers, const std::atomic<bool>& cancel,
+                                    const SolveProgressCallback& progress)
 {
     std::vector<SolveResult> results(seeds.size());
     std::atomic<std::size_t> nextSeed{0};

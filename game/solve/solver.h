@@ -38,10 +38,10 @@ enum class SolveOutcome {
 struct SolveResult {
     std::uint32_t seed = 1;
     SolveOutcome outcome = SolveOutcome::NotFound;
-    Solution solution;      // the steps, for Found
-    std::string text;       // the solution as a solution file holds it, for Found
-    std::int32_t ticks = 0; // tick reports until the level ended by the exit
-    std::int32_t moves = 0; // steps in the solution
+    Solution solution;          // the steps, for Found
+    std::string text;           // the solution as a solution file holds it, for Found
+    std::int32_t ticks = 0;     // tick reports until the level ended by the exit
+    std::int32_t moves = 0;     // steps in the solution
     std::int32_t waitTicks = 0; // ticks the solution spends in `wait` steps
     std::int32_t slackMs = -1;  // the time limit left over at the exit; -1 without a time limit
     std::int64_t states = 0;    // games tried (after the moves that could be carried out)
@@ -51,8 +51,8 @@ struct SolveResult {
 
 struct SolveProgress {
     std::uint32_t seed = 1;
-    std::int64_t states = 0; // of this seed so far
-    double seconds = 0;      // of this seed so far
+    std::int64_t states = 0;    // of this seed so far
+    double seconds = 0;         // of this seed so far
     std::int32_t seedsDone = 0; // by solveSeeds: seeds finished, and how many there are
     std::int32_t seedCount = 1;
 };
@@ -66,8 +66,8 @@ SolveResult solveLevel(const Level& level, std::uint32_t seed, const SolveOption
 // Several seeds on `workers` threads; the results come in the order of `seeds`. The callback
 // is called by one thread at a time.
 std::vector<SolveResult> solveSeeds(const Level& level, const std::vector<std::uint32_t>& seeds,
-                                    const SolveOptions& options, std::int32_t workers,
-                                    const std::atomic<bool>& cancel, const SolveProgressCallback& progress = {});
+                                    const SolveOptions& options, std::int32_t workers, const std::atomic<bool>& cancel,
+                                    const SolveProgressCallback& progress = {});
 
 // The steps as a solution file writes them: "seed N" on the first line, then the moves.
 std::string formatSolution(const Solution& solution);

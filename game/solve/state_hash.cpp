@@ -93,9 +93,9 @@ std::uint64_t keyBits(const KeyboardPlayer::Keys& k)
 
 std::uint64_t inputBits(const InputState& in)
 {
-    const bool flags[] = {in.keyUp,   in.keyDown,        in.keyLeft,      in.keyRight,    in.keySpace,
-                          in.keyShift, in.keyEscape,     in.joyLeft,      in.joyRight,    in.joyUp,
-                          in.joyDown, in.joyFirePressed, in.joyFireArmed, in.joyFireHeld, in.joyButton2};
+    const bool flags[] = {in.keyUp,    in.keyDown,        in.keyLeft,      in.keyRight,    in.keySpace,
+                          in.keyShift, in.keyEscape,      in.joyLeft,      in.joyRight,    in.joyUp,
+                          in.joyDown,  in.joyFirePressed, in.joyFireArmed, in.joyFireHeld, in.joyButton2};
     std::uint64_t bits = 0;
     for (const bool f : flags) bits = bits << 1 | (f ? 1u : 0u);
     return bits << 32 | static_cast<std::uint32_t>(in.joyLastDirection);

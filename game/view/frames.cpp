@@ -45,14 +45,14 @@ PlainColours plainColours(const Palette& gamePalette, const SystemColours& colou
             nearestStaticIndex(gamePalette, colours.buttonFace)};
 }
 
-void DrawRaisedFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y,
-                     std::int32_t w, std::int32_t h)
+void DrawRaisedFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y, std::int32_t w,
+                     std::int32_t h)
 {
     drawFrame(surface, x, y, w, h, pens.light3d, pens.highlight, pens.shadow, pens.darkShadow);
 }
 
-void DrawSunkenFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y,
-                     std::int32_t w, std::int32_t h)
+void DrawSunkenFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y, std::int32_t w,
+                     std::int32_t h)
 {
     drawFrame(surface, x, y, w, h, pens.shadow, pens.darkShadow, pens.light3d, pens.highlight);
 }

@@ -34,9 +34,9 @@ PlainColours plainColours(const Palette& gamePalette, const SystemColours& colou
 
 // Frames of w × h with their top-left corner at (x, y). Raised: light top and left, dark bottom
 // and right; sunken the other way round.
-void DrawRaisedFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y,
-                     std::int32_t w, std::int32_t h);
-void DrawSunkenFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y,
-                     std::int32_t w, std::int32_t h);
+void DrawRaisedFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y, std::int32_t w,
+                     std::int32_t h);
+void DrawSunkenFrame(ClientSurface& surface, const FramePens& pens, std::int32_t x, std::int32_t y, std::int32_t w,
+                     std::int32_t h);
 
 } // namespace zx

@@ -15,9 +15,6 @@ PlayFieldInputs GamePlayField::inputs() const
     return in;
 }
 
-void GamePlayField::renderPlayField(const ViewSurfaces& v)
-{
-    RenderPlayField(v, g_, inputs(), random_);
-}
+void GamePlayField::renderPlayField(const ViewSurfaces& v) { RenderPlayField(v, g_, inputs(), random_); }
 
 } // namespace zx

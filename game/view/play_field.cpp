@@ -16,7 +16,10 @@ using namespace play_field;
 // Field and figure positions are worked out in 64 bits, so that no value a saved game can hold
 // overflows; a position that far out is off the buffer whichever way it is clamped.
 constexpr std::int64_t CoordLimit = std::int64_t{1} << 24;
-constexpr std::int32_t coord(std::int64_t v) { return static_cast<std::int32_t>(std::clamp(v, -CoordLimit, CoordLimit)); }
+constexpr std::int32_t coord(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp(v, -CoordLimit, CoordLimit));
+}
 
 constexpr std::int32_t NoPicture = -1;
 
@@ -74,8 +77,8 @@ void drawEdgeMarks(const Painter& paint, Cell c, std::int64_t bx, std::int64_t b
     }
 }
 
-void drawItem(const Painter& paint, const GameState& g, const PlayFieldInputs& in, Cell c,
-              std::int64_t column, std::int64_t row, std::int64_t bx, std::int64_t by)
+void drawItem(const Painter& paint, const GameState& g, const PlayFieldInputs& in, Cell c, std::int64_t column,
+              std::int64_t row, std::int64_t bx, std::int64_t by)
 {
     const auto a = static_cast<std::int32_t>(itemAttr(c));
     // The item's own phase shifts its animation against the others'.
@@ -85,12 +88,14 @@ void drawItem(const Painter& paint, const GameState& g, const PlayFieldInputs& i
 
     switch (itemKind(c)) {
     case ItemPadlock:
-        if (const std::int32_t f = entry(PP10, step(18)); f != NoPicture) paint.transparent(sheet::padlock(f, a), bx + 2, by + 2);
+        if (const std::int32_t f = entry(PP10, step(18)); f != NoPicture)
+            paint.transparent(sheet::padlock(f, a), bx + 2, by + 2);
         break;
     case ItemKey: paint.transparent(sheet::key(step(10), a), bx + 4, by + 4); break;
     case ItemDiamond: paint.transparent(sheet::diamond(step(6), a), bx + 4, by + 4); break;
     case ItemHeart:
-        if (const std::int32_t f = entry(PP6, step(10)); f != NoPicture) paint.transparent(sheet::heart(f, a), bx + 4, by + 4);
+        if (const std::int32_t f = entry(PP6, step(10)); f != NoPicture)
+            paint.transparent(sheet::heart(f, a), bx + 4, by + 4);
         break;
     case ItemStart: {
         // Only the current restart point is animated.
@@ -112,18 +117,19 @@ void drawItem(const Painter& paint, const GameState& g, const PlayFieldInputs& i
         break;
     case ItemTeleport:
         if ((a & 3) == 0) paint.opaque(sheet::TeleportPlain, bx, by);
-        else if (const std::int32_t f = entry(PP9, step(16)); f != NoPicture) paint.opaque(sheet::teleport(f, a & 3), bx, by);
+        else if (const std::int32_t f = entry(PP9, step(16)); f != NoPicture)
+            paint.opaque(sheet::teleport(f, a & 3), bx, by);
         break;
     case ItemNumber: paint.transparent(sheet::number(step(24), a), bx + 6, by + 6); break;
     case ItemRepairSet:
-        if (const std::int32_t f = entry(PP10, step(18)); f != NoPicture) paint.transparent(sheet::repairSet(f), bx + 4, by + 4);
+        if (const std::int32_t f = entry(PP10, step(18)); f != NoPicture)
+            paint.transparent(sheet::repairSet(f), bx + 4, by + 4);
         break;
     default: break; // kinds 12..15 have no picture
     }
 }
 
-void drawVoidAndGround(const Painter& paint, const FieldGrid& grid, const GameState& g,
-                       const PlayFieldInputs& in)
+void drawVoidAndGround(const Painter& paint, const FieldGrid& grid, const GameState& g, const PlayFieldInputs& in)
 {
     const PlayFieldView& v = grid.view;
     const BlitParams& p = paint.params;

@@ -94,7 +94,6 @@ PlayFieldView ComposePlayField(const BlitParams& params, std::int32_t viewWidth,
 
 // The whole frame as the game draws it: composed in the back buffer, then copied to the play-field
 // area of the client area, (m, m), 32 × view width by 32 × view height pixels.
-void RenderPlayField(const ViewSurfaces& v, const GameState& g, const PlayFieldInputs& in,
-                     RandomState& random);
+void RenderPlayField(const ViewSurfaces& v, const GameState& g, const PlayFieldInputs& in, RandomState& random);
 
 } // namespace zx

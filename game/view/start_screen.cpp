@@ -8,7 +8,10 @@ namespace zx {
 
 namespace {
 
-void opaque(const BlitParams& p, SheetRect r, std::int32_t x, std::int32_t y) { BlitOpaque(p, r.x, r.y, r.w, r.h, x, y); }
+void opaque(const BlitParams& p, SheetRect r, std::int32_t x, std::int32_t y)
+{
+    BlitOpaque(p, r.x, r.y, r.w, r.h, x, y);
+}
 
 // A 1-pixel closed rectangle drawn with a pen into the back buffer, clipped to it.
 void outline(IndexedImage& image, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint8_t colour)
@@ -77,7 +80,8 @@ void DrawStartMenu(const ViewSurfaces& v, const StartButtons& buttons)
 
     if (buttons.item >= 1 && buttons.item <= 6 && buttons.state >= StartHovering && buttons.state <= StartPressedAway) {
         // Only a press with the pointer still on the button looks pressed.
-        const std::int32_t sx = buttons.state == StartPressed ? sheet::ButtonHighlightPressedX : sheet::ButtonHighlightNormalX;
+        const std::int32_t sx =
+            buttons.state == StartPressed ? sheet::ButtonHighlightPressedX : sheet::ButtonHighlightNormalX;
         drawHighlight(p, buttons.item, sx, (l.rw - 134) / 2, y0);
     }
 
@@ -143,8 +147,7 @@ void StartButtonDown(const ViewSurfaces& v, StartButtons& buttons, StartScreenPo
     port.setCapture();
 }
 
-void StartButtonUp(const ViewSurfaces& v, StartButtons& buttons, StartScreenPort& port, std::int32_t x,
-                   std::int32_t y)
+void StartButtonUp(const ViewSurfaces& v, StartButtons& buttons, StartScreenPort& port, std::int32_t x, std::int32_t y)
 {
     if (buttons.state < StartPressed) return;
     port.releaseCapture();

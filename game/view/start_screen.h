@@ -73,7 +73,6 @@ std::int32_t startHitTest(const WindowLayout& layout, std::int32_t x, std::int32
 void StartMouseMove(const ViewSurfaces& v, StartButtons& buttons, std::int32_t x, std::int32_t y);
 void StartButtonDown(const ViewSurfaces& v, StartButtons& buttons, StartScreenPort& port, std::int32_t x,
                      std::int32_t y);
-void StartButtonUp(const ViewSurfaces& v, StartButtons& buttons, StartScreenPort& port, std::int32_t x,
-                   std::int32_t y);
+void StartButtonUp(const ViewSurfaces& v, StartButtons& buttons, StartScreenPort& port, std::int32_t x, std::int32_t y);
 
 } // namespace zx

@@ -30,7 +30,10 @@ Text minutesSeconds(std::int32_t ms)
     return t;
 }
 
-void blit(const BlitParams& p, SheetRect r, std::int32_t x, std::int32_t y) { BlitTransparent(p, r.x, r.y, r.w, r.h, x, y); }
+void blit(const BlitParams& p, SheetRect r, std::int32_t x, std::int32_t y)
+{
+    BlitTransparent(p, r.x, r.y, r.w, r.h, x, y);
+}
 
 std::int32_t boxWidth(const ViewSurfaces& v) { return v.layout.rw - 24; }
 
@@ -87,12 +90,9 @@ void DrawTimeBox(const ViewSurfaces& v, const GameState& g, const SimSettings& s
     blit(p, sheet::TimeLabel, x0 + 12, 3);
     blit(p, sheet::TimeLimitLabel, x0 + 81, 3);
     DrawFontText(p, minutesSeconds(g.elapsedMs).data(), x0, 12);
-    if (settings.ZeitlimitEinAus == 0)
-        DrawFontTextCentred(p, "OFF", 12, x0 + 94);
-    else if (g.level.timeLimitMs == NoTimeLimit)
-        DrawFontTextCentred(p, "NONE", 12, x0 + 94);
-    else
-        DrawFontText(p, minutesSeconds(g.level.timeLimitMs).data(), x0 + 69, 12);
+    if (settings.ZeitlimitEinAus == 0) DrawFontTextCentred(p, "OFF", 12, x0 + 94);
+    else if (g.level.timeLimitMs == NoTimeLimit) DrawFontTextCentred(p, "NONE", 12, x0 + 94);
+    else DrawFontText(p, minutesSeconds(g.level.timeLimitMs).data(), x0 + 69, 12);
     showBox(v, v.layout.T + 96, SmallBoxHeight);
 }
 

@@ -68,10 +68,7 @@ constexpr bool isBigView(ViewFields view) { return view.width > 12 || view.heigh
 
 // The border that puts the play field's left edge (X + m) on a multiple of 4 screen pixels, X
 // being the screen x of the client area's top-left corner.
-constexpr std::int32_t frameBorder(std::int32_t clientScreenX)
-{
-    return ((4 - clientScreenX % 4) % 4) + 12;
-}
+constexpr std::int32_t frameBorder(std::int32_t clientScreenX) { return ((4 - clientScreenX % 4) % 4) + 12; }
 
 // Everything that follows from the client size and the border.
 WindowLayout computeLayout(std::int32_t clientWidth, std::int32_t clientHeight, std::int32_t m);

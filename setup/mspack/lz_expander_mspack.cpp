@@ -217,10 +217,8 @@ std::string expandedNameFromHeader(std::string_view compressedPath, char missing
             lower = isAsciiLower(out[i]);
             break;
         }
-    if (missingChar == '\0')
-        out.pop_back();
-    else
-        out.back() = withCase(missingChar, lower);
+    if (missingChar == '\0') out.pop_back();
+    else out.back() = withCase(missingChar, lower);
     return out;
 }
 

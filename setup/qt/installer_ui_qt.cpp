@@ -33,7 +33,9 @@ bool QtInstallerUi::runSetupDialog(SetupDialogModel& model)
 {
     SetupDialog dialog(model, QApplication::activeWindow());
     if (!unattended_) {
-        if (setupDialogShown) QMetaObject::invokeMethod(&dialog, [this, &dialog] { setupDialogShown(dialog); }, Qt::QueuedConnection);
+        if (setupDialogShown)
+            QMetaObject::invokeMethod(
+                &dialog, [this, &dialog] { setupDialogShown(dialog); }, Qt::QueuedConnection);
         const bool ok = dialog.exec() == 1;
         if (ok) model = dialog.model();
         return ok;
@@ -74,10 +76,8 @@ void QtInstallerUi::setWaitCursor(bool waiting)
 {
     if (waiting == waiting_) return;
     waiting_ = waiting;
-    if (waiting)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
     paintPending();
 }
 

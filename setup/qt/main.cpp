@@ -19,9 +19,9 @@
 #include "common/qt/picture_file.h"
 #include "common/qt/qt_text.h"
 #include "setup/copy_interruption.h"
-#include "setup/installation_record_std.h"
 #include "setup/drive_table.h"
 #include "setup/file_system_std.h"
+#include "setup/installation_record_std.h"
 #include "setup/installer.h"
 #include "setup/mspack/lz_expander_mspack.h"
 #include "setup/qt/installer_ui_qt.h"
@@ -154,7 +154,8 @@ void saveScreen(const std::string& directory, const char* name)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QString file = QDir(zx::qtText(directory)).filePath(QString::fromUtf8(name));
-    if (!zx::savePicture(screen->grabWindow(0), file)) std::fprintf(stderr, "setup: cannot save %s\n", qPrintable(file));
+    if (!zx::savePicture(screen->grabWindow(0), file))
+        std::fprintf(stderr, "setup: cannot save %s\n", qPrintable(file));
 }
 
 } // namespace
@@ -188,8 +189,8 @@ int main(int argc, char** argv)
     zx::handleCopyInterruption(zx::SetupNotStartedExitCode);
 
     bool malformed = false;
-    const zx::DriveTable drives =
-        drivesFromEnvironment(homeFolder.empty() ? std::filesystem::path(zx::utf8Bytes(QDir::homePath())) : homeFolder, malformed);
+    const zx::DriveTable drives = drivesFromEnvironment(
+        homeFolder.empty() ? std::filesystem::path(zx::utf8Bytes(QDir::homePath())) : homeFolder, malformed);
     if (malformed) return zx::SetupNotStartedExitCode;
 
     zx::ActiveWindowMessageBox shownMessages;
@@ -232,7 +233,8 @@ int main(int argc, char** argv)
         const std::string dir = *options.screenshots;
         ui.setupDialogShown = [dir](QWidget&) { saveScreen(dir, "setup-dialog.png"); };
         // Once the second file's paths show: both statics are filled and the bar has moved.
-        ui.progressShown = [dir, lastPosition = -1, saved = false](QWidget&, const zx::SetupProgressModel& model) mutable {
+        ui.progressShown = [dir, lastPosition = -1, saved = false](QWidget&,
+                                                                   const zx::SetupProgressModel& model) mutable {
             const bool pathsOfThisFile = model.position == lastPosition;
             lastPosition = model.position;
             if (saved || !pathsOfThisFile || (model.position < 2 && model.position < model.rangeMaximum)) return;

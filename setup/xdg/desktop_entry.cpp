@@ -23,7 +23,8 @@ void appendHex(std::string& out, unsigned char byte)
 
 bool startsWithDrive(std::string_view word)
 {
-    return word.size() >= 2 && word[1] == ':' && ((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'));
+    return word.size() >= 2 && word[1] == ':' &&
+           ((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'));
 }
 
 std::vector<std::string_view> splitAtBlanks(std::string_view text)
@@ -126,10 +127,8 @@ std::string nameElement(std::string_view name)
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         // A name element may not start with a digit.
-        if (isAlnum(c) && !(i == 0 && isDigit(c)))
-            out += c;
-        else
-            appendHex(out, static_cast<unsigned char>(c));
+        if (isAlnum(c) && !(i == 0 && isDigit(c))) out += c;
+        else appendHex(out, static_cast<unsigned char>(c));
     }
     return out;
 }
@@ -207,14 +206,10 @@ std::string desktopStringValue(std::string_view text)
     std::string out;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
-        if (c == '\\')
-            out += "\\\\";
-        else if (i == 0 && c == ' ')
-            out += "\\s";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            out += ' ';
-        else
-            out += c;
+        if (c == '\\') out += "\\\\";
+        else if (i == 0 && c == ' ') out += "\\s";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) out += ' ';
+        else out += c;
     }
     return out;
 }
@@ -241,8 +236,11 @@ std::string desktopEntryText(const DesktopItem& item)
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Version=1.4\n"
-                       "Name=" + desktopStringValue(item.name) + "\n"
-                       "Exec=" + desktopStringValue(exec) + "\n";
+                       "Name=" +
+                       desktopStringValue(item.name) +
+                       "\n"
+                       "Exec=" +
+                       desktopStringValue(exec) + "\n";
     if (item.workingDirectory) text += "Path=" + pathValue(*item.workingDirectory) + "\n";
     if (item.icon) text += "Icon=" + pathValue(*item.icon) + "\n";
     text += "Terminal=false\n";
@@ -255,7 +253,8 @@ std::string directoryEntryText(std::string_view group)
     return "[Desktop Entry]\n"
            "Type=Directory\n"
            "Version=1.4\n"
-           "Name=" + desktopStringValue(group) + "\n";
+           "Name=" +
+           desktopStringValue(group) + "\n";
 }
 
 std::string mergedMenuText(std::string_view group, const std::vector<std::string>& desktopIds)
@@ -266,10 +265,15 @@ std::string mergedMenuText(std::string_view group, const std::vector<std::string
                        "<Menu>\n"
                        "  <Name>Applications</Name>\n"
                        "  <Menu>\n"
-                       "    <Name>" + xmlEscaped(id) + "</Name>\n"
-                       "    <Directory>" + xmlEscaped(id) + ".directory</Directory>\n"
+                       "    <Name>" +
+                       xmlEscaped(id) +
+                       "</Name>\n"
+                       "    <Directory>" +
+                       xmlEscaped(id) +
+                       ".directory</Directory>\n"
                        "    <Include>\n";
-    for (const std::string& desktopId : desktopIds) text += "      <Filename>" + xmlEscaped(desktopId) + "</Filename>\n";
+    for (const std::string& desktopId : desktopIds)
+        text += "      <Filename>" + xmlEscaped(desktopId) + "</Filename>\n";
     text += "    </Include>\n"
             "  </Menu>\n"
             "</Menu>\n";

@@ -195,8 +195,8 @@ bool XdgProgramManager::writeText(const std::filesystem::path& path, const std::
     // The folders that are not there yet, from the top, so that what was made can be told.
     std::vector<std::filesystem::path> missing;
     std::error_code ec;
-    for (std::filesystem::path folder = path.parent_path(); folder.has_relative_path() && !std::filesystem::exists(folder, ec);
-         folder = folder.parent_path())
+    for (std::filesystem::path folder = path.parent_path();
+         folder.has_relative_path() && !std::filesystem::exists(folder, ec); folder = folder.parent_path())
         missing.insert(missing.begin(), folder);
     for (const std::filesystem::path& folder : missing) {
         if (!std::filesystem::create_directory(folder, ec) && ec) return false;

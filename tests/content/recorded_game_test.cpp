@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "common/io/file_io.h"
-#include "game/shell/game_files.h"
 #include "game/headless/game_script.h"
 #include "game/headless/state_json.h"
+#include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
-#include "tests/support/run_tool.h"
-#include "tests/support/temp_dir.h"
 #include "game/solution/solution_player.h"
 #include "game/solution/solution_text.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {
@@ -62,7 +62,8 @@ TEST(RecordedGame, Level03PlayedAndRecordedReplaysInZxsimTickForTick)
         << levelSource << " is missing: the build writes it (target zx_levels)";
     const auto text = readFileBytes(fs::path(ZX_SOLUTIONS_DIR) / "Level03.txt");
     ASSERT_TRUE(text);
-    const SolutionParse parse = parseSolution(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    const SolutionParse parse =
+        parseSolution(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
     ASSERT_TRUE(parse.errors.empty());
     // The keys a player presses to solve the level; the recorded game has its own seed, so the
     // robots may run otherwise and the run may end otherwise: what matters is that it replays.
@@ -97,15 +98,15 @@ TEST(RecordedGame, Level03PlayedAndRecordedReplaysInZxsimTickForTick)
         std::ostringstream report;
         DrawingInputs drawing;
         drawing.randomState = game.shell()->random().state;
-        writeStateJson(report, game.shell()->game(), ReportInfo{static_cast<std::int32_t>(tick + 1), TickEnd::None, true, drawing});
+        writeStateJson(report, game.shell()->game(),
+                       ReportInfo{static_cast<std::int32_t>(tick + 1), TickEnd::None, true, drawing});
         played.push_back(report.str());
     }
     ASSERT_FALSE(game.shell()->recording()) << "the level did not end within the ticks given";
 
     const test::ToolRun replay = test::runTool(
-        ZXSIM_PATH, "run " + (dir / "Level03.zxl").string() + " --demo " + (dir / "played.dmo").string() +
-                        " --gfx " + (dir / "Zarnix.gfx").string() + " --trace --layers --ticks " +
-                        std::to_string(played.size()));
+        ZXSIM_PATH, "run " + (dir / "Level03.zxl").string() + " --demo " + (dir / "played.dmo").string() + " --gfx " +
+                        (dir / "Zarnix.gfx").string() + " --trace --layers --ticks " + std::to_string(played.size()));
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     std::vector<std::string> replayed;
     std::istringstream lines(replay.out);
@@ -119,8 +120,8 @@ TEST(RecordedGame, Level03PlayedAndRecordedReplaysInZxsimTickForTick)
         std::size_t at = 0;
         while (at < want.size() && at < got.size() && want[at] == got[at]) ++at;
         const std::size_t from = at > 80 ? at - 80 : 0;
-        FAIL() << "report " << i + 1 << " differs:\n  played   ..." << want.substr(from, 160)
-               << "\n  replayed ..." << got.substr(from, 160);
+        FAIL() << "report " << i + 1 << " differs:\n  played   ..." << want.substr(from, 160) << "\n  replayed ..."
+               << got.substr(from, 160);
     }
     // The player reached the exit, and zxsim's run ends with the report in which the game's did.
     EXPECT_EQ(replayed.back().rfind("{\"tick\":" + std::to_string(played.size()) + ",\"end\":\"exit\"", 0), 0u)

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
+#include <vector>
 
 #include "common/io/file_io.h"
 #include "game/headless/end_state.h"
 #include "game/shell/game_files.h"
 #include "game/sim/demo_file.h"
-#include "tests/support/temp_dir.h"
 #include "game/solution/solution_player.h"
 #include "game/solution/solution_text.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {

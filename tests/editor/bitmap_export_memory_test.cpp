@@ -69,7 +69,9 @@ TEST(BitmapExportMemory, RunningOutAnywhereKeepsTheLevelAndTheOldFile)
     long failures = 0;
     for (long n = 0;; ++n) {
         SCOPED_TRACE(n);
-        { std::ofstream(bitmap, std::ios::binary | std::ios::trunc) << oldPicture; }
+        {
+            std::ofstream(bitmap, std::ios::binary | std::ios::trunc) << oldPicture;
+        }
         host.messages.shown.clear();
         host.progress = {};
         host.fileChoices.assign(1, FileChoice{bitmap.string(), "shot.bmp"});

@@ -169,9 +169,9 @@ TEST(BitmapExportSize, MustFitTheHeadersThirtyTwoBitSizes)
         std::int32_t width, height;
         bool fits;
     } cases[] = {
-        {256, 256, true},       {4194302, 1, true},  {4194303, 1, false}, {4194304, 1, false},
-        {1, 4194303, false},    {2048, 2047, true},  {2048, 2048, false}, {65536, 65536, false},
-        {0x7FFFFFFF, 0x7FFFFFFF, false},
+        {256, 256, true},    {4194302, 1, true},    {4194303, 1, false},
+        {4194304, 1, false}, {1, 4194303, false},   {2048, 2047, true},
+        {2048, 2048, false}, {65536, 65536, false}, {0x7FFFFFFF, 0x7FFFFFFF, false},
     };
     for (const auto& c : cases) EXPECT_EQ(levelFitsBitmap(c.width, c.height), c.fits) << c.width << " x " << c.height;
 }

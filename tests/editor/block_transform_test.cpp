@@ -46,11 +46,11 @@ struct TransformCase {
     std::uint32_t arrowDir;
     FieldPos robot;
     std::uint32_t robotDir;
-    FieldPos source; // the start teleport inside
+    FieldPos source;      // the start teleport inside
     FieldPos destination; // its destination, moved with it
 };
 
-class BlockTransformTest : public ::testing::TestWithParam<TransformCase> { };
+class BlockTransformTest : public ::testing::TestWithParam<TransformCase> {};
 
 TEST_P(BlockTransformTest, FieldsMoveAndWhatPointsTurnsWithThem)
 {

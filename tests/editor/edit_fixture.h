@@ -12,8 +12,7 @@ namespace zx::test {
 // A 7 × 6 room: walls around a floor of 5 × 4 fields.
 class EditFixture : public ::testing::Test {
 protected:
-    EditFixture()
-        : level(levelFromRows({"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#######"}))
+    EditFixture() : level(levelFromRows({"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#######"}))
     {
         seedRandom(random, 1);
     }
@@ -22,12 +21,13 @@ protected:
     void select(std::int32_t element, std::uint32_t first = 0, std::uint32_t second = 0)
     {
         selection.element = element;
-        EXPECT_TRUE(setFirstAttribute(selection, element, first) || (first == 0 && firstEntries(selection, element).empty()));
-        EXPECT_TRUE(setSecondAttribute(selection, element, second) || (second == 0 && secondEntries(selection, element).empty()));
+        EXPECT_TRUE(setFirstAttribute(selection, element, first) ||
+                    (first == 0 && firstEntries(selection, element).empty()));
+        EXPECT_TRUE(setSecondAttribute(selection, element, second) ||
+                    (second == 0 && secondEntries(selection, element).empty()));
     }
 
-    bool place(std::int32_t element, std::int32_t x, std::int32_t y, std::uint32_t first = 0,
-               std::uint32_t second = 0)
+    bool place(std::int32_t element, std::int32_t x, std::int32_t y, std::uint32_t first = 0, std::uint32_t second = 0)
     {
         select(element, first, second);
         return placeElement(edit, x, y);

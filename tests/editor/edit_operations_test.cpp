@@ -151,11 +151,8 @@ TEST_F(EditOperations, ExitsAndGroundsRemoveRobotsGroundsKeepTheTeleportDestinat
         std::int32_t element;
         Cell actorAfter;
     } cases[] = {
-        {ElementExit, 0},
-        {ElementEmpty, 0x05040000},
-        {ElementFloor, 0x05040000},
-        {ElementWall, 0x05040000},
-        {ElementKey, 0x05040023},
+        {ElementExit, 0},          {ElementEmpty, 0x05040000}, {ElementFloor, 0x05040000},
+        {ElementWall, 0x05040000}, {ElementKey, 0x05040023},
     };
     for (const auto& c : cases) {
         field(3, 2) = 0x10;
@@ -315,8 +312,7 @@ TEST_F(EditOperations, EveryOperationOnAnyCellsStaysInsideTheLevel)
     for (Cell& c : level.actors) c = static_cast<Cell>(nextRandom(values)) * 3u;
     for (std::int32_t e = 0; e < ElementCount; ++e) {
         for (std::uint32_t a = 0; a < 3; ++a) {
-            select(e, a < firstEntries(selection, e).size() ? a : 0,
-                   a < secondEntries(selection, e).size() ? a : 0);
+            select(e, a < firstEntries(selection, e).size() ? a : 0, a < secondEntries(selection, e).size() ? a : 0);
             for (std::int32_t x = -1; x <= 7; ++x)
                 for (std::int32_t y = -1; y <= 6; ++y) {
                     EXPECT_EQ(placeElement(edit, x, y), inBounds(level, x, y)) << x << ", " << y;

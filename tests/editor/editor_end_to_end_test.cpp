@@ -92,8 +92,12 @@ Level expectedLevel()
     Level level;
     fillFreshLevel(level, 40, 40, random);
     fillFreshLevel(level, 20, 20, random);
-    auto f = [&](std::int32_t x, std::int32_t y) -> Cell& { return level.fields[static_cast<std::size_t>(y * 20 + x)]; };
-    auto a = [&](std::int32_t x, std::int32_t y) -> Cell& { return level.actors[static_cast<std::size_t>(y * 20 + x)]; };
+    auto f = [&](std::int32_t x, std::int32_t y) -> Cell& {
+        return level.fields[static_cast<std::size_t>(y * 20 + x)];
+    };
+    auto a = [&](std::int32_t x, std::int32_t y) -> Cell& {
+        return level.actors[static_cast<std::size_t>(y * 20 + x)];
+    };
     auto kept = [&](std::int32_t x, std::int32_t y) { return f(x, y) & 0xFFFF; };
     // Edge marks: up 8-9, right 10-11, down 12-13, left 14-15, on the four fields around
     // a start field or exit (1) or a teleport (2).
@@ -112,9 +116,10 @@ Level expectedLevel()
     f(9, 2) = kept(9, 2) | 0x60000;                        // Exit
     marksAround(9, 2, 1);
     f(7, 5) = 0x12; // floor pattern 03
-    for (const auto& [x, y] : {std::pair{14, 5}, std::pair{15, 5}, std::pair{16, 5}, std::pair{17, 18}, std::pair{18, 17}})
-        f(x, y) = 0x2F; // walls joined nowhere
-    a(18, 18) = 0x02;   // a pink robot facing down, walled into its corner
+    for (const auto& [x, y] :
+         {std::pair{14, 5}, std::pair{15, 5}, std::pair{16, 5}, std::pair{17, 18}, std::pair{18, 17}})
+        f(x, y) = 0x2F;                          // walls joined nowhere
+    a(18, 18) = 0x02;                            // a pink robot facing down, walled into its corner
     f(4, 10) = kept(4, 10) | 0x90000 | 1u << 21; // start teleport, to (12, 10)
     a(4, 10) = 10u << 24 | 12u << 16;
     f(12, 10) = kept(12, 10) | 0x90000 | 1u << 20; // its destination
@@ -194,8 +199,10 @@ TEST_F(EditorEndToEnd, ALevelMadeInTheEditorIsSavedDumpedAndPlayed)
     for (std::int32_t y = 0; y < 20; ++y)
         for (std::int32_t x = 0; x < 20; ++x) {
             const auto i = static_cast<std::size_t>(y * 20 + x);
-            EXPECT_EQ(read.level.fields[i], expected.fields[i]) << std::hex << "field at " << std::dec << x << ", " << y;
-            EXPECT_EQ(read.level.actors[i], expected.actors[i]) << std::hex << "actor at " << std::dec << x << ", " << y;
+            EXPECT_EQ(read.level.fields[i], expected.fields[i])
+                << std::hex << "field at " << std::dec << x << ", " << y;
+            EXPECT_EQ(read.level.actors[i], expected.actors[i])
+                << std::hex << "actor at " << std::dec << x << ", " << y;
         }
     EXPECT_EQ(read.level, expected);
 
@@ -232,7 +239,8 @@ TEST_F(EditorEndToEnd, AFortyByThirtyLevelOfOneRoomCopiedFourTimes)
     drag(ButtonMiddle, 19, 0, 19, 14);
     drag(ButtonMiddle, 0, 14, 19, 14);
     choose("Floor", "automatic", "adjust");
-    for (const auto& [x, y] : {std::pair{0, 7}, std::pair{19, 7}, std::pair{9, 0}, std::pair{9, 14}}) click(ButtonLeft, x, y);
+    for (const auto& [x, y] : {std::pair{0, 7}, std::pair{19, 7}, std::pair{9, 0}, std::pair{9, 14}})
+        click(ButtonLeft, x, y);
     choose("Start field", "yes", "right");
     click(ButtonLeft, 3, 3);
     choose("Robot", "pink", "down");

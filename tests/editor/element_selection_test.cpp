@@ -8,10 +8,7 @@
 namespace zx {
 namespace {
 
-std::vector<std::string> texts(std::span<const std::string_view> entries)
-{
-    return {entries.begin(), entries.end()};
-}
+std::vector<std::string> texts(std::span<const std::string_view> entries) { return {entries.begin(), entries.end()}; }
 
 std::string selectedText(const AttributeListView& list)
 {
@@ -34,9 +31,9 @@ TEST(ElementSelection, ElementListShowsTheNamesInDisplayOrder)
 {
     std::vector<std::string> names;
     for (std::int32_t e : ElementDisplayOrder) names.emplace_back(Elements[static_cast<std::size_t>(e)].name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Empty field", "Floor", "Wall", "Padlock", "Key", "Diamond",
-                                               "Heart", "Bomb", "Repair set", "Number", "Arrow", "Teleport",
-                                               "Start field", "Exit", "Robot"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Empty field", "Floor", "Wall", "Padlock", "Key", "Diamond", "Heart", "Bomb",
+                                        "Repair set", "Number", "Arrow", "Teleport", "Start field", "Exit", "Robot"}));
 }
 
 TEST(ElementSelection, CaptionsAndEnablingFollowTheElement)
@@ -169,7 +166,7 @@ TEST(PhaseChoice, RandomDrawsOnceAndFixedPhasesDrawNothing)
 TEST(ElementSelection, ItemKindsMapToTheirElements)
 {
     const std::pair<std::uint32_t, std::int32_t> cases[] = {
-        {ItemPadlock, ElementPadlock}, {ItemExit, ElementExit},         {ItemArrow, ElementArrow},
+        {ItemPadlock, ElementPadlock},   {ItemExit, ElementExit},           {ItemArrow, ElementArrow},
         {ItemTeleport, ElementTeleport}, {ItemRepairSet, ElementRepairSet},
     };
     for (const auto& [kind, element] : cases) {

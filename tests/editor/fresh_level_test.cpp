@@ -56,8 +56,7 @@ TEST_P(FreshLevelTest, BorderWallsJoinAndFloorIsDrawnColumnByColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FreshLevelTest,
-                         ::testing::Values(FreshCase{20, 20}, FreshCase{40, 40}, FreshCase{20, 37},
-                                           FreshCase{256, 21}),
+                         ::testing::Values(FreshCase{20, 20}, FreshCase{40, 40}, FreshCase{20, 37}, FreshCase{256, 21}),
                          [](const ::testing::TestParamInfo<FreshCase>& p) {
                              return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });

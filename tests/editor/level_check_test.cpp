@@ -174,12 +174,12 @@ TEST_F(LevelCheckTest, CheckLevelListsTheDesignersHintsAndPlayDoesNotStopForThem
     setLevel(level);
     editor.onCommand(EdCmdCheckLevel);
     ASSERT_EQ(host.checkLists.size(), 1u);
-    EXPECT_EQ(host.checkLists[0].rows,
-              (std::vector<std::string>{
-                  "Hint: The level has no exit",
-                  "Hint: Padlock at (5, 5) has colour 3, but no key of that colour lies in the level",
-                  "Hint: The mission asks for 4, but the level holds only 0",
-                  "Hint: The outer border is open at (0, 0): Pelko could walk off the level"}));
+    EXPECT_EQ(
+        host.checkLists[0].rows,
+        (std::vector<std::string>{"Hint: The level has no exit",
+                                  "Hint: Padlock at (5, 5) has colour 3, but no key of that colour lies in the level",
+                                  "Hint: The mission asks for 4, but the level holds only 0",
+                                  "Hint: The outer border is open at (0, 0): Pelko could walk off the level"}));
 
     editor.document().setModified(true);
     editor.onCommand(EdCmdPlayLevel);
@@ -271,7 +271,9 @@ TEST_F(LevelCheckTest, PlaySaysWhyTheGameDidNotStart)
     } cases[] = {
         {"no game", {dir / "state" / "zarnix", dir / "nowhere", ""}, true, "was found neither beside"},
         {"no folder", {std::nullopt, dir / "bin", ""}, true, "There is no folder for the level"},
-        {"a file where the folder goes", {dir / "bin" / "zarnix" / "sub", dir / "bin", ""}, true,
+        {"a file where the folder goes",
+         {dir / "bin" / "zarnix" / "sub", dir / "bin", ""},
+         true,
          "There is no folder for the level"},
         {"start fails", {dir / "state" / "zarnix", dir / "bin", ""}, false, "The game could not be started"},
     };
@@ -302,7 +304,9 @@ TEST(FindGameProgram, BesideTheEditorFirstThenWhereTheBuildPutsItThenTheSearchPa
         std::optional<fs::path> found;
     } cases[] = {
         {"beside", {std::nullopt, dir / "editor", path}, dir / "editor" / "zarnix"},
-        {"beside, before the build's place", {std::nullopt, dir / "editor", path, "../path2"}, dir / "editor" / "zarnix"},
+        {"beside, before the build's place",
+         {std::nullopt, dir / "editor", path, "../path2"},
+         dir / "editor" / "zarnix"},
         {"where the build puts it", {std::nullopt, dir / "path1", "", "../editor"}, dir / "editor" / "zarnix"},
         {"on the path, past a file that cannot run", {std::nullopt, dir / "path1", path}, dir / "path2" / "zarnix"},
         {"nowhere", {std::nullopt, dir / "path1", (dir / "path1").string()}, std::nullopt},
@@ -370,8 +374,8 @@ TEST(LevelCheckList, OneProblemPerFixtureInADesignersWords)
          false},
         {"key colour", [](Level& l) { test::putItem(l, 3, 1, ItemKey, 9, 0); }, LevelCheckKind::FieldCell,
          "Key at (3, 1) has colour 9; the game knows 0 to 5", 3, 1, true},
-        {"explosive bomb phase", [](Level& l) { test::putItem(l, 3, 1, ItemBomb, 1, 12); },
-         LevelCheckKind::FieldCell, "Bomb at (3, 1) has animation phase 12; the game knows 0 to 11", 3, 1, true},
+        {"explosive bomb phase", [](Level& l) { test::putItem(l, 3, 1, ItemBomb, 1, 12); }, LevelCheckKind::FieldCell,
+         "Bomb at (3, 1) has animation phase 12; the game knows 0 to 11", 3, 1, true},
         {"ground type", [](Level& l) { test::fieldAt(l, 4, 1) = 0x30; }, LevelCheckKind::FieldCell,
          "Field at (4, 1) has ground type 3; the game knows hole, floor and wall", 4, 1, true},
         {"robot direction", [](Level& l) { test::putRobot(l, 4, 1, ActorPinkRobot, 4); }, LevelCheckKind::ActorCell,
@@ -409,11 +413,11 @@ TEST(LevelCheckList, OneProblemPerFixtureInADesignersWords)
 TEST(LevelCheckList, ListsEveryProblemTheGameFirstRefusalFirst)
 {
     Level level = roomWithTeleports();
-    test::actorAt(level, 1, 1) = 0;                    // no start
-    setTeleportDestY(test::actorAt(level, 2, 2), 9);   // link off the level
-    test::putItem(level, 4, 2, ItemKey, 7, 0);         // field, row 2
-    test::putItem(level, 3, 1, ItemNumber, 3, 0);      // field, row 1: the game meets it first
-    test::putRobot(level, 1, 2, ActorGreenRobot, 5);   // actor
+    test::actorAt(level, 1, 1) = 0;                  // no start
+    setTeleportDestY(test::actorAt(level, 2, 2), 9); // link off the level
+    test::putItem(level, 4, 2, ItemKey, 7, 0);       // field, row 2
+    test::putItem(level, 3, 1, ItemNumber, 3, 0);    // field, row 1: the game meets it first
+    test::putRobot(level, 1, 2, ActorGreenRobot, 5); // actor
     level.floorDesign = 416;
 
     const std::vector<Listed> found = listed(level);

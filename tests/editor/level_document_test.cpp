@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "editor/level_document.h"
@@ -44,7 +44,13 @@ TEST_F(LevelDocumentTest, EditsReportTheFieldsTheyChangedAndCountAsTheySay)
         std::vector<FieldPos> reported;
         bool modified;
     } cases[] = {
-        {"one field", [](Level& l) { test::fieldAt(l, 2, 1) = 0x20; return true; }, {{2, 1}}, true},
+        {"one field",
+         [](Level& l) {
+             test::fieldAt(l, 2, 1) = 0x20;
+             return true;
+         },
+         {{2, 1}},
+         true},
         {"an actor only, and fields in the order of the cells",
          [](Level& l) {
              test::actorAt(l, 3, 2) = 0x12;
@@ -55,8 +61,19 @@ TEST_F(LevelDocumentTest, EditsReportTheFieldsTheyChangedAndCountAsTheySay)
          {{4, 0}, {1, 2}, {3, 2}},
          true},
         {"the same value put again: an edit, nothing to show",
-         [](Level& l) { test::fieldAt(l, 1, 1) = test::fieldAt(l, 1, 1); return true; }, {}, true},
-        {"a change that is no edit", [](Level& l) { test::fieldAt(l, 1, 1) = 0x20; return false; }, {{1, 1}}, false},
+         [](Level& l) {
+             test::fieldAt(l, 1, 1) = test::fieldAt(l, 1, 1);
+             return true;
+         },
+         {},
+         true},
+        {"a change that is no edit",
+         [](Level& l) {
+             test::fieldAt(l, 1, 1) = 0x20;
+             return false;
+         },
+         {{1, 1}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +105,10 @@ TEST_F(LevelDocumentTest, UndoRedoAndRollbackChangeTheWholeLevel)
     EXPECT_TRUE(listener.changes.empty());
 
     document.beginStep();
-    document.editFields([](Level& l) { test::fieldAt(l, 2, 2) = 0x20; return true; });
+    document.editFields([](Level& l) {
+        test::fieldAt(l, 2, 2) = 0x20;
+        return true;
+    });
     ASSERT_TRUE(document.endStep("Edit"));
     const Level edited = document.level();
 
@@ -107,7 +127,10 @@ TEST_F(LevelDocumentTest, UndoRedoAndRollbackChangeTheWholeLevel)
     document.beginStep();
     EXPECT_FALSE(document.rollbackStep());
     document.beginStep();
-    document.editFields([](Level& l) { test::fieldAt(l, 1, 1) = 0x21; return true; });
+    document.editFields([](Level& l) {
+        test::fieldAt(l, 1, 1) = 0x21;
+        return true;
+    });
     EXPECT_TRUE(document.rollbackStep());
     EXPECT_EQ(document.level(), edited);
     EXPECT_EQ(listener.changes, std::vector<LevelChange>{LevelChange::Contents});
@@ -119,7 +142,10 @@ TEST_F(LevelDocumentTest, EveryChangeOfFileFlagAndHistoryIsToldOnceAndNothingEls
 {
     const Level other = test::levelFromRows({"####", "#..#", "####"});
     const auto edit = [](LevelDocument& d) {
-        d.editFields([](Level& l) { test::fieldAt(l, 1, 1) ^= 1; return true; });
+        d.editFields([](Level& l) {
+            test::fieldAt(l, 1, 1) ^= 1;
+            return true;
+        });
     };
     constexpr DocumentChange Modified{.modified = true};
     constexpr DocumentChange History{.history = true};
@@ -135,13 +161,19 @@ TEST_F(LevelDocumentTest, EveryChangeOfFileFlagAndHistoryIsToldOnceAndNothingEls
         {"a step recorded", [&](LevelDocument& d) { d.step("Edit", [&] { edit(d); }); }, {History}, {}},
         {"a step that changed nothing", [](LevelDocument& d) { d.step("Nothing", [] {}); }, {}, {}},
         {"saved", [](LevelDocument& d) { d.saved(); }, {{.file = true, .modified = true}}, {}},
-        {"undone: an edit of the saved level", [](LevelDocument& d) { d.undo(); }, {{.modified = true, .history = true}},
+        {"undone: an edit of the saved level",
+         [](LevelDocument& d) { d.undo(); },
+         {{.modified = true, .history = true}},
          {LevelChange::Size}},
-        {"redone: the saved level again", [](LevelDocument& d) { d.redo(); }, {{.modified = true, .history = true}},
+        {"redone: the saved level again",
+         [](LevelDocument& d) { d.redo(); },
+         {{.modified = true, .history = true}},
          {LevelChange::Size}},
         {"a name chosen is not yet the level's", [](LevelDocument& d) { d.setFile("/levels/b.zxl", "b.zxl"); }, {}, {}},
         {"another level read, not the user's own",
-         [&](LevelDocument& d) { d.replace(other, LevelFileName{"/levels/c.zxl", "c.zxl"}, false, false); },
+         [&](LevelDocument& d) {
+             d.replace(other, LevelFileName{"/levels/c.zxl", "c.zxl"}, false, false);
+         },
          {{.file = true, .saveEntry = true, .history = true}},
          {LevelChange::Replaced}},
         {"a new level keeps the Save entry",

@@ -20,7 +20,6 @@
 namespace zx {
 namespace {
 
-
 constexpr const char* LoseChanges = "The level has been changed!\nWith this command you will lose any changes!";
 
 // The other two kinds, made from the editor's own: "ZXL10F" lacks the marker after the layers;
@@ -238,8 +237,8 @@ TEST_F(LevelEditorTest, OpenReadsEachKindAndSetsTheSaveEntry)
         bool saveEnabled;
     };
     const Level level = sampleLevel();
-    for (const Case& c : {Case{LevelFileKind::F, false}, Case{LevelFileKind::U, true},
-                          Case{LevelFileKind::S, false}, Case{LevelFileKind::U, true}}) {
+    for (const Case& c : {Case{LevelFileKind::F, false}, Case{LevelFileKind::U, true}, Case{LevelFileKind::S, false},
+                          Case{LevelFileKind::U, true}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         host.messages.shown.clear();
         host.enabledItems.clear();
@@ -304,10 +303,10 @@ TEST_F(LevelEditorTest, FailedReadsKeepTheEditedLevelItsNameAndItsUnsavedState)
     };
     const char* const incorrect = "This file contains incorrect data!";
     const auto mine = put("mine.zxl", encodeLevel(sampleLevel()));
-    for (const Case& c : {Case{"magic", wrongMagic, "This is no level file for Zarnix!"},
-                          Case{"data", noData, incorrect}, Case{"end", noEnd, incorrect},
-                          Case{"zero width", zeroWidth, incorrect}, Case{"huge height", hugeHeight, incorrect},
-                          Case{"empty", Bytes{}, "This is no level file for Zarnix!"}}) {
+    for (const Case& c :
+         {Case{"magic", wrongMagic, "This is no level file for Zarnix!"}, Case{"data", noData, incorrect},
+          Case{"end", noEnd, incorrect}, Case{"zero width", zeroWidth, incorrect},
+          Case{"huge height", hugeHeight, incorrect}, Case{"empty", Bytes{}, "This is no level file for Zarnix!"}}) {
         SCOPED_TRACE(c.name);
         editor.document().setModified(false);
         open(mine);
@@ -401,7 +400,7 @@ TEST_F(LevelEditorTest, TheTitleMarksUnsavedChangesFromTheEditThatMadeThemUntilT
     EXPECT_EQ(host.modifiedMarks, std::vector<bool>{false});
     editor.onButtonDown(ButtonLeft, 70, 70); // a field placed with the left button's tool
     editor.onButtonUp(ButtonLeft, 70, 70);
-    editor.onCommand(EdCmdZoom2To1);         // seeing it closer changes nothing
+    editor.onCommand(EdCmdZoom2To1); // seeing it closer changes nothing
     host.fileChoices.push_back(FileChoice{(dir / "mine.zxl").string(), "mine.zxl"});
     editor.onCommand(EdCmdSave);
     editor.onCommand(EdCmdUndo);
@@ -572,10 +571,9 @@ TEST(EditorMenu, IdsAreUniqueAndSeparatorsStandWhereTheyShould)
     std::vector<std::string> afterSeparator;
     for (std::size_t i = 1; i < EditorMenu.size(); ++i)
         if (EditorMenu[i - 1].kind == MenuItemKind::Separator) afterSeparator.push_back(EditorMenu[i].text);
-    EXPECT_EQ(afterSeparator, (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...",
-                                                        "Move &Level Contents ...", "&Copy", "&Delete",
-                                                        "Level &Information ...",
-                                                        "&About ..."}));
+    EXPECT_EQ(afterSeparator,
+              (std::vector<std::string>{"Save As &Bitmap File ...", "&Exit", "&Toolbox ...", "Move &Level Contents ...",
+                                        "&Copy", "&Delete", "Level &Information ...", "&About ..."}));
 }
 
 // ---- View: zoom and scrolling ----------------------------------------------------------------------
@@ -624,12 +622,12 @@ TEST_F(LevelEditorTest, ScrollRequests)
         std::uint16_t thumb;
         std::int32_t to;
     };
-    for (const Case& c : {Case{true, 5, SbLineUp, 0, 4}, Case{true, 0, SbLineUp, 0, 0},
-                          Case{true, 39, SbLineDown, 0, 39}, Case{true, 5, SbPageUp, 0, 0},
-                          Case{true, 5, SbPageDown, 0, 25}, Case{false, 5, SbPageDown, 0, 20},
-                          Case{true, 30, SbPageDown, 0, 39}, Case{true, 5, SbThumbPosition, 12, 12},
-                          Case{true, 5, SbThumbPosition, 65535, 39}, Case{true, 5, SbThumbTrack, 12, 5},
-                          Case{false, 5, 8 /* end scroll */, 0, 5}}) {
+    for (const Case& c :
+         {Case{true, 5, SbLineUp, 0, 4}, Case{true, 0, SbLineUp, 0, 0}, Case{true, 39, SbLineDown, 0, 39},
+          Case{true, 5, SbPageUp, 0, 0}, Case{true, 5, SbPageDown, 0, 25}, Case{false, 5, SbPageDown, 0, 20},
+          Case{true, 30, SbPageDown, 0, 39}, Case{true, 5, SbThumbPosition, 12, 12},
+          Case{true, 5, SbThumbPosition, 65535, 39}, Case{true, 5, SbThumbTrack, 12, 5},
+          Case{false, 5, 8 /* end scroll */, 0, 5}}) {
         editor.view().state().scrollX = c.horizontal ? c.from : 0;
         editor.view().state().scrollY = c.horizontal ? 0 : c.from;
         const int invalidations = host.invalidations;
@@ -654,9 +652,8 @@ TEST_F(LevelEditorTest, Keys)
     for (const Case& c : {Case{VkRight, 38, 0, 39, 0}, Case{VkRight, 39, 0, 39, 0}, Case{VkLeft, 3, 3, 2, 3},
                           Case{VkUp, 3, 3, 3, 2}, Case{VkDown, 3, 3, 3, 4}, Case{VkPrior, 3, 20, 3, 5},
                           Case{VkNext, 3, 20, 3, 35}, Case{VkHome, 25, 3, 5, 3}, Case{VkEnd, 5, 3, 25, 3},
-                          Case{VkNumpad6, 37, 0, 39, 0}, Case{VkNumpad6, 10, 0, 15, 0},
-                          Case{VkNumpad4, 3, 0, 0, 0}, Case{VkNumpad2, 0, 10, 0, 15},
-                          Case{VkNumpad8, 0, 4, 0, 0}, Case{0x41, 7, 7, 7, 7}}) {
+                          Case{VkNumpad6, 37, 0, 39, 0}, Case{VkNumpad6, 10, 0, 15, 0}, Case{VkNumpad4, 3, 0, 0, 0},
+                          Case{VkNumpad2, 0, 10, 0, 15}, Case{VkNumpad8, 0, 4, 0, 0}, Case{0x41, 7, 7, 7, 7}}) {
         editor.view().state().scrollX = c.fromX;
         editor.view().state().scrollY = c.fromY;
         const int invalidations = host.invalidations;

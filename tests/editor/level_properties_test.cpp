@@ -61,8 +61,8 @@ TEST_P(MoveContents, FieldsComeFromDistanceAgainstTheDirection)
                 const auto si = static_cast<std::size_t>(sy * 12 + sx);
                 ASSERT_EQ(test::fieldAt(level, x, y), inside ? original.fields[si] : 0u) << d << ": " << x << ", " << y;
                 // Every copied actor cell carries its stored destination along, teleport or not.
-                const std::uint32_t shift = (static_cast<std::uint32_t>(c.dy * d) << 24) +
-                                            (static_cast<std::uint32_t>(c.dx * d) << 16);
+                const std::uint32_t shift =
+                    (static_cast<std::uint32_t>(c.dy * d) << 24) + (static_cast<std::uint32_t>(c.dx * d) << 16);
                 ASSERT_EQ(test::actorAt(level, x, y), inside ? original.actors[si] + shift : 0u);
             }
     }
@@ -83,8 +83,10 @@ TEST_P(MoveContents, EdgeMarksPointingOutOfTheLevelAreCleared)
     Level level = test::floorLevel(6, 6);
     for (Cell& f : level.fields) f |= 0xFF00u; // every mark on every side
     moveLevelContents(level, 1, c.direction);
-    const EdgeSide far = c.direction == MoveDown ? EdgeDown : c.direction == MoveLeft ? EdgeLeft
-                         : c.direction == MoveUp ? EdgeUp : EdgeRight;
+    const EdgeSide far = c.direction == MoveDown   ? EdgeDown
+                         : c.direction == MoveLeft ? EdgeLeft
+                         : c.direction == MoveUp   ? EdgeUp
+                                                   : EdgeRight;
     for (std::int32_t y = 0; y < 6; ++y)
         for (std::int32_t x = 0; x < 6; ++x) {
             const Cell f = test::fieldAt(level, x, y);
@@ -106,8 +108,8 @@ std::string directionName(std::int32_t direction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, MoveContents,
-                         ::testing::Values(MoveCase{MoveDown, 0, 1}, MoveCase{MoveLeft, -1, 0},
-                                           MoveCase{MoveUp, 0, -1}, MoveCase{MoveRight, 1, 0}),
+                         ::testing::Values(MoveCase{MoveDown, 0, 1}, MoveCase{MoveLeft, -1, 0}, MoveCase{MoveUp, 0, -1},
+                                           MoveCase{MoveRight, 1, 0}),
                          [](const ::testing::TestParamInfo<MoveCase>& p) { return directionName(p.param.direction); });
 
 TEST(MoveContentsTeleports, StoredDestinationsMoveInThirtyTwoBitsUnsigned)
@@ -118,16 +120,22 @@ TEST(MoveContentsTeleports, StoredDestinationsMoveInThirtyTwoBitsUnsigned)
         std::uint32_t destX, destY;
         std::uint32_t wantX, wantY;
     };
-    for (const Case& c : {Case{MoveDown, 3, 10, 20, 10, 23}, Case{MoveUp, 2, 10, 20, 10, 18},
-                          Case{MoveRight, 4, 10, 20, 14, 20}, Case{MoveLeft, 5, 2, 10, 253, 9},
-                          Case{MoveUp, 3, 4, 1, 4, 254}, Case{MoveRight, 1, 255, 7, 0, 8}}) {
+    for (const Case& c :
+         {Case{MoveDown, 3, 10, 20, 10, 23}, Case{MoveUp, 2, 10, 20, 10, 18}, Case{MoveRight, 4, 10, 20, 14, 20},
+          Case{MoveLeft, 5, 2, 10, 253, 9}, Case{MoveUp, 3, 4, 1, 4, 254}, Case{MoveRight, 1, 255, 7, 0, 8}}) {
         Level level = test::floorLevel(30, 30);
         Cell& a = test::actorAt(level, 15, 15);
         a = 0x0002; // a robot too: the low half moves unchanged
         setTeleportDestX(a, c.destX);
         setTeleportDestY(a, c.destY);
-        const std::int32_t tx = 15 + (c.direction == MoveRight ? 1 : c.direction == MoveLeft ? -1 : 0) * static_cast<std::int32_t>(c.distance);
-        const std::int32_t ty = 15 + (c.direction == MoveDown ? 1 : c.direction == MoveUp ? -1 : 0) * static_cast<std::int32_t>(c.distance);
+        const std::int32_t tx = 15 + (c.direction == MoveRight  ? 1
+                                      : c.direction == MoveLeft ? -1
+                                                                : 0) *
+                                         static_cast<std::int32_t>(c.distance);
+        const std::int32_t ty = 15 + (c.direction == MoveDown ? 1
+                                      : c.direction == MoveUp ? -1
+                                                              : 0) *
+                                         static_cast<std::int32_t>(c.distance);
         moveLevelContents(level, c.distance, c.direction);
         const Cell moved = test::actorAt(level, tx, ty);
         EXPECT_EQ(moved & 0xFFFFu, 2u);

@@ -89,9 +89,9 @@ TEST_F(MouseToolsTest, PressesThatDoNotCountOrFallOutsideTheLevel)
         std::int16_t x, y;
         const char* what;
     };
-    for (const Case& c : {Case{-3, 10, "left of the client area"}, Case{10, -1, "above it"},
-                          Case{640, 10, "right of it"}, Case{10, 480, "below it"},
-                          Case{20 * 32 + 5, 10, "beyond the level's last column"}}) {
+    for (const Case& c :
+         {Case{-3, 10, "left of the client area"}, Case{10, -1, "above it"}, Case{640, 10, "right of it"},
+          Case{10, 480, "below it"}, Case{20 * 32 + 5, 10, "beyond the level's last column"}}) {
         const Level before = level();
         const int captures = host.captureCalls;
         editor.onButtonDown(ButtonLeft, c.x, c.y);
@@ -144,8 +144,8 @@ TEST(FieldsAlong, EveryFieldTheLineCrossesEachBesideTheOneBefore)
         {{0, 0}, {1, 4}, {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {1, 4}}}, // across at half its length
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y) + " to " + std::to_string(c.to.x) +
-                     "," + std::to_string(c.to.y));
+        SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y) + " to " + std::to_string(c.to.x) + "," +
+                     std::to_string(c.to.y));
         EXPECT_EQ(fieldsAlong(c.from, c.to), c.fields);
     }
 }
@@ -231,7 +231,7 @@ TEST_F(MouseToolsTest, SelectCycleWalksRobotItemGround)
     EXPECT_EQ(editor.state().selection.element, ElementKey);
     EXPECT_EQ(firstAttribute(editor.state().selection, ElementKey), 3u);
     Cell& h = test::fieldAt(level(), 7, 6);
-    h = 0x3F0000 | 0x21; // item kind 15 on a wall
+    h = 0x3F0000 | 0x21;                // item kind 15 on a wall
     test::actorAt(level(), 7, 6) = 0x9; // actor kind 9
     press(ButtonRight, 7, 6);
     release(ButtonRight);

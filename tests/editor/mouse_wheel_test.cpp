@@ -75,7 +75,8 @@ TEST_F(MouseWheelTest, CtrlWheelZoomsKeepingTheFieldUnderThePointer)
         // Exactly one zoom entry carries the check mark: the new factor's.
         ASSERT_EQ(host.checkedItems.size(), ZoomCommands.size());
         for (const auto& [id, checked] : host.checkedItems) {
-            const auto z = std::find_if(ZoomCommands.begin(), ZoomCommands.end(), [&](const ZoomEntry& e) { return e.id == id; });
+            const auto z =
+                std::find_if(ZoomCommands.begin(), ZoomCommands.end(), [&](const ZoomEntry& e) { return e.id == id; });
             ASSERT_NE(z, ZoomCommands.end());
             EXPECT_EQ(checked, z->zoom == c.zoomAfter) << id;
         }

@@ -71,9 +71,9 @@ TEST(MissionDialog, KindsColoursAndCounts)
         const char* count;
         std::uint32_t stored;
     };
-    for (const Case& c : {Case{102, 2, "12", makeMission(1, 3, 12)}, Case{102, 0, "0", makeMission(1, 1, 1)},
-                          Case{103, 5, "4711", makeMission(2, 5, 999)}, Case{104, 3, "7", makeMission(3, 3, 7)},
-                          Case{101, 0, "", 0}}) {
+    for (const Case& c :
+         {Case{102, 2, "12", makeMission(1, 3, 12)}, Case{102, 0, "0", makeMission(1, 1, 1)},
+          Case{103, 5, "4711", makeMission(2, 5, 999)}, Case{104, 3, "7", makeMission(3, 3, 7)}, Case{101, 0, "", 0}}) {
         Level level;
         level.mission = makeMission(2, 4, 30);
         MissionDialog d(level);

@@ -85,10 +85,10 @@ TEST_F(TeleportLinks, RecheckDropsLinksLeadingOutsideOrToOtherFields)
         Cell destination; // actor-cell high half: row << 24 | column << 16
         bool keeps;
     } cases[] = {
-        {0x03040000, true},   // (4, 3), a teleport
-        {0x03030000, false},  // (3, 3), a floor
-        {0x03070000, false},  // column 7: outside
-        {0x06010000, false},  // row 6: outside
+        {0x03040000, true},  // (4, 3), a teleport
+        {0x03030000, false}, // (3, 3), a floor
+        {0x03070000, false}, // column 7: outside
+        {0x06010000, false}, // row 6: outside
         {0xFFFF0000, false},
     };
     for (const auto& c : cases) {
@@ -120,14 +120,14 @@ TEST_F(TeleportLinks, OnlyTeleportsInsideTheLevelCanBeLinked)
     const struct {
         std::int32_t sx, sy, dx, dy;
     } refused[] = {
-        {1, 1, 3, 3},   // destination is a floor
-        {3, 3, 4, 3},   // start is a floor
-        {1, 1, 7, 3},   // destination outside
-        {1, 1, -1, 3},
-        {-5, 1, 4, 3},  // start outside
+        {1, 1, 3, 3},                 // destination is a floor
+        {3, 3, 4, 3},                 // start is a floor
+        {1, 1, 7, 3},                 // destination outside
+        {1, 1, -1, 3}, {-5, 1, 4, 3}, // start outside
     };
     for (const auto& r : refused) {
-        EXPECT_FALSE(linkTeleport(level, r.sx, r.sy, r.dx, r.dy)) << r.sx << ", " << r.sy << " to " << r.dx << ", " << r.dy;
+        EXPECT_FALSE(linkTeleport(level, r.sx, r.sy, r.dx, r.dy))
+            << r.sx << ", " << r.sy << " to " << r.dx << ", " << r.dy;
     }
     EXPECT_EQ(level, before);
 }

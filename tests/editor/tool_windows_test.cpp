@@ -55,9 +55,9 @@ TEST_F(ToolWindowsTest, ToolboxOpensShowingTheWallWithItsDefaults)
     EXPECT_EQ(t.templateName(), "TOOLBOX");
     EXPECT_EQ(t.title(), "Toolbox");
     EXPECT_EQ(box(ToolboxElementCaption).text, "Element");
-    const std::vector<std::string> order{"Empty field", "Floor",  "Wall",     "Padlock",     "Key",
-                                         "Diamond",     "Heart",  "Bomb",     "Repair set",  "Number",
-                                         "Arrow",       "Teleport", "Start field", "Exit",   "Robot"};
+    const std::vector<std::string> order{"Empty field", "Floor",    "Wall",        "Padlock",    "Key",
+                                         "Diamond",     "Heart",    "Bomb",        "Repair set", "Number",
+                                         "Arrow",       "Teleport", "Start field", "Exit",       "Robot"};
     EXPECT_EQ(box(ToolboxElementList).entries, order);
     EXPECT_EQ(box(ToolboxElementList).text, "Wall");
     EXPECT_EQ(box(ToolboxFirstCaption).text, "Connections");
@@ -97,8 +97,9 @@ TEST_F(ToolWindowsTest, ElementChoiceSetsCaptionsEnablingAndLists)
         SCOPED_TRACE(c.element);
         pick(editor.toolbox(), ToolboxElementList, c.element);
         EXPECT_EQ(editor.state().selection.element,
-                  std::find_if(Elements.begin(), Elements.end(), [&](const ElementInfo& e) { return e.name == c.element; }) -
-                      Elements.begin());
+                  std::find_if(Elements.begin(), Elements.end(), [&](const ElementInfo& e) {
+                      return e.name == c.element;
+                  }) - Elements.begin());
         EXPECT_EQ(box(ToolboxElementList).text, c.element);
         EXPECT_EQ(box(ToolboxFirstCaption).text, c.firstCaption);
         EXPECT_EQ(box(ToolboxFirstList).enabled, c.firstCount > 0);

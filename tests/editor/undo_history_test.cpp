@@ -132,7 +132,14 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
              t.click(10, 10);
              t.click(14, 10);
          }},
-        {"graphics", [](UndoTest& t) { t.command(EdCmdGraphics, [](DialogModel& d) { d.click(103); d.click(112); d.click(IdOk); }); }},
+        {"graphics",
+         [](UndoTest& t) {
+             t.command(EdCmdGraphics, [](DialogModel& d) {
+                 d.click(103);
+                 d.click(112);
+                 d.click(IdOk);
+             });
+         }},
         {"mission",
          [](UndoTest& t) {
              t.command(EdCmdMission, [](DialogModel& d) {

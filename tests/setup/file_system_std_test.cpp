@@ -48,14 +48,10 @@ TEST_F(StdFileSystemTest, MakeDirectoryTellsAMissingParentFromOtherFailures)
         const char* path;
         MakeDirectoryResult result;
     } cases[] = {
-        {"C:\\A", MakeDirectoryResult::Created},
-        {"C:\\A", MakeDirectoryResult::Failed}, // exists now
-        {"C:", MakeDirectoryResult::Failed},
-        {"C:\\X\\Y", MakeDirectoryResult::ParentMissing},
-        {"C:\\A\\B", MakeDirectoryResult::Created},
-        {"C:\\file", MakeDirectoryResult::Failed},
-        {"E:\\A", MakeDirectoryResult::ParentMissing},
-        {"Q:\\A", MakeDirectoryResult::Failed},
+        {"C:\\A", MakeDirectoryResult::Created},       {"C:\\A", MakeDirectoryResult::Failed}, // exists now
+        {"C:", MakeDirectoryResult::Failed},           {"C:\\X\\Y", MakeDirectoryResult::ParentMissing},
+        {"C:\\A\\B", MakeDirectoryResult::Created},    {"C:\\file", MakeDirectoryResult::Failed},
+        {"E:\\A", MakeDirectoryResult::ParentMissing}, {"Q:\\A", MakeDirectoryResult::Failed},
         {"\\A", MakeDirectoryResult::Failed},
     };
     for (const auto& c : cases) EXPECT_EQ(fs->makeDirectory(c.path), c.result) << c.path;
@@ -107,12 +103,11 @@ TEST_F(StdFileSystemTest, NamesAreLookedUpWithoutCaseAndOnlyWhatIsMissingIsNew)
     } cases[] = {
         {"c:\\games\\zarnix\\readme.txt", "Games/Zarnix/README.TXT"},
         {"C:\\GAMES\\New Folder\\Sub", "Games/New Folder/Sub"},
-        {"C:\\Media\\cd", "Media/cd"},                // the exact spelling first
-        {"C:\\mEDIA\\cd", "MEDIA/cd"},                // else the first by name
+        {"C:\\Media\\cd", "Media/cd"},              // the exact spelling first
+        {"C:\\mEDIA\\cd", "MEDIA/cd"},              // else the first by name
         {"C:\\games\\..\\..\\GAMES\\x", "Games/x"}, // ".." stays at the root
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(resolveDosPath(fs->drives(), c.dos), temp / "c" / c.native) << c.dos;
+    for (const auto& c : cases) EXPECT_EQ(resolveDosPath(fs->drives(), c.dos), temp / "c" / c.native) << c.dos;
 
     // c:\games\x is made inside Games, not beside it.
     EXPECT_EQ(fs->makeDirectory("c:\\games\\x"), MakeDirectoryResult::Created);

@@ -15,24 +15,23 @@ namespace zx::test {
 
 // A complete script: one plain file, one compressed file, one marked "cmp" (not compressed to
 // the installer), two Start Menu items.
-inline const std::string StandardScript =
-    "[Applikation]\r\n"
-    "Name=Zarnix\r\n"
-    "Name2=Zarnix for Linux\r\n"
-    "NameShort=Zarnix\r\n"
-    "NameExe=zarnix\r\n"
-    "Pfad=C:\\Games\\Zarnix\r\n"
-    "Benoetigter Speicherplatz=4096\r\n"
-    "Gruppenname=Zarnix\r\n"
-    "\r\n"
-    "[Dateien]\r\n"
-    "zarnix=\r\n"
-    "ZARNIX.GF_=CMP\r\n"
-    "README.TXT=cmp\r\n"
-    "\r\n"
-    "[Programmsymbole]\r\n"
-    "%szarnix=Zarnix,1\r\n"
-    "%sxdg-open %sREADME.TXT=Read me,0\r\n";
+inline const std::string StandardScript = "[Applikation]\r\n"
+                                          "Name=Zarnix\r\n"
+                                          "Name2=Zarnix for Linux\r\n"
+                                          "NameShort=Zarnix\r\n"
+                                          "NameExe=zarnix\r\n"
+                                          "Pfad=C:\\Games\\Zarnix\r\n"
+                                          "Benoetigter Speicherplatz=4096\r\n"
+                                          "Gruppenname=Zarnix\r\n"
+                                          "\r\n"
+                                          "[Dateien]\r\n"
+                                          "zarnix=\r\n"
+                                          "ZARNIX.GF_=CMP\r\n"
+                                          "README.TXT=cmp\r\n"
+                                          "\r\n"
+                                          "[Programmsymbole]\r\n"
+                                          "%szarnix=Zarnix,1\r\n"
+                                          "%sxdg-open %sREADME.TXT=Read me,0\r\n";
 
 struct InstallerRig {
     InstallerRig()
@@ -59,7 +58,9 @@ struct InstallerRig {
     void standardMedium(const std::string& script = StandardScript) const
     {
         put("SETUP.INI", script);
-        put("zarnix", std::string("\x7f" "ELF program\0\1\2", 16));
+        put("zarnix", std::string("\x7f"
+                                  "ELF program\0\1\2",
+                                  16));
         put("ZARNIX.GF_", fakeCompressed('X', "sheet pixels"));
         put("README.TXT", fakeCompressed('T', "read me"));
     }

@@ -61,7 +61,9 @@ TEST(Installer, InstallsFilesAndStartMenuItemsInTheirOrder)
     EXPECT_EQ(rig.messages.shown[0].caption, "Setup Status");
     EXPECT_EQ(rig.messages.shown[0].icon, MessageIcon::Information);
 
-    EXPECT_EQ(readNative(rig.installed("zarnix")), std::string("\x7f" "ELF program\0\1\2", 16));
+    EXPECT_EQ(readNative(rig.installed("zarnix")), std::string("\x7f"
+                                                               "ELF program\0\1\2",
+                                                               16));
     EXPECT_EQ(readNative(rig.installed("ZARNIX.GFX")), "sheet pixels");
     EXPECT_FALSE(std::filesystem::exists(rig.installed("ZARNIX.GF_")));
     // "cmp" is not "CMP": the file arrives as it is on the medium.
@@ -129,8 +131,8 @@ TEST(Installer, WithoutAScriptNothingElseHappens)
 TEST(Installer, AScriptWithoutARequiredValueEndsBeforeTheDialog)
 {
     const char* const lines[] = {
-        "Name=Zarnix\r\n", "Name2=Zarnix for Linux\r\n", "NameShort=Zarnix\r\n", "NameExe=zarnix\r\n",
-        "Pfad=C:\\Games\\Zarnix\r\n",
+        "Name=Zarnix\r\n",    "Name2=Zarnix for Linux\r\n", "NameShort=Zarnix\r\n",
+        "NameExe=zarnix\r\n", "Pfad=C:\\Games\\Zarnix\r\n",
     };
     for (const std::string line : lines) {
         const std::string emptied = line.substr(0, line.find('=') + 1) + "\r\n";
@@ -165,7 +167,8 @@ TEST(Installer, ADirectoryNeedsADrive)
         rig.standardMedium();
         rig.ui.typed = typed;
         EXPECT_EQ(rig.run(), 0) << typed;
-        EXPECT_EQ(rig.messageTexts(), (std::vector<std::string>{"You have entered an invalid directory!", NotInstalled}))
+        EXPECT_EQ(rig.messageTexts(),
+                  (std::vector<std::string>{"You have entered an invalid directory!", NotInstalled}))
             << typed;
         EXPECT_EQ(rig.messages.shown[0].caption, "Error");
         EXPECT_TRUE(rig.logged("diskfree").empty());
@@ -212,7 +215,8 @@ TEST(Installer, NeededSpaceIsCheckedAgainstTheDrive)
         {"999999999999999999", DiskFree{4294967295u, 64, 4096},
          "999999999999999999 bytes needed.\n\n Only 1125899906580480 free bytes on drive C:!"},
         // Only 18 characters are read.
-        {"12345678901234567890", DiskFree{1, 1, 1}, "123456789012345678 bytes needed.\n\n Only 1 free bytes on drive C:!"},
+        {"12345678901234567890", DiskFree{1, 1, 1},
+         "123456789012345678 bytes needed.\n\n Only 1 free bytes on drive C:!"},
         {"4000", DiskFree{10, 4, 100}, Installed},
         {" +4000", DiskFree{10, 4, 100}, Installed},
         {"-5", DiskFree{0, 0, 0}, Installed},
@@ -285,7 +289,7 @@ TEST(Installer, CopyingStopsAtTheFirstFileThatFails)
     rig.standardMedium(withLine(StandardScript, "ZARNIX.GF_=CMP\r\n", "MISSING.DAT=\r\n"));
     rig.run();
     EXPECT_EQ(rig.logged("copy"), (std::vector<std::string>{"copy D:\\zarnix -> C:\\Games\\Zarnix\\zarnix",
-                                                             "copy D:\\MISSING.DAT -> C:\\Games\\Zarnix\\MISSING.DAT"}));
+                                                            "copy D:\\MISSING.DAT -> C:\\Games\\Zarnix\\MISSING.DAT"}));
     EXPECT_EQ(rig.messageTexts(), (std::vector<std::string>{"Error copying file!", NotInstalled}));
     EXPECT_TRUE(std::filesystem::exists(rig.installed("zarnix"))); // what was copied stays
     EXPECT_EQ(rig.logged("arrow cursor").size(), 1u);
@@ -330,7 +334,8 @@ TEST(Installer, NamesThatWouldLeaveTheDirectoryAreRefused)
 TEST(Installer, AFileOfASubfolderGoesIntoTheSameSubfolder)
 {
     InstallerRig rig;
-    rig.standardMedium(withLine(StandardScript, "zarnix=\r\n", "Media\\Canyon.mi_=CMP\r\nMedia\\notes.txt=\r\nzarnix=\r\n"));
+    rig.standardMedium(
+        withLine(StandardScript, "zarnix=\r\n", "Media\\Canyon.mi_=CMP\r\nMedia\\notes.txt=\r\nzarnix=\r\n"));
     std::filesystem::create_directories(rig.medium() / "Media");
     writeNative(rig.medium() / "Media/Canyon.mi_", fakeCompressed('d', "MThd"));
     writeNative(rig.medium() / "Media/notes.txt", "notes");
@@ -389,14 +394,13 @@ TEST(Installer, ItemCommandLinesTakeTheDestinationOrTheWindowsDirectory)
 {
     InstallerRig rig;
     rig.options.windowsDirectory = "C:\\WINDOWS";
-    rig.standardMedium(
-        withLine(withLine(StandardScript, "Pfad=C:\\Games\\Zarnix", "Pfad=C:\\Games\\Game"),
-                 "%szarnix=Zarnix,1\r\n%sxdg-open %sREADME.TXT=Read me,0\r\n",
-                 "%sGAME.EXE=Game,1\r\n"
-                 "%sNOTEPAD.EXE %sREADME.TXT=Read me,0\r\n"
-                 "%sGAME.EXE -speed 100%%=Fast,10\r\n"
-                 "%sWRITE.EXE=Write\r\n"
-                 "HELP.EXE=Help,1,extra\r\n"));
+    rig.standardMedium(withLine(withLine(StandardScript, "Pfad=C:\\Games\\Zarnix", "Pfad=C:\\Games\\Game"),
+                                "%szarnix=Zarnix,1\r\n%sxdg-open %sREADME.TXT=Read me,0\r\n",
+                                "%sGAME.EXE=Game,1\r\n"
+                                "%sNOTEPAD.EXE %sREADME.TXT=Read me,0\r\n"
+                                "%sGAME.EXE -speed 100%%=Fast,10\r\n"
+                                "%sWRITE.EXE=Write\r\n"
+                                "HELP.EXE=Help,1,extra\r\n"));
     EXPECT_EQ(rig.run(), 0);
     EXPECT_EQ(rig.logged("dde execute"),
               (std::vector<std::string>{
@@ -449,7 +453,7 @@ TEST(Installer, WithoutAProgramManagerTheUserIsToldHowToStartTheProgram)
     EXPECT_TRUE(rig.state.StartMenuMessageShown);
     EXPECT_TRUE(std::filesystem::exists(rig.installed("ZARNIX.GFX")));
     EXPECT_EQ(rig.logged("dde"), (std::vector<std::string>{"dde initialize", "dde string handles", "dde connect",
-                                                          "dde free string handles", "dde uninitialize"}));
+                                                           "dde free string handles", "dde uninitialize"}));
 }
 
 TEST(Installer, StartMenuFailuresEndTheRunWithTheirMessage)
@@ -460,35 +464,40 @@ TEST(Installer, StartMenuFailuresEndTheRunWithTheirMessage)
         std::vector<std::string> messages;
         std::vector<std::string> dde;
     } cases[] = {
-        {"initialise", [](InstallerRig& r) { r.programManager.initializeFails = true; },
+        {"initialise",
+         [](InstallerRig& r) { r.programManager.initializeFails = true; },
          {"DdeInitialize() error!", NotInstalled},
          {"dde initialize"}},
-        {"string handles", [](InstallerRig& r) { r.programManager.stringHandlesFail = true; },
+        {"string handles",
+         [](InstallerRig& r) { r.programManager.stringHandlesFail = true; },
          {"DdeCreateStringHandle() error!", NotInstalled},
          {"dde initialize", "dde string handles", "dde uninitialize"}},
-        {"no group", [](InstallerRig& r) { r.standardMedium(withLine(StandardScript, "Gruppenname=Zarnix\r\n", "")); },
+        {"no group",
+         [](InstallerRig& r) { r.standardMedium(withLine(StandardScript, "Gruppenname=Zarnix\r\n", "")); },
          {"No name for Start Menu entry in SETUP.INI!", NotInstalled},
          {"dde initialize", "dde string handles", "dde connect", "dde disconnect", "dde free string handles",
           "dde uninitialize"}},
-        {"group refused", [](InstallerRig& r) { r.programManager.failing["CreateGroup"] = 0x4009; },
+        {"group refused",
+         [](InstallerRig& r) { r.programManager.failing["CreateGroup"] = 0x4009; },
          {"Can't create entry in Start Menu\n\nErrorcode: 4009!", NotInstalled},
-         {"dde initialize", "dde string handles", "dde connect", "dde execute [CreateGroup(Zarnix)]",
-          "dde disconnect", "dde free string handles", "dde uninitialize"}},
-        {"item refused", [](InstallerRig& r) { r.programManager.failing["AddItem"] = 0x400a; },
+         {"dde initialize", "dde string handles", "dde connect", "dde execute [CreateGroup(Zarnix)]", "dde disconnect",
+          "dde free string handles", "dde uninitialize"}},
+        {"item refused",
+         [](InstallerRig& r) { r.programManager.failing["AddItem"] = 0x400a; },
          {"Error creating entries in Start Menu\n\nErrorcode: 400a!", NotInstalled},
          {"dde initialize", "dde string handles", "dde connect", "dde execute [CreateGroup(Zarnix)]",
           "dde execute [DeleteItem(Zarnix)][DeleteItem(Read me)]",
           "dde execute [AddItem(C:\\Games\\Zarnix\\zarnix,Zarnix)]"
           "[AddItem(Z:\\usr\\bin\\xdg-open C:\\Games\\Zarnix\\README.TXT,Read me)]",
           "dde disconnect", "dde free string handles", "dde uninitialize"}},
-        {"deletion refused", [](InstallerRig& r) { r.programManager.failing["DeleteItem"] = 0x4009; },
-         {Installed},
-         {}},
-        {"server error", [](InstallerRig& r) { r.programManager.noticeDuringExecute = DdeNotice::Error; },
+        {"deletion refused", [](InstallerRig& r) { r.programManager.failing["DeleteItem"] = 0x4009; }, {Installed}, {}},
+        {"server error",
+         [](InstallerRig& r) { r.programManager.noticeDuringExecute = DdeNotice::Error; },
          {"Connection with PROGMAN failed!", "Connection with PROGMAN failed!", "Connection with PROGMAN failed!",
           Installed},
          {}},
-        {"server gone", [](InstallerRig& r) {
+        {"server gone",
+         [](InstallerRig& r) {
              r.programManager.noticeDuringExecute = DdeNotice::Disconnect;
              r.programManager.failing["CreateGroup"] = 0x400a;
          },

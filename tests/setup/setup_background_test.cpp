@@ -74,7 +74,8 @@ TEST_F(SetupBackgroundTest, TilesThePictureFromTheTopLeftOrFillsWithoutOne)
     ClientSurface surface(10, 5, Palette{});
     paintSetupBackground(surface, bg, 8);
     for (std::int32_t y = 0; y < 5; ++y)
-        for (std::int32_t x = 0; x < 10; ++x) ASSERT_EQ(surface.pixels.at(x, y), bg.picture.at(x % 4, y % 2)) << x << "," << y;
+        for (std::int32_t x = 0; x < 10; ++x)
+            ASSERT_EQ(surface.pixels.at(x, y), bg.picture.at(x % 4, y % 2)) << x << "," << y;
     EXPECT_EQ(surface.palette, bg.palette);
 
     bg.picture = IndexedImage();

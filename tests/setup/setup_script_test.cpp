@@ -10,15 +10,30 @@ namespace {
 TEST(SetupScript, ValuesAreCutToTheirBuffers)
 {
     const std::string script = "[applikation]\n"
-                               "NAME=" + std::string(300, 'a') + "\n"
-                               "Name2=" + std::string(300, 'b') + "\n"
-                               "NameShort=" + std::string(300, 'c') + "\n"
-                               "NameExe=" + std::string(300, 'd') + "\n"
-                               "Pfad=" + std::string(300, 'e') + "\n"
-                               "Gruppenname=" + std::string(300, 'f') + "\n"
-                               "Benoetigter Speicherplatz=" + std::string(30, '7') + "\n"
+                               "NAME=" +
+                               std::string(300, 'a') +
+                               "\n"
+                               "Name2=" +
+                               std::string(300, 'b') +
+                               "\n"
+                               "NameShort=" +
+                               std::string(300, 'c') +
+                               "\n"
+                               "NameExe=" +
+                               std::string(300, 'd') +
+                               "\n"
+                               "Pfad=" +
+                               std::string(300, 'e') +
+                               "\n"
+                               "Gruppenname=" +
+                               std::string(300, 'f') +
+                               "\n"
+                               "Benoetigter Speicherplatz=" +
+                               std::string(30, '7') +
+                               "\n"
                                "[Dateien]\n"
-                               "x=" + std::string(300, 'g') + "\n";
+                               "x=" +
+                               std::string(300, 'g') + "\n";
     const ProfileFile p = ProfileFile::parse(script);
     const ProductInfo info = readProductInfo(p);
     EXPECT_EQ(info.ProductName, std::string(253, 'a'));
@@ -39,9 +54,18 @@ TEST(SetupScript, NeededBytesReadLikeTheRuntimesNumberConversion)
         const char* text;
         std::int64_t value;
     } cases[] = {
-        {"4096", 4096},     {"  \t 4096", 4096}, {"+12", 12}, {"-12", -12},  {"12abc", 12},
-        {"abc", 0},         {"", 0},            {"- 5", 0},  {"0x10", 0},   {"999999999999999999", 999999999999999999},
-        {"99999999999999999999999", Max},       {"-99999999999999999999999", -Max},
+        {"4096", 4096},
+        {"  \t 4096", 4096},
+        {"+12", 12},
+        {"-12", -12},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"0x10", 0},
+        {"999999999999999999", 999999999999999999},
+        {"99999999999999999999999", Max},
+        {"-99999999999999999999999", -Max},
     };
     for (const auto& c : cases) EXPECT_EQ(parseNeededBytes(c.text), c.value) << c.text;
     EXPECT_EQ(readNeededBytes(ProfileFile::parse("[Applikation]\nName=x\n")), 0);
@@ -58,8 +82,8 @@ TEST(SetupScript, KeyListIsCutToItsBufferLikeTheProfileFunction)
         {17, {"AAA", "BBB", "ccc", "DDD"}},
         {16, {"AAA", "BBB", "ccc", "DD"}}, // 14 bytes and two zeros: the last name is cut
         {15, {"AAA", "BBB", "ccc", "D"}},
-        {14, {"AAA", "BBB", "ccc"}},       // the cut falls right after a name
-        {13, {"AAA", "BBB", "ccc"}},       // ... or right before its zero byte
+        {14, {"AAA", "BBB", "ccc"}}, // the cut falls right after a name
+        {13, {"AAA", "BBB", "ccc"}}, // ... or right before its zero byte
         {12, {"AAA", "BBB", "cc"}},
         {3, {"A"}},
         {2, {}},
@@ -88,13 +112,10 @@ TEST(SetupScript, ProgramItemsSplitAtCommas)
         const char* name;
         const char* flag;
     } cases[] = {
-        {"Zarnix,1", "Zarnix", "1"},
-        {"Read me,0", "Read me", "0"},
+        {"Zarnix,1", "Zarnix", "1"},       {"Read me,0", "Read me", "0"},
         {"Zarnix", "Zarnix", ""}, // no comma: all name
-        {"Zarnix,1,extra", "Zarnix", "1"},
-        {",1", "", "1"},
-        {"Zarnix,", "Zarnix", ""},
-        {"", "", ""},
+        {"Zarnix,1,extra", "Zarnix", "1"}, {",1", "", "1"},
+        {"Zarnix,", "Zarnix", ""},         {"", "", ""},
     };
     for (const auto& c : cases) {
         const ProgramItem item = splitProgramItem(c.value);

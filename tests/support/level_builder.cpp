@@ -59,8 +59,7 @@ static Cell& held(Cell* cell, std::int32_t x, std::int32_t y)
 Cell& fieldAt(Level& level, std::int32_t x, std::int32_t y) { return held(fieldCellIfHeld(level, x, y), x, y); }
 Cell& actorAt(Level& level, std::int32_t x, std::int32_t y) { return held(actorCellIfHeld(level, x, y), x, y); }
 
-void putItem(Level& level, std::int32_t x, std::int32_t y, std::uint32_t kind, std::uint32_t attr,
-             std::uint32_t phase)
+void putItem(Level& level, std::int32_t x, std::int32_t y, std::uint32_t kind, std::uint32_t attr, std::uint32_t phase)
 {
     Cell& c = fieldAt(level, x, y);
     clearItem(c);
@@ -75,8 +74,7 @@ void putPlayerStart(Level& level, std::int32_t x, std::int32_t y, std::int32_t d
     setActorDir(a, static_cast<std::uint32_t>(direction));
 }
 
-void putRobot(Level& level, std::int32_t x, std::int32_t y, std::uint32_t actorKindValue,
-              std::int32_t direction)
+void putRobot(Level& level, std::int32_t x, std::int32_t y, std::uint32_t actorKindValue, std::int32_t direction)
 {
     Cell& a = actorAt(level, x, y);
     setActorKind(a, actorKindValue);

@@ -21,12 +21,11 @@ Cell& fieldAt(Level& level, std::int32_t x, std::int32_t y);
 Cell& actorAt(Level& level, std::int32_t x, std::int32_t y);
 
 // Puts an item on a field, keeping its ground.
-void putItem(Level& level, std::int32_t x, std::int32_t y, std::uint32_t kind,
-             std::uint32_t attr = 0, std::uint32_t phase = 0);
+void putItem(Level& level, std::int32_t x, std::int32_t y, std::uint32_t kind, std::uint32_t attr = 0,
+             std::uint32_t phase = 0);
 // The player's start: a Start field with Pelko facing `direction`.
 void putPlayerStart(Level& level, std::int32_t x, std::int32_t y, std::int32_t direction);
 // actorKind 2 pink, 3 yellow, 4 green.
-void putRobot(Level& level, std::int32_t x, std::int32_t y, std::uint32_t actorKindValue,
-              std::int32_t direction);
+void putRobot(Level& level, std::int32_t x, std::int32_t y, std::uint32_t actorKindValue, std::int32_t direction);
 
 } // namespace zx::test

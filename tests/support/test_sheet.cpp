@@ -42,10 +42,7 @@ Palette testSheetColours()
     return colours;
 }
 
-Bytes testGraphicsFile()
-{
-    return encodeGraphicsFile(testSheet(), testSheetColours());
-}
+Bytes testGraphicsFile() { return encodeGraphicsFile(testSheet(), testSheetColours()); }
 
 void writeTestGraphicsFile(const std::filesystem::path& file)
 {
@@ -81,15 +78,19 @@ std::vector<SheetPicture> buildPictures()
     for (std::int32_t figure = 0; figure < 4; ++figure) {
         for (std::int32_t facing = 0; facing < 4; ++facing)
             for (std::int32_t f = 0; f < WalkFrames; ++f)
-                add(withArgs("walk", {{"figure", figure}, {"facing", facing}, {"frame", f}}), figureWalk(figure, facing, f));
+                add(withArgs("walk", {{"figure", figure}, {"facing", facing}, {"frame", f}}),
+                    figureWalk(figure, facing, f));
         for (std::int32_t k = 0; k < TurnFrames; ++k)
             add(withArgs("turn", {{"figure", figure}, {"k", k}}), figureTurn(figure, k));
     }
-    for (std::int32_t c = 0; c < ColourCount; ++c) add(withArgs("keySlotBackground", {{"colour", c}}), keySlotBackground(c));
+    for (std::int32_t c = 0; c < ColourCount; ++c)
+        add(withArgs("keySlotBackground", {{"colour", c}}), keySlotBackground(c));
     add("DimmingPattern", DimmingPattern);
     for (std::int32_t row : DesignRows) {
-        for (std::int32_t v = 0; v < WallPatterns; ++v) add(withArgs("wallTile", {{"variant", v}, {"design", row}}), wallTile(v, row));
-        for (std::int32_t v = 0; v < FloorPatterns; ++v) add(withArgs("floorTile", {{"variant", v}, {"design", row}}), floorTile(v, row));
+        for (std::int32_t v = 0; v < WallPatterns; ++v)
+            add(withArgs("wallTile", {{"variant", v}, {"design", row}}), wallTile(v, row));
+        for (std::int32_t v = 0; v < FloorPatterns; ++v)
+            add(withArgs("floorTile", {{"variant", v}, {"design", row}}), floorTile(v, row));
     }
     for (std::int32_t value = 1; value <= 2; ++value)
         for (std::int32_t side = 0; side < 4; ++side)
@@ -100,7 +101,8 @@ std::vector<SheetPicture> buildPictures()
     for (std::int32_t c = 0; c < ColourCount; ++c) add(withArgs("keySlotIcon", {{"colour", c}}), keySlotIcon(c));
     add("BombsLabel", BombsLabel);
     add("RepairSetsLabel", RepairSetsLabel);
-    for (std::int32_t s = 0; s < LatenessValues; ++s) add(withArgs("performanceBarCell", {{"lateness", s}}), performanceBarCell(s));
+    for (std::int32_t s = 0; s < LatenessValues; ++s)
+        add(withArgs("performanceBarCell", {{"lateness", s}}), performanceBarCell(s));
     add("PerformanceMarker", PerformanceMarker);
     add("PerformanceMeter", PerformanceMeter);
     for (std::int32_t t = 0; t < 2; ++t) {
@@ -118,9 +120,11 @@ std::vector<SheetPicture> buildPictures()
     add("MissionLabelRemaining", MissionLabelRemaining);
 
     for (std::int32_t c = 0; c < ColourCount; ++c) {
-        for (std::int32_t i = 0; i < PadlockFrames; ++i) add(withArgs("padlock", {{"frame", i}, {"colour", c}}), padlock(i, c));
+        for (std::int32_t i = 0; i < PadlockFrames; ++i)
+            add(withArgs("padlock", {{"frame", i}, {"colour", c}}), padlock(i, c));
         for (std::int32_t i = 0; i < KeyFrames; ++i) add(withArgs("key", {{"frame", i}, {"colour", c}}), key(i, c));
-        for (std::int32_t i = 0; i < DiamondFrames; ++i) add(withArgs("diamond", {{"frame", i}, {"colour", c}}), diamond(i, c));
+        for (std::int32_t i = 0; i < DiamondFrames; ++i)
+            add(withArgs("diamond", {{"frame", i}, {"colour", c}}), diamond(i, c));
     }
     for (std::int32_t i = 0; i < GateFrames; ++i) {
         add(withArgs("startField", {{"frame", i}}), startField(i));
@@ -131,17 +135,21 @@ std::vector<SheetPicture> buildPictures()
     add("LogoLeft", LogoLeft);
     add("LogoRight", LogoRight);
     for (std::int32_t v = 0; v < 2; ++v)
-        for (std::int32_t i = 0; i < HeartFrames; ++i) add(withArgs("heart", {{"frame", i}, {"value", v}}), heart(i, v));
+        for (std::int32_t i = 0; i < HeartFrames; ++i)
+            add(withArgs("heart", {{"frame", i}, {"value", v}}), heart(i, v));
     for (std::int32_t d = 0; d < 4; ++d) add(withArgs("arrow", {{"direction", d}}), arrow(d));
     for (std::int32_t i = 0; i < BombFrames; ++i) add(withArgs("bomb", {{"frame", i}}), bomb(i));
-    for (std::int32_t i = 0; i < ExplosiveBombFrames; ++i) add(withArgs("explosiveBomb", {{"frame", i}}), explosiveBomb(i));
+    for (std::int32_t i = 0; i < ExplosiveBombFrames; ++i)
+        add(withArgs("explosiveBomb", {{"frame", i}}), explosiveBomb(i));
     add("PanelBackground", PanelBackground);
     add("MissionBoxTitle", MissionBoxTitle);
     add("StartBackdropStrip", StartBackdropStrip);
     for (std::int32_t v = 0; v < 3; ++v)
-        for (std::int32_t i = 0; i < NumberFrames; ++i) add(withArgs("number", {{"frame", i}, {"value", v}}), number(i, v));
+        for (std::int32_t i = 0; i < NumberFrames; ++i)
+            add(withArgs("number", {{"frame", i}, {"value", v}}), number(i, v));
     for (std::int32_t c = 0; c < ColourCount; ++c)
-        for (std::int32_t d = 0; d < 10; ++d) add(withArgs("keySlotDigit", {{"digit", d}, {"colour", c}}), keySlotDigit(d, c));
+        for (std::int32_t d = 0; d < 10; ++d)
+            add(withArgs("keySlotDigit", {{"digit", d}, {"colour", c}}), keySlotDigit(d, c));
     for (std::int32_t j = 0; j < DemoSignFrames; ++j) add(withArgs("demoSign", {{"frame", j}}), demoSign(j));
     for (std::int32_t i = 0; i < RepairSetFrames; ++i) add(withArgs("repairSet", {{"frame", i}}), repairSet(i));
     add("StartPicture", StartPicture);
@@ -163,11 +171,13 @@ std::vector<SheetPicture> buildPictures()
         add(withArgs("missionIconPadlock", {{"colour", c}}), missionIconPadlock(c));
         add(withArgs("missionIconDiamond", {{"colour", c}}), missionIconDiamond(c));
     }
-    const std::pair<const char*, std::int32_t> looks[] = {{"Normal", ButtonHighlightNormalX}, {"Pressed", ButtonHighlightPressedX}};
+    const std::pair<const char*, std::int32_t> looks[] = {{"Normal", ButtonHighlightNormalX},
+                                                          {"Pressed", ButtonHighlightPressedX}};
     for (const auto& [look, x] : looks) {
         add(std::string("buttonTopEdge") + look, {x, ButtonTopEdgeY, ButtonHighlightWidth, ButtonTopEdgeHeight});
         add(std::string("buttonMiddle") + look, {x, ButtonMiddleY, ButtonHighlightWidth, ButtonMiddleHeight});
-        add(std::string("buttonBottomEdge") + look, {x, ButtonBottomEdgeY, ButtonHighlightWidth, ButtonBottomEdgeHeight});
+        add(std::string("buttonBottomEdge") + look,
+            {x, ButtonBottomEdgeY, ButtonHighlightWidth, ButtonBottomEdgeHeight});
     }
     return p;
 }
@@ -194,8 +204,7 @@ std::vector<const SheetPicture*> picturesAt(std::int32_t x, std::int32_t y)
     return found;
 }
 
-bool showsSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy, SheetRect from,
-                      bool transparent)
+bool showsSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy, SheetRect from, bool transparent)
 {
     if (dx < 0 || dy < 0 || dx + from.w > image.width() || dy + from.h > image.height()) return false;
     for (std::int32_t v = 0; v < from.h; ++v) {
@@ -208,8 +217,8 @@ bool showsSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t d
     return true;
 }
 
-std::vector<SheetRect> findSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy,
-                                       std::int32_t w, std::int32_t h, bool transparent)
+std::vector<SheetRect> findSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy, std::int32_t w,
+                                       std::int32_t h, bool transparent)
 {
     std::vector<SheetRect> found;
     const Sheet& s = testSheet();

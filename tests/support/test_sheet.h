@@ -47,12 +47,11 @@ std::vector<const SheetPicture*> picturesAt(std::int32_t x, std::int32_t y);
 
 // Whether `image` holds the test sheet's window `from` at (dx, dy). With `transparent`, pixels
 // where the sheet holds 0 are not compared (they show whatever was there before).
-bool showsSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy, SheetRect from,
-                      bool transparent);
+bool showsSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy, SheetRect from, bool transparent);
 
 // The w × h windows of the test sheet that `image` shows at (dx, dy); normally exactly one.
-std::vector<SheetRect> findSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy,
-                                       std::int32_t w, std::int32_t h, bool transparent);
+std::vector<SheetRect> findSheetWindow(const IndexedImage& image, std::int32_t dx, std::int32_t dy, std::int32_t w,
+                                       std::int32_t h, bool transparent);
 
 // "padlock(frame 3, colour 2)" for a whole picture, "padlock(frame 3, colour 2) part +4,+0 20x28"
 // for a part of one, or "sheet 100,200 20x28" when no picture of the map holds the window.

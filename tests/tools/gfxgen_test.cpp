@@ -140,8 +140,14 @@ std::vector<SheetRect> opaquePictures()
         for (const std::int32_t y : {BoxTopBottomEdgeY, BoxLeftRightEdgeY, BoxTopLeftCornerY, BoxBottomLeftCornerY,
                                      BoxTopRightCornerY, BoxBottomRightCornerY})
             r.push_back({boxPieceX(t), y, BoxPieceSize, BoxPieceSize});
-    r.insert(r.end(), {TeleportPlain, VoidTexture, PanelBackground, BoxFillPattern, PerformanceMeter, StartBackdropStrip,
-                       StartPicture, {performanceBarCell(0).x, performanceBarCell(0).y, 24, 6}});
+    r.insert(r.end(), {TeleportPlain,
+                       VoidTexture,
+                       PanelBackground,
+                       BoxFillPattern,
+                       PerformanceMeter,
+                       StartBackdropStrip,
+                       StartPicture,
+                       {performanceBarCell(0).x, performanceBarCell(0).y, 24, 6}});
     return r;
 }
 
@@ -221,7 +227,8 @@ std::size_t dominantColour(SheetRect r, const std::vector<std::array<int, 3>>& r
             std::size_t best = 0;
             int bestD = 1 << 30;
             for (std::size_t k = 0; k < references.size(); ++k) {
-                const int dr = e.red - references[k][0], dg = e.green - references[k][1], db = e.blue - references[k][2];
+                const int dr = e.red - references[k][0], dg = e.green - references[k][1],
+                          db = e.blue - references[k][2];
                 const int d = dr * dr + dg * dg + db * db;
                 if (d < bestD) {
                     bestD = d;
@@ -236,17 +243,19 @@ std::size_t dominantColour(SheetRect r, const std::vector<std::array<int, 3>>& r
 TEST_F(GeneratedSheet, ColouredPicturesFollowTheColourNumbers)
 {
     // Keys, padlocks, diamonds and key slots: 0 green, 1 yellow, 2 orange, 3 red, 4 pink, 5 blue.
-    const std::vector<std::array<int, 3>> keyColours{{{50, 200, 70}, {245, 210, 30}, {245, 134, 28}, {226, 38, 46},
-                                                      {240, 90, 200}, {47, 123, 240}}};
+    const std::vector<std::array<int, 3>> keyColours{
+        {{50, 200, 70}, {245, 210, 30}, {245, 134, 28}, {226, 38, 46}, {240, 90, 200}, {47, 123, 240}}};
     for (int c = 0; c < sheet::ColourCount; ++c) {
-        for (const SheetRect r : {sheet::key(0, c), sheet::padlock(0, c), sheet::diamond(0, c), sheet::keySlotIcon(c),
-                                  sheet::keySlotDigit(8, c), sheet::missionIconPadlock(c), sheet::missionIconDiamond(c)})
+        for (const SheetRect r :
+             {sheet::key(0, c), sheet::padlock(0, c), sheet::diamond(0, c), sheet::keySlotIcon(c),
+              sheet::keySlotDigit(8, c), sheet::missionIconPadlock(c), sheet::missionIconDiamond(c)})
             EXPECT_EQ(dominantColour(r, keyColours), static_cast<std::size_t>(c)) << describe(r);
     }
     // Robot kinds 1..3: pink, yellow, green.
     const std::vector<std::array<int, 3>> robotColours{{{240, 100, 180}, {242, 200, 30}, {76, 194, 58}}};
     for (int kind = 1; kind <= 3; ++kind)
-        for (const SheetRect r : {sheet::figureWalk(kind, 0, 2), sheet::figureTurn(kind, 5), sheet::missionIconRobots(kind)})
+        for (const SheetRect r :
+             {sheet::figureWalk(kind, 0, 2), sheet::figureTurn(kind, 5), sheet::missionIconRobots(kind)})
             EXPECT_EQ(dominantColour(r, robotColours), static_cast<std::size_t>(kind - 1)) << describe(r);
 }
 
@@ -259,7 +268,8 @@ TEST_F(GeneratedSheet, RobotKindsDifferInShapeAsWellAsColour)
             int differ = 0;
             for (std::int32_t y = 0; y < ra.h; ++y)
                 for (std::int32_t x = 0; x < ra.w; ++x)
-                    differ += (sheetPicture().at(ra.x + x, ra.y + y) != 0) != (sheetPicture().at(rb.x + x, rb.y + y) != 0);
+                    differ +=
+                        (sheetPicture().at(ra.x + x, ra.y + y) != 0) != (sheetPicture().at(rb.x + x, rb.y + y) != 0);
             EXPECT_GT(differ, 150) << "robot kinds " << a << " and " << b << " have nearly the same outline";
         }
     }
@@ -276,7 +286,8 @@ TEST_F(GeneratedSheet, AnimationFramesChangeFromFrameToFrame)
         sequences.push_back(s);
     };
     for (int figure = 0; figure < 4; ++figure)
-        for (int facing = 0; facing < 4; ++facing) frames(WalkFrames, [&](int f) { return figureWalk(figure, facing, f); });
+        for (int facing = 0; facing < 4; ++facing)
+            frames(WalkFrames, [&](int f) { return figureWalk(figure, facing, f); });
     for (int c = 0; c < ColourCount; ++c) {
         frames(PadlockFrames, [&](int i) { return padlock(i, c); });
         frames(KeyFrames, [&](int i) { return key(i, c); });
@@ -322,13 +333,13 @@ TEST_F(GeneratedSheet, TexturesRepeatAsTheyAreDrawn)
     const SheetRect s = sheet::StartBackdropStrip;
     for (std::int32_t y = 1; y < s.h; ++y)
         for (std::int32_t x = 0; x < s.w; ++x)
-            ASSERT_EQ(sheetPicture().at(s.x + x, s.y + y), sheetPicture().at(s.x + (x + 1) % s.w, s.y + y - 1)) << x << "," << y;
+            ASSERT_EQ(sheetPicture().at(s.x + x, s.y + y), sheetPicture().at(s.x + (x + 1) % s.w, s.y + y - 1))
+                << x << "," << y;
 }
 
 TEST(GeneratedSetupPicture, IsATileTheInstallerReads)
 {
-    const GraphicsFileRead read =
-        parseGraphicsFile(fileBytes(dataDir() / SetupPictureFileName), AnyPicture);
+    const GraphicsFileRead read = parseGraphicsFile(fileBytes(dataDir() / SetupPictureFileName), AnyPicture);
     ASSERT_EQ(read.status, GraphicsReadStatus::Loaded);
     const Sheet& picture = read.file.sheet;
     EXPECT_EQ(picture.width() % 4, 0);
@@ -372,7 +383,8 @@ TEST(GeneratedIcons, TheGameHasAScalableIcon)
 TEST(Gfxgen, WritesTheSameBytesOnEveryRun)
 {
     test::TempDir dir;
-    const std::string command = std::string(ZX_GFXGEN_PATH) + " --font " + ZX_GFXGEN_FONT + " --out " + dir.path().string();
+    const std::string command =
+        std::string(ZX_GFXGEN_PATH) + " --font " + ZX_GFXGEN_FONT + " --out " + dir.path().string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const char* name : {GraphicsFileName, SetupPictureFileName, "icons/zarnix-32.png", "icons/zarnix.svg"}) {
         const Bytes again = fileBytes(dir / name);

@@ -45,11 +45,16 @@ test::Smf read(const Bytes& midi)
 TEST(MidiWriter, VariableLengthQuantities)
 {
     // The examples of the standard MIDI file description.
-    const std::vector<std::pair<std::uint32_t, Bytes>> cases{
-        {0x00, {0x00}},       {0x40, {0x40}},       {0x7F, {0x7F}},
-        {0x80, {0x81, 0x00}}, {0x2000, {0xC0, 0x00}}, {0x3FFF, {0xFF, 0x7F}},
-        {0x4000, {0x81, 0x80, 0x00}}, {0x1FFFFF, {0xFF, 0xFF, 0x7F}}, {0x200000, {0x81, 0x80, 0x80, 0x00}},
-        {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}};
+    const std::vector<std::pair<std::uint32_t, Bytes>> cases{{0x00, {0x00}},
+                                                             {0x40, {0x40}},
+                                                             {0x7F, {0x7F}},
+                                                             {0x80, {0x81, 0x00}},
+                                                             {0x2000, {0xC0, 0x00}},
+                                                             {0x3FFF, {0xFF, 0x7F}},
+                                                             {0x4000, {0x81, 0x80, 0x00}},
+                                                             {0x1FFFFF, {0xFF, 0xFF, 0x7F}},
+                                                             {0x200000, {0x81, 0x80, 0x80, 0x00}},
+                                                             {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}};
     for (const auto& [value, expected] : cases) {
         Bytes out;
         putVariableLength(out, value);
@@ -101,8 +106,9 @@ TEST(MidiWriter, MetaEventsBreakRunningStatus)
 
 TEST(Notation, Pitches)
 {
-    const std::vector<std::pair<const char*, std::int32_t>> cases{
-        {"C4", 60}, {"A4", 69}, {"Bb3", 58}, {"F#5", 78}, {"G#4", 68}, {"B#3", 60}, {"Cb4", 59}, {"C-1", -1}, {"H4", -1}, {"C", -1}};
+    const std::vector<std::pair<const char*, std::int32_t>> cases{{"C4", 60},  {"A4", 69},  {"Bb3", 58}, {"F#5", 78},
+                                                                  {"G#4", 68}, {"B#3", 60}, {"Cb4", 59}, {"C-1", -1},
+                                                                  {"H4", -1},  {"C", -1}};
     for (const auto& [text, key] : cases) {
         const auto parsed = parsePitch(text);
         EXPECT_EQ(parsed.value_or(-1), key) << text;
@@ -119,7 +125,8 @@ TEST(Notation, MelodyBarsMustBeFull)
     EXPECT_EQ(melody->notes[1].start, 8) << "a rest takes its time";
     EXPECT_EQ(melody->notes[2].start, 16);
 
-    for (const char* bad : {"C4:4 E4:8 | G4:16", "C4:16 | G4:12", "C4:4 E4:4 G4:4 C5:8", "C4:x", "Q4:16", "C4:0 C4:16"}) {
+    for (const char* bad :
+         {"C4:4 E4:8 | G4:16", "C4:16 | G4:12", "C4:4 E4:4 G4:4 C5:8", "C4:x", "Q4:16", "C4:0 C4:16"}) {
         EXPECT_FALSE(parseMelody(bad, 16, error).has_value()) << bad;
     }
 }
@@ -237,13 +244,15 @@ TEST(Tunes, AreWellFormedLoopableMinutePieces)
                 if (e.isNoteOn()) {
                     ++notes;
                     const auto voice = std::make_pair(e.channel(), std::int32_t{e.data[0]});
-                    EXPECT_EQ(sounding.count(voice), 0u) << "key " << voice.second << " struck again while held, tick " << e.tick;
+                    EXPECT_EQ(sounding.count(voice), 0u)
+                        << "key " << voice.second << " struck again while held, tick " << e.tick;
                     sounding[voice] = e.tick;
                     if (e.channel() == 9) {
                         drumKeys.insert(e.data[0]);
                     } else {
                         melodic.insert(e.channel());
-                        EXPECT_TRUE(programmed.count(e.channel())) << "channel " << e.channel() << " plays before its instrument is chosen";
+                        EXPECT_TRUE(programmed.count(e.channel()))
+                            << "channel " << e.channel() << " plays before its instrument is chosen";
                     }
                 } else if (e.isNoteOff()) {
                     const auto voice = std::make_pair(e.channel(), std::int32_t{e.data[0]});
@@ -277,7 +286,8 @@ TEST(Tunes, ToolWritesEveryTuneUnderItsName)
 TEST(Tunes, FluidSynthRendersThem)
 {
     const std::filesystem::path font = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-    if (run("command -v fluidsynth") != 0 || !std::filesystem::exists(font)) GTEST_SKIP() << "no fluidsynth or sound font";
+    if (run("command -v fluidsynth") != 0 || !std::filesystem::exists(font))
+        GTEST_SKIP() << "no fluidsynth or sound font";
     test::TempDir dir;
     for (const Tune& tune : tunes()) {
         SCOPED_TRACE(std::string(tune.fileName));

@@ -12,8 +12,8 @@
 namespace zx::test {
 
 struct SmfEvent {
-    std::uint32_t tick = 0;         // absolute
-    std::uint8_t status = 0;        // 0x80..0xEF channel message, 0xFF meta, 0xF0/0xF7 system exclusive
+    std::uint32_t tick = 0;  // absolute
+    std::uint8_t status = 0; // 0x80..0xEF channel message, 0xFF meta, 0xF0/0xF7 system exclusive
     std::uint8_t metaType = 0;
     std::vector<std::uint8_t> data; // data bytes (without status, or the meta/sysex payload)
     bool usedRunningStatus = false;

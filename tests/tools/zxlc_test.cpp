@@ -7,8 +7,8 @@
 
 #include "common/level/level_file.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {
@@ -39,10 +39,9 @@ TEST_F(Zxlc, DumpPrintsTheLevelAsJson)
 {
     const ToolRun run = zxlc("dump " + (dir / "a.zxl").string());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out,
-              "{\"kind\":1,\"width\":3,\"height\":3,\"wallDesign\":256,\"floorDesign\":256,"
-              "\"timeLimitMs\":-1,\"mission\":0,\"fields\":[32,45,34,39,33882128,39,40,45,42],"
-              "\"actors\":[0,0,0,0,33,0,0,0,0]}\n")
+    EXPECT_EQ(run.out, "{\"kind\":1,\"width\":3,\"height\":3,\"wallDesign\":256,\"floorDesign\":256,"
+                       "\"timeLimitMs\":-1,\"mission\":0,\"fields\":[32,45,34,39,33882128,39,40,45,42],"
+                       "\"actors\":[0,0,0,0,33,0,0,0,0]}\n")
         << "walls 0x20 | pattern; the start field 0x02050010 faces up; the start actor is 0x21";
 }
 
@@ -51,7 +50,8 @@ TEST_F(Zxlc, ConvertWritesKindU)
     Bytes f = encodeLevel(level);
     f.erase(f.end() - 24, f.end() - 20); // drop the marker: kind F
     f[5] = 'F';
-    std::ofstream(dir / "f.zxl", std::ios::binary).write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+    std::ofstream(dir / "f.zxl", std::ios::binary)
+        .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
     ASSERT_EQ(zxlc("convert " + (dir / "f.zxl").string() + " " + (dir / "u.zxl").string()).exitCode, 0);
     EXPECT_EQ(std::filesystem::file_size(dir / "u.zxl"), f.size() + 4);
     EXPECT_EQ(readLevelFile(dir / "u.zxl").level, level);

@@ -11,11 +11,11 @@
 #include "editor/edit_operations.h"
 #include "editor/teleport_links.h"
 #include "tests/support/level_builder.h"
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 #include "tools/zxlc/level_text.h"
 #include "tools/zxlc/level_text_build.h"
 #include "tools/zxlc/level_to_text.h"
-#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
@@ -56,14 +56,8 @@ Level buildOk(const std::string& text)
     return build.level;
 }
 
-Cell fieldOf(const Level& level, std::int32_t x, std::int32_t y)
-{
-    return fieldCell(level, x, y);
-}
-Cell actorOf(const Level& level, std::int32_t x, std::int32_t y)
-{
-    return actorCell(level, x, y);
-}
+Cell fieldOf(const Level& level, std::int32_t x, std::int32_t y) { return fieldCell(level, x, y); }
+Cell actorOf(const Level& level, std::int32_t x, std::int32_t y) { return actorCell(level, x, y); }
 
 // ---- Building -------------------------------------------------------------------------------------
 
@@ -100,10 +94,16 @@ TEST(LevelTextBuild, WallsJoinTheirNeighbours)
         std::int32_t x, y;
         std::uint32_t sides;
     } cases[] = {
-        {0, 0, WallDown | WallRight},   {19, 0, WallDown | WallLeft}, {0, 19, WallUp | WallRight},
-        {19, 19, WallUp | WallLeft},    {7, 0, WallLeft | WallRight}, {0, 7, WallUp | WallDown},
-        {5, 10, WallRight},             {6, 10, WallLeft | WallRight | WallDown},
-        {6, 11, WallUp},                {0, 10, WallUp | WallDown},
+        {0, 0, WallDown | WallRight},
+        {19, 0, WallDown | WallLeft},
+        {0, 19, WallUp | WallRight},
+        {19, 19, WallUp | WallLeft},
+        {7, 0, WallLeft | WallRight},
+        {0, 7, WallUp | WallDown},
+        {5, 10, WallRight},
+        {6, 10, WallLeft | WallRight | WallDown},
+        {6, 11, WallUp},
+        {0, 10, WallUp | WallDown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WallSidesForPattern[variant(fieldOf(level, c.x, c.y))], c.sides) << c.x << ", " << c.y;
@@ -117,12 +117,10 @@ TEST(LevelTextBuild, EveryLegendCharacterPlacesItsElement)
     const Level level = buildOk(levelText(rows, "start 18 5 left\n"));
     const Cell row4[] = {0x020000, 0x120000, 0x220000, 0x320000, 0x420000, 0x520000, 0x010000, 0x110000, 0x210000,
                          0x310000, 0x410000, 0x510000, 0x030000, 0x130000, 0x230000, 0x330000, 0x430000};
-    for (std::int32_t x = 1; x <= 17; ++x)
-        EXPECT_EQ(fieldOf(level, x, 4) & 0x00FF0000, row4[x - 1]) << "column " << x;
+    for (std::int32_t x = 1; x <= 17; ++x) EXPECT_EQ(fieldOf(level, x, 4) & 0x00FF0000, row4[x - 1]) << "column " << x;
     const Cell row5[] = {0x530000, 0,        0,        0,        0x040000, 0x140000, 0x0A0000, 0x1A0000, 0x2A0000,
                          0x080000, 0x180000, 0x0B0000, 0x070000, 0x170000, 0x270000, 0x370000, 0x090000, 0x150000};
-    for (std::int32_t x = 1; x <= 18; ++x)
-        EXPECT_EQ(fieldOf(level, x, 5) & 0x00FF0000, row5[x - 1]) << "column " << x;
+    for (std::int32_t x = 1; x <= 18; ++x) EXPECT_EQ(fieldOf(level, x, 5) & 0x00FF0000, row5[x - 1]) << "column " << x;
     EXPECT_EQ(actorOf(level, 2, 5), 0x02u) << "pink robot facing down";
     EXPECT_EQ(actorOf(level, 3, 5), 0x03u);
     EXPECT_EQ(actorOf(level, 4, 5), 0x04u);
@@ -257,7 +255,8 @@ TEST(LevelTextBuild, ErrorsNameLineAndColumn)
         {levelText(rows, "cell 1 1 0x10\n"), "t:25:1: expected: cell X Y FIELDVALUE ACTORVALUE"},
         {levelText(rows, "cell 1 1 0x10 0xFFFFFFFFF\n"), "t:25:15: expected a number from 0 to 4294967295"},
         {levelText(rows, "cell 1 1 0x10 0\ncell 1 1 0x10 0\n"), "t:26:1: a second cell line for field (1, 1)"},
-        {levelText(rows, "patterns\n" + std::string(20, '-') + "\n"), "t:25:1: the patterns grid must have the map's size"},
+        {levelText(rows, "patterns\n" + std::string(20, '-') + "\n"),
+         "t:25:1: the patterns grid must have the map's size"},
         {levelText(with(2, 2, '.')), "t:3:1: the game would refuse this level: no player start"},
         {levelText(rows, "cell 4 4 0x00920010 0\n"), "t:25:1: the game would refuse this level: itemAttr 9 at (4, 4)"},
         {levelText(rows, "cell 4 4 0x00000010 0x00000021\n"), "t:25:1: Pelko starts on field (2, 2) already"},
@@ -366,11 +365,12 @@ TEST(LevelToText, ALevelBuiltFromTextComesBackAsThatText)
     rows[9][9] = 'T';
     rows[10][3] = 'N';
     rows[3][10] = 's';
-    const std::string text = levelText(rows, "start right\n"
-                                             "start 10 3 up\n"
-                                             "robot 3 10 left\n"
-                                             "robot 9 9 yellow down\n"
-                                             "link 6 6 9 9\n",
+    const std::string text = levelText(rows,
+                                       "start right\n"
+                                       "start 10 3 up\n"
+                                       "robot 3 10 left\n"
+                                       "robot 9 9 yellow down\n"
+                                       "link 6 6 9 9\n",
                                        "walls 2\nfloors 4\ntime 1:30\nmission collect 2 red diamonds");
     const Level level = buildOk(text);
     const std::string written = formatLevelText(levelToText(level));
@@ -399,10 +399,11 @@ TEST(LevelToText, ValuesTheLegendCannotShowBecomeCellLines)
     keyOnWall |= makeItem(ItemKey, 2, 3);
     fieldCell(level, 7, 0) = 0x2F; // a wall that joins nothing
     setEdgeMark(fieldCell(level, 9, 9), EdgeLeft, EdgeMarkTeleport);
-    actorCell(level, 17, 17) = 0x14; // a robot on the exit
+    actorCell(level, 17, 17) = 0x14;     // a robot on the exit
     actorCell(level, 4, 4) = 0x07080000; // a stale destination
-    fieldCell(level, 6, 6) |= makeItem(ItemTeleport, TeleportIsDestination, 0); // unmarked neighbours, no start leads here
-    level.mission = 0x03E7FF11; // bits 8-15 set: only a raw value says so
+    fieldCell(level, 6, 6) |=
+        makeItem(ItemTeleport, TeleportIsDestination, 0); // unmarked neighbours, no start leads here
+    level.mission = 0x03E7FF11;                           // bits 8-15 set: only a raw value says so
     level.timeLimitMs = 1234;
 
     const std::string written = formatLevelText(levelToText(level));
@@ -436,7 +437,8 @@ TEST(LevelToText, AnySmallLevelOfRandomCellsBuildsBackWithoutChecks)
             const auto r = static_cast<std::uint32_t>(nextRandom(values));
             c = round % 2 ? r * 2654435761u : (r & 0x0F3F00F7u); // any bits, or mostly sensible ones
         }
-        for (Cell& c : level.actors) c = static_cast<std::uint32_t>(nextRandom(values)) & (round % 3 ? 0xFF0000F7u : ~0u);
+        for (Cell& c : level.actors)
+            c = static_cast<std::uint32_t>(nextRandom(values)) & (round % 3 ? 0xFF0000F7u : ~0u);
         level.mission = static_cast<std::uint32_t>(nextRandom(values));
         level.timeLimitMs = nextRandom(values) - 1000;
         level.wallDesign = nextRandom(values);
@@ -497,8 +499,7 @@ TEST(ZxlcBuildAndText, BuildPrintsEveryErrorWithFileLineAndColumnAndWritesNothin
     EXPECT_FALSE(std::filesystem::exists(dir / "bad.zxl"));
 
     std::ofstream(dir / "bad.txt") << levelText(rows);
-    EXPECT_EQ(zxlc("build " + in + " " + (dir / "bad.zxl").string()).out,
-              in + ":11:5: unknown map character 'Q'\n");
+    EXPECT_EQ(zxlc("build " + in + " " + (dir / "bad.zxl").string()).out, in + ":11:5: unknown map character 'Q'\n");
     EXPECT_EQ(zxlc("build " + (dir / "missing.txt").string() + " x.zxl").exitCode, 1);
     EXPECT_EQ(zxlc("text " + (dir / "missing.zxl").string()).exitCode, 3);
 }

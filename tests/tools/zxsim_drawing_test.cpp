@@ -12,9 +12,9 @@
 #include "common/level/level_file.h"
 #include "common/level/random.h"
 #include "tests/support/level_builder.h"
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
-#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
@@ -83,7 +83,10 @@ protected:
     ToolRun run(const std::string& args, const std::string& env = "") { return zxsim(args, env); }
     std::string path(const char* name) const { return (dir / name).string(); }
     // Walking right, two fields onto the teleport, and on past the destination into the wall.
-    std::string level() const { return "run " + path("Tele.zxl") + " --input 0101010101010101010101010101010101 --ticks 60 --trace"; }
+    std::string level() const
+    {
+        return "run " + path("Tele.zxl") + " --input 0101010101010101010101010101010101 --ticks 60 --trace";
+    }
 
     test::TempDir dir;
 };
@@ -149,7 +152,8 @@ TEST_F(ZxsimDrawing, WithoutAGraphicsFileNothingIsDrawnAndTheGameSaysSo)
 
 TEST_F(ZxsimDrawing, EveryObjectHoldsWhatTheDrawingReads)
 {
-    const ToolRun r = run("run " + path("Tele.zxl") + " --ticks 3 --trace --layers --set PerfDisplay=1 --set DispFrames=3 "
+    const ToolRun r = run("run " + path("Tele.zxl") +
+                          " --ticks 3 --trace --layers --set PerfDisplay=1 --set DispFrames=3 "
                           "--set MissionenEinAus=0 --no-draw");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto trace = lines(r.out);
@@ -159,7 +163,8 @@ TEST_F(ZxsimDrawing, EveryObjectHoldsWhatTheDrawingReads)
              {"\"latenessRing\":[0,0,0,0,0,0,0,0,0,0],\"latenessPos\":0,\"clockStopped\":0,\"pausedByUser\":0,"
               "\"DemoMode\":1,\"MissionenEinAus\":0,\"ZeitlimitEinAus\":1,\"PerfDisplay\":1,\"DispFrames\":3,"
               "\"randomState\":1,",
-              "\"width\":10,\"height\":5,\"fields\":[", "\"actors\":[", "\"wallDesign\":256,\"floorDesign\":256,"
+              "\"width\":10,\"height\":5,\"fields\":[", "\"actors\":[",
+              "\"wallDesign\":256,\"floorDesign\":256,"
               "\"timeLimitMs\":-1,\"mission\":0}"})
             EXPECT_TRUE(has(line, part)) << part << " in " << line;
     }

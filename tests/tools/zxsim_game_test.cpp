@@ -10,8 +10,8 @@
 
 #include "common/level/level_file.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
+#include <vector>
 
 #include "common/gfx/graphics_file.h"
 #include "common/gfx/png_writer.h"
@@ -16,9 +16,9 @@
 #include "game/view/game_view.h"
 #include "tests/support/level_builder.h"
 #include "tests/support/png_pixels.h"
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_sheet.h"
-#include "tests/support/run_tool.h"
 
 namespace zx {
 namespace {
@@ -49,7 +49,8 @@ RgbImage decodeOurPng(const Bytes& png)
 
 Rgb pixel(const RgbImage& image, std::int32_t x, std::int32_t y)
 {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
     return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
 }
 
@@ -86,7 +87,8 @@ protected:
     std::set<std::string> filesIn(const char* name) const
     {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir / name)) names.insert(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(dir / name))
+            names.insert(entry.path().filename().string());
         return names;
     }
 
@@ -95,10 +97,11 @@ protected:
 
 TEST_F(ZxsimPictures, PngAfterEveryNthReportNamedByItsNumber)
 {
-    const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --input 0101010101 --ticks 30 --png " +
-                          path("shots") + " --every 5");
+    const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") +
+                          " --input 0101010101 --ticks 30 --png " + path("shots") + " --every 5");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(filesIn("shots"), (std::set<std::string>{"00005.png", "00010.png", "00015.png", "00020.png", "00025.png", "00030.png"}));
+    EXPECT_EQ(filesIn("shots"),
+              (std::set<std::string>{"00005.png", "00010.png", "00015.png", "00020.png", "00025.png", "00030.png"}));
 
     const RgbImage at20 = decodeOurPng(readAll(dir / "shots" / "00020.png"));
     const RgbImage at25 = decodeOurPng(readAll(dir / "shots" / "00025.png"));
@@ -121,13 +124,15 @@ TEST_F(ZxsimPictures, PngAfterEveryNthReportNamedByItsNumber)
 TEST_F(ZxsimPictures, TheWindowFollowsTheViewOrTheClientArea)
 {
     const auto picture = [&](const std::string& size, const char* folder) {
-        const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --ticks 3" + size + " --png " + path(folder));
+        const ToolRun r = run("run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --ticks 3" + size +
+                              " --png " + path(folder));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(filesIn(folder), (std::set<std::string>{"00001.png", "00002.png", "00003.png"})) << size;
         return readAll(dir / folder / "00003.png");
     };
-    for (const auto& [size, width, height] : {std::tuple{" --view 8x8", 448, 336}, std::tuple{" --client 575x431", 575, 431},
-                                              std::tuple{" --client=774x568", 774, 568}}) {
+    for (const auto& [size, width, height] :
+         {std::tuple{" --view 8x8", 448, 336}, std::tuple{" --client 575x431", 575, 431},
+          std::tuple{" --client=774x568", 774, 568}}) {
         const RgbImage image = decodeOurPng(picture(size, "sized"));
         EXPECT_EQ(image.width, width) << size;
         EXPECT_EQ(image.height, height) << size;
@@ -140,7 +145,8 @@ TEST_F(ZxsimPictures, TheWindowFollowsTheViewOrTheClientArea)
 
 TEST_F(ZxsimPictures, PicturesChangeNothingInTheGame)
 {
-    const std::string common = "run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --input 0101010808080202 --ticks 60 --trace";
+    const std::string common =
+        "run " + path("Level.zxl") + " --gfx " + path("test.gfx") + " --input 0101010808080202 --ticks 60 --trace";
     const ToolRun plain = run(common);
     const ToolRun pictured = run(common + " --png " + path("p") + " --every 7");
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
@@ -152,8 +158,8 @@ TEST_F(ZxsimPictures, PicturesChangeNothingInTheGame)
 TEST_F(ZxsimPictures, PngOptionsAreChecked)
 {
     const std::string level = path("Level.zxl");
-    for (const std::string& args : std::vector<std::string>{"--png " + path("x") + " --no-draw", "--png " + path("x") + " --every 0",
-                                                            "--every", "--png"}) {
+    for (const std::string& args : std::vector<std::string>{"--png " + path("x") + " --no-draw",
+                                                            "--png " + path("x") + " --every 0", "--every", "--png"}) {
         SCOPED_TRACE(args);
         const ToolRun r = run("run " + level + " " + args);
         EXPECT_EQ(r.exitCode, 1);
@@ -194,9 +200,9 @@ TEST_F(ZxsimPictures, StartScreenShotWithoutGraphicsFile)
 
 TEST_F(ZxsimPictures, ShotCommandLine)
 {
-    for (const std::string& args : std::vector<std::string>{"", "--start", "--client 576x432", "--start " + path("a.png") + " --client 0x10",
-                                                            "--start " + path("a.png") + " --client 576",
-                                                            "--start " + path("a.png") + " --what"}) {
+    for (const std::string& args : std::vector<std::string>{
+             "", "--start", "--client 576x432", "--start " + path("a.png") + " --client 0x10",
+             "--start " + path("a.png") + " --client 576", "--start " + path("a.png") + " --what"}) {
         SCOPED_TRACE(args);
         const ToolRun r = run("shot " + args);
         EXPECT_EQ(r.exitCode, 1);

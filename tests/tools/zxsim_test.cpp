@@ -10,8 +10,8 @@
 #include "common/level/level_file.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/level_builder.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {
@@ -51,16 +51,13 @@ protected:
         test::putRobot(level, 8, 2, ActorGreenRobot, DirDown);
         save("Level01.zxl", level);
 
-        for (int i = 0; i < 40; ++i) input.push_back(0x01);  // right
-        for (int i = 0; i < 40; ++i) input.push_back(0x08);  // down
-        for (int i = 0; i < 20; ++i) input.push_back(0x48);  // turn left, do not walk
-        for (int i = 0; i < 20; ++i) input.push_back(0x02);  // left
+        for (int i = 0; i < 40; ++i) input.push_back(0x01); // right
+        for (int i = 0; i < 40; ++i) input.push_back(0x08); // down
+        for (int i = 0; i < 20; ++i) input.push_back(0x48); // turn left, do not walk
+        for (int i = 0; i < 20; ++i) input.push_back(0x02); // left
         ASSERT_TRUE(writeDemonstration(dir / "Level01.dmo", 77, input));
     }
-    void save(const char* name, const Level& l)
-    {
-        ASSERT_TRUE(writeLevelFile(dir / name, l));
-    }
+    void save(const char* name, const Level& l) { ASSERT_TRUE(writeLevelFile(dir / name, l)); }
     ToolRun run(const std::string& args) { return zxsim(args); }
     std::string path(const char* name) const { return (dir / name).string(); }
 
@@ -113,18 +110,46 @@ TEST_F(Zxsim, ObjectsNameEveryFieldOfTheGameState)
 {
     const ToolRun r = run("run " + path("Level01.zxl") + " --ticks 1 --layers");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const char* name :
-         {"\"tick\":1,", "\"soundToPlay\":", "\"levelKind\":1,", "\"scoreAtTickStart\":", "\"panelChanged\":",
-          "\"playerX\":1,", "\"playerY\":1,", "\"playerStep\":", "\"playerHeading\":", "\"playerTargetHeading\":",
-          "\"playerStepDelta\":", "\"playerTurnDelta\":", "\"playerSequence\":", "\"playerPixelX\":",
-          "\"playerPixelY\":", "\"targetX\":", "\"targetY\":", "\"teleportArmed\":", "\"walkBlocked\":",
-          "\"restartX\":1,", "\"restartY\":1,", "\"keys\":[0,0,0,0,0,0],", "\"bombs\":0,", "\"repairSets\":0,",
-          "\"padlocksOpened\":[0,0,0,0,0,0],", "\"diamondsCollected\":[0,0,0,0,0,0],",
-          "\"robotsDestroyed\":[0,0,0],", "\"vanishList\":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1],",
-          "\"vanishCount\":0,", "\"score\":0,", "\"energy\":15,", "\"lives\":5,", "\"missionDone\":1,",
-          "\"exitCounter\":0,", "\"tickCount\":1,", "\"elapsedMs\":48,", "\"robotCount\":3,",
-          "\"robots\":[{\"kind\":2,\"x\":5,\"y\":5,\"targetX\":", "\"width\":10,\"height\":7,\"fields\":[",
-          "\"actors\":["})
+    for (const char* name : {"\"tick\":1,",
+                             "\"soundToPlay\":",
+                             "\"levelKind\":1,",
+                             "\"scoreAtTickStart\":",
+                             "\"panelChanged\":",
+                             "\"playerX\":1,",
+                             "\"playerY\":1,",
+                             "\"playerStep\":",
+                             "\"playerHeading\":",
+                             "\"playerTargetHeading\":",
+                             "\"playerStepDelta\":",
+                             "\"playerTurnDelta\":",
+                             "\"playerSequence\":",
+                             "\"playerPixelX\":",
+                             "\"playerPixelY\":",
+                             "\"targetX\":",
+                             "\"targetY\":",
+                             "\"teleportArmed\":",
+                             "\"walkBlocked\":",
+                             "\"restartX\":1,",
+                             "\"restartY\":1,",
+                             "\"keys\":[0,0,0,0,0,0],",
+                             "\"bombs\":0,",
+                             "\"repairSets\":0,",
+                             "\"padlocksOpened\":[0,0,0,0,0,0],",
+                             "\"diamondsCollected\":[0,0,0,0,0,0],",
+                             "\"robotsDestroyed\":[0,0,0],",
+                             "\"vanishList\":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1],",
+                             "\"vanishCount\":0,",
+                             "\"score\":0,",
+                             "\"energy\":15,",
+                             "\"lives\":5,",
+                             "\"missionDone\":1,",
+                             "\"exitCounter\":0,",
+                             "\"tickCount\":1,",
+                             "\"elapsedMs\":48,",
+                             "\"robotCount\":3,",
+                             "\"robots\":[{\"kind\":2,\"x\":5,\"y\":5,\"targetX\":",
+                             "\"width\":10,\"height\":7,\"fields\":[",
+                             "\"actors\":["})
         EXPECT_TRUE(has(r.out, name)) << name << " in " << r.out;
     for (const char* robotField : {"\"step\":", "\"heading\":", "\"targetHeading\":", "\"stepDelta\":",
                                    "\"turnDelta\":", "\"wait\":", "\"detour\":"})
@@ -152,7 +177,8 @@ TEST_F(Zxsim, StopsAtTheReportThatEndsTheGame)
     for (const auto& c : cases) {
         const ToolRun r = run(c.args);
         EXPECT_EQ(r.exitCode, 0) << c.args << r.err;
-        EXPECT_TRUE(has(r.out, "{\"tick\":" + std::to_string(c.reports) + ",\"end\":" + c.end + ",")) << c.args << r.out;
+        EXPECT_TRUE(has(r.out, "{\"tick\":" + std::to_string(c.reports) + ",\"end\":" + c.end + ","))
+            << c.args << r.out;
     }
 }
 
@@ -199,8 +225,8 @@ TEST_F(Zxsim, HelpNamesTheOptions)
 {
     const ToolRun r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--demo", "--input", "--seed", "--set", "--lives", "--energy", "--score",
-                               "--ticks", "--trace", "--layers", "--no-draw", "--view", "--client"})
+    for (const char* option : {"--demo", "--input", "--seed", "--set", "--lives", "--energy", "--score", "--ticks",
+                               "--trace", "--layers", "--no-draw", "--view", "--client"})
         EXPECT_TRUE(has(r.out, option)) << option;
     EXPECT_EQ(run("run --help").out, r.out);
 }

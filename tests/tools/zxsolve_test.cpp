@@ -63,8 +63,8 @@ TEST_F(Zxsolve, SeedsGiveFiguresAsLinesOrJson)
     ASSERT_EQ(json.exitCode, 0) << json.err;
     for (const char* field : {"\"level\": ", "\"time_limit_s\": 30.0", "\"seed\": 2", "\"result\": \"found\"",
                               "\"ticks\": ", "\"moves\": ", "\"wait_ticks\": 0", "\"slack_ms\": null",
-                              "\"states\": ", "\"seconds\": ", "\"solution\": \"seed 1\\n", "\"won\": 2",
-                              "\"of\": 2", "\"median_ticks\": "})
+                              "\"states\": ", "\"seconds\": ", "\"solution\": \"seed 1\\n", "\"won\": 2", "\"of\": 2",
+                              "\"median_ticks\": "})
         EXPECT_TRUE(has(json.out, field)) << field << "\n" << json.out;
     EXPECT_TRUE(json.err.empty()) << "no progress when standard error is no terminal: " << json.err;
 }
@@ -95,11 +95,11 @@ struct BadRun {
 TEST_F(Zxsolve, RefusesWrongOptionsAndLevelsWithCode2)
 {
     const std::string key = (dir / "key.zxl").string();
-    for (const BadRun& bad : {BadRun{"", "no level given"}, BadRun{"--seeds 0 KEY", "--seeds needs a number"},
-                              BadRun{"KEY --seed 2 --seeds 3", "cannot be combined"},
-                              BadRun{"KEY --time-limit soon", "--time-limit needs"},
-                              BadRun{"KEY --fast", "unknown option --fast"},
-                              BadRun{"REFUSED", "This file contains incorrect data!"}, BadRun{"REFUSED", "refused.zxl: "}, BadRun{"MISSING", "Error on opening a file!"}}) {
+    for (const BadRun& bad :
+         {BadRun{"", "no level given"}, BadRun{"--seeds 0 KEY", "--seeds needs a number"},
+          BadRun{"KEY --seed 2 --seeds 3", "cannot be combined"}, BadRun{"KEY --time-limit soon", "--time-limit needs"},
+          BadRun{"KEY --fast", "unknown option --fast"}, BadRun{"REFUSED", "This file contains incorrect data!"},
+          BadRun{"REFUSED", "refused.zxl: "}, BadRun{"MISSING", "Error on opening a file!"}}) {
         std::string args = bad.args;
         if (const auto at = args.find("KEY"); at != std::string::npos) args.replace(at, 3, key);
         if (const auto at = args.find("REFUSED"); at != std::string::npos)

@@ -9,8 +9,7 @@ namespace zx {
 
 class StderrMessages final : public MessageBoxPort {
 public:
-    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon,
-                             MessageButtons) override
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon, MessageButtons) override
     {
         std::cerr << caption << ": " << text << '\n';
         return MessageAnswer::Ok;

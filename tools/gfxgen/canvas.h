@@ -15,7 +15,10 @@ namespace zx::gfxgen {
 class Canvas {
 public:
     Canvas() = default;
-    Canvas(int width, int height, Paint fill = Clear) : w_(width), h_(height), px_(static_cast<std::size_t>(width * height), fill) {}
+    Canvas(int width, int height, Paint fill = Clear)
+        : w_(width), h_(height), px_(static_cast<std::size_t>(width * height), fill)
+    {
+    }
 
     int width() const { return w_; }
     int height() const { return h_; }
@@ -79,7 +82,8 @@ public:
     {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (src.contains(sx + x, sy + y) && contains(dx + x, dy + y)) at(dx + x, dy + y) = src.at(sx + x, sy + y);
+                if (src.contains(sx + x, sy + y) && contains(dx + x, dy + y))
+                    at(dx + x, dy + y) = src.at(sx + x, sy + y);
     }
 
     // Pixels drawn at least half become fully drawn, the others transparent: what the sheet keeps.

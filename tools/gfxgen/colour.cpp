@@ -6,10 +6,7 @@ namespace zx::gfxgen {
 
 namespace {
 
-double toLinear(double v)
-{
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
+double toLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
 double toGamma(double v)
 {

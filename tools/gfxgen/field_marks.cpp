@@ -93,15 +93,21 @@ Canvas voidTile()
     };
     for (const Star s : {Star{5.5, 7.5, 1.6}, Star{22.5, 3.5, 0.9}, Star{14.5, 19.5, 1.0}, Star{27.5, 24.5, 1.3},
                          Star{8.5, 27.5, 0.8}, Star{19.5, 12.5, 0.7}}) {
-        c.fill([&](double x, double y) { return length(V2{x, y} - V2{s.x, s.y}) - 0.55; },
-               [&](double, double) { return mix(hex(0x9FB6FF), White, s.size / 1.6); });
+        c.fill(
+            [&](double x, double y) {
+                return length(V2{x, y} - V2{s.x, s.y}) - 0.55;
+            },
+            [&](double, double) { return mix(hex(0x9FB6FF), White, s.size / 1.6); });
         if (s.size > 1.2) {
             // A small cross of light on the brightest ones.
-            c.fill([&](double x, double y) {
-                       const V2 d = V2{x, y} - V2{s.x, s.y};
-                       return std::min(sdBox(d, {0, 0}, {1.5, 0.5}), sdBox(d, {0, 0}, {0.5, 1.5}));
-                   },
-                   [](double, double) { return Paint{hex(0x6F86D8), 0.8}; });
+            c.fill(
+                [&](double x, double y) {
+                    const V2 d = V2{x, y} - V2{s.x, s.y};
+                    return std::min(sdBox(d, {0, 0}, {1.5, 0.5}), sdBox(d, {0, 0}, {0.5, 1.5}));
+                },
+                [](double, double) {
+                    return Paint{hex(0x6F86D8), 0.8};
+                });
         }
     }
     return c;

@@ -19,17 +19,17 @@ enum PelkoMaterial { Skin, Cap, Suit, Trousers, Boots, Gloves, EyeWhite, Pupil, 
 std::vector<Material> pelkoMaterials()
 {
     return {
-        {hex(0xF3C29C), 0.12, 12, 0, 0.25}, // skin
-        {hex(0x2C6BE0), 0.45, 24, 0, 0.35}, // cap
-        {hex(0xF27A1E), 0.25, 16, 0, 0.35}, // suit
-        {hex(0x2D3F86), 0.2, 16, 0, 0.35},  // trousers
-        {hex(0x6A3420), 0.35, 20, 0, 0.3},  // boots
-        {hex(0xF2EEE4), 0.3, 16, 0, 0.25},  // gloves
-        {hex(0xFFFFFF), 0.5, 30, 0.35, 0.1},// eye whites
-        {hex(0x141428), 0.9, 50, 0, 0.0},   // pupils
-        {hex(0x9AA6BC), 0.6, 30, 0, 0.35},  // backpack
-        {hex(0x2A2334), 0.3, 20, 0, 0.3},   // belt
-        {hex(0xF5C43A), 0.8, 30, 0.2, 0.2}, // buckle
+        {hex(0xF3C29C), 0.12, 12, 0, 0.25},  // skin
+        {hex(0x2C6BE0), 0.45, 24, 0, 0.35},  // cap
+        {hex(0xF27A1E), 0.25, 16, 0, 0.35},  // suit
+        {hex(0x2D3F86), 0.2, 16, 0, 0.35},   // trousers
+        {hex(0x6A3420), 0.35, 20, 0, 0.3},   // boots
+        {hex(0xF2EEE4), 0.3, 16, 0, 0.25},   // gloves
+        {hex(0xFFFFFF), 0.5, 30, 0.35, 0.1}, // eye whites
+        {hex(0x141428), 0.9, 50, 0, 0.0},    // pupils
+        {hex(0x9AA6BC), 0.6, 30, 0, 0.35},   // backpack
+        {hex(0x2A2334), 0.3, 20, 0, 0.3},    // belt
+        {hex(0xF5C43A), 0.8, 30, 0.2, 0.2},  // buckle
     };
 }
 
@@ -85,12 +85,8 @@ enum OrbMaterial { OrbShell, OrbMetal, OrbGlass, OrbEye, OrbTip, OrbFlame, OrbLi
 std::vector<Material> orbMaterials()
 {
     return {
-        {RobotColours[1], 0.6, 28, 0, 0.4},
-        {hex(0x3C3556), 0.45, 24, 0, 0.3},
-        {hex(0x171630), 0.9, 60, 0, 0.15},
-        {hex(0x7FF4FF), 0.5, 30, 0.85, 0},
-        {hex(0xFFC2EC), 0.5, 30, 0.6, 0},
-        {hex(0xFFB13B), 0, 10, 1.0, 0},
+        {RobotColours[1], 0.6, 28, 0, 0.4}, {hex(0x3C3556), 0.45, 24, 0, 0.3}, {hex(0x171630), 0.9, 60, 0, 0.15},
+        {hex(0x7FF4FF), 0.5, 30, 0.85, 0},  {hex(0xFFC2EC), 0.5, 30, 0.6, 0},  {hex(0xFFB13B), 0, 10, 1.0, 0},
         {hex(0xC6BEDD), 0.6, 30, 0, 0.3},
     };
 }
@@ -122,11 +118,8 @@ enum BoxMaterial { BoxBody, BoxDark, BoxVisor, BoxEye, BoxLight };
 std::vector<Material> boxMaterials()
 {
     return {
-        {RobotColours[2], 0.35, 20, 0, 0.35},
-        {hex(0x3A3946), 0.4, 24, 0, 0.3},
-        {hex(0x141420), 0.9, 60, 0, 0.1},
-        {hex(0xFF4A2E), 0.4, 30, 0.9, 0},
-        {hex(0xAEB2BE), 0.55, 28, 0, 0.3},
+        {RobotColours[2], 0.35, 20, 0, 0.35}, {hex(0x3A3946), 0.4, 24, 0, 0.3},  {hex(0x141420), 0.9, 60, 0, 0.1},
+        {hex(0xFF4A2E), 0.4, 30, 0.9, 0},     {hex(0xAEB2BE), 0.55, 28, 0, 0.3},
     };
 }
 
@@ -172,11 +165,8 @@ enum TankMaterial { TankBody, TankTread, TankGlass, TankEye, TankLight };
 std::vector<Material> tankMaterials()
 {
     return {
-        {RobotColours[3], 0.4, 22, 0, 0.35},
-        {hex(0x2C3034), 0.3, 16, 0, 0.3},
-        {hex(0x10161A), 0.9, 60, 0, 0.1},
-        {hex(0xFF3B2F), 0.4, 30, 0.9, 0},
-        {hex(0xA3ADA6), 0.55, 28, 0, 0.3},
+        {RobotColours[3], 0.4, 22, 0, 0.35}, {hex(0x2C3034), 0.3, 16, 0, 0.3},  {hex(0x10161A), 0.9, 60, 0, 0.1},
+        {hex(0xFF3B2F), 0.4, 30, 0.9, 0},    {hex(0xA3ADA6), 0.55, 28, 0, 0.3},
     };
 }
 
@@ -276,8 +266,9 @@ void drawFigures(SheetArt& art)
         const std::string name = figure == 0 ? "Pelko" : "robot " + std::to_string(figure);
         for (int facing = 0; facing < 4; ++facing)
             for (int frame = 0; frame < WalkFrames; ++frame)
-                art.put(figureWalk(figure, facing, frame), figureSprite(figure, 4 * facing, (frame - StandingFrame) / 2.0),
-                        Placement::Sprite, name + " walk");
+                art.put(figureWalk(figure, facing, frame),
+                        figureSprite(figure, 4 * facing, (frame - StandingFrame) / 2.0), Placement::Sprite,
+                        name + " walk");
         for (int k = 0; k < TurnFrames; ++k)
             art.put(figureTurn(figure, k), figureSprite(figure, TurnHeadings[static_cast<std::size_t>(k)], 0.0),
                     Placement::Sprite, name + " turn");

@@ -69,8 +69,7 @@ double detail(double x, double y, int p, std::uint32_t seed)
         return hash01(static_cast<int>(x), static_cast<int>(y), seed) > 0.965 ? -0.25 : 0;
     case 9: // a chipped corner
         return length(q - V2{28, 28}) < 5 && x + y > 52 ? -0.2 : 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

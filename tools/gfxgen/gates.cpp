@@ -43,13 +43,16 @@ Canvas padBase(Colour rimColour)
 // The recess inside the rim, lit from within by `glow` at strength `g` (0 dark).
 void padWell(Canvas& c, Colour glow, double g)
 {
-    c.fill([](double x, double y) { return length(V2{x, y} - Centre) - 11.0; },
-           [&](double x, double y) {
-               const double r = length(V2{x, y} - Centre) / 11.0;
-               // The well's far (upper) wall is lit from within, the near wall lies in shadow.
-               const double wall = smoothstep(0.6, 1.0, r) * ((y < 16) ? 0.2 : -0.3);
-               return mix(shade(hex(0x161A2C), wall), glow, g * (1 - 0.6 * r));
-           });
+    c.fill(
+        [](double x, double y) {
+            return length(V2{x, y} - Centre) - 11.0;
+        },
+        [&](double x, double y) {
+            const double r = length(V2{x, y} - Centre) / 11.0;
+            // The well's far (upper) wall is lit from within, the near wall lies in shadow.
+            const double wall = smoothstep(0.6, 1.0, r) * ((y < 16) ? 0.2 : -0.3);
+            return mix(shade(hex(0x161A2C), wall), glow, g * (1 - 0.6 * r));
+        });
 }
 
 Canvas startFieldFrame(int frame)
@@ -61,14 +64,21 @@ Canvas startFieldFrame(int frame)
     for (int k = 0; k < 2; ++k) {
         const double r = 2.5 + std::fmod(t + k * 0.5, 1.0) * 8.0;
         const double fade = 1 - std::fmod(t + k * 0.5, 1.0);
-        c.fill([r](double x, double y) { return std::abs(length(V2{x, y} - Centre) - r) - 0.7; },
-               [&](double, double) { return Paint{shade(hex(0x7CFF8E), 0.35 * fade), 0.35 + 0.65 * fade}; });
+        c.fill(
+            [r](double x, double y) {
+                return std::abs(length(V2{x, y} - Centre) - r) - 0.7;
+            },
+            [&](double, double) {
+                return Paint{shade(hex(0x7CFF8E), 0.35 * fade), 0.35 + 0.65 * fade};
+            });
     }
     // The arrow in the middle: where Pelko sets off.
     const auto arrowShape = [](double x, double y) {
-        return sdPolygon({x, y}, {{16, 11.5}, {20.5, 16.5}, {17.8, 16.5}, {17.8, 20.5}, {14.2, 20.5}, {14.2, 16.5}, {11.5, 16.5}});
+        return sdPolygon(
+            {x, y}, {{16, 11.5}, {20.5, 16.5}, {17.8, 16.5}, {17.8, 20.5}, {14.2, 20.5}, {14.2, 16.5}, {11.5, 16.5}});
     };
-    c.fill(arrowShape, [&](double x, double y) { return shade(hex(0xD9FFE0), pillowLight(arrowShape, x, y, 1.5) * 0.6); });
+    c.fill(arrowShape,
+           [&](double x, double y) { return shade(hex(0xD9FFE0), pillowLight(arrowShape, x, y, 1.5) * 0.6); });
     return c;
 }
 
@@ -79,22 +89,32 @@ Canvas exitFrame(int frame)
     const double bright = frame == 0 ? 0.3 : 0.75 + 0.25 * std::sin(frame * Pi / 9.0);
     padWell(c, hex(0xFFA82A), 0.5 * bright);
     const double turn = frame * 2 * Pi / 9.0;
-    c.fill([](double x, double y) { return length(V2{x, y} - Centre) - 10.5; },
-           [&](double x, double y) {
-               const V2 d = V2{x, y} - Centre;
-               const double r = length(d) / 10.5;
-               const double a = std::atan2(d.y, d.x);
-               // Three arms winding into the middle.
-               const double arm = 0.5 + 0.5 * std::cos(3 * (a + turn) + r * 7.0);
-               const double v = arm * (1 - r) * 1.4 * bright;
-               return Paint{mix(hex(0xFF9A1A), hex(0xFFFBE0), std::clamp(v * 1.2 - 0.3, 0.0, 1.0)), std::clamp(v * 2.2, 0.0, 1.0)};
-           });
-    c.fill([](double x, double y) { return length(V2{x, y} - Centre) - 2.2; },
-           [&](double, double) { return mix(hex(0x6B3A10), hex(0xFFFBE8), bright); });
+    c.fill(
+        [](double x, double y) {
+            return length(V2{x, y} - Centre) - 10.5;
+        },
+        [&](double x, double y) {
+            const V2 d = V2{x, y} - Centre;
+            const double r = length(d) / 10.5;
+            const double a = std::atan2(d.y, d.x);
+            // Three arms winding into the middle.
+            const double arm = 0.5 + 0.5 * std::cos(3 * (a + turn) + r * 7.0);
+            const double v = arm * (1 - r) * 1.4 * bright;
+            return Paint{mix(hex(0xFF9A1A), hex(0xFFFBE0), std::clamp(v * 1.2 - 0.3, 0.0, 1.0)),
+                         std::clamp(v * 2.2, 0.0, 1.0)};
+        });
+    c.fill(
+        [](double x, double y) {
+            return length(V2{x, y} - Centre) - 2.2;
+        },
+        [&](double, double) { return mix(hex(0x6B3A10), hex(0xFFFBE8), bright); });
     // Four lamps on the rim: red while the exit sleeps, green once it is open.
     for (const V2 lamp : {V2{16, 2.8}, V2{29.2, 16}, V2{16, 29.2}, V2{2.8, 16}}) {
-        c.fill([lamp](double x, double y) { return length(V2{x, y} - lamp) - 1.4; },
-               [&](double, double) { return frame == 0 ? hex(0xFF4A3A) : hex(0x8CFF7A); });
+        c.fill(
+            [lamp](double x, double y) {
+                return length(V2{x, y} - lamp) - 1.4;
+            },
+            [&](double, double) { return frame == 0 ? hex(0xFF4A3A) : hex(0x8CFF7A); });
     }
     return c;
 }
@@ -112,20 +132,33 @@ Canvas teleportFrame(int t, int frame)
         // Rings of light standing in the well, growing as the field charges.
         for (const double r : {3.5, 6.5, 9.5}) {
             const double rr = r + phase * 1.2;
-            c.fill([rr](double x, double y) { return std::abs(length(V2{x, y} - Centre) - rr) - 0.6; },
-                   [&](double, double) { return Paint{shade(glow, 0.2 + 0.4 * phase), 0.45 + 0.5 * phase}; });
+            c.fill(
+                [rr](double x, double y) {
+                    return std::abs(length(V2{x, y} - Centre) - rr) - 0.6;
+                },
+                [&](double, double) {
+                    return Paint{shade(glow, 0.2 + 0.4 * phase), 0.45 + 0.5 * phase};
+                });
         }
         // Sparks rising in the middle.
         for (int k = 0; k < 4; ++k) {
             const double a = k * Pi / 2 + phase * 1.2 + t;
             const V2 p = Centre + V2{std::cos(a) * (4 + 2 * phase), std::sin(a) * (4 + 2 * phase)};
-            c.fill([p](double x, double y) { return length(V2{x, y} - p) - 0.9; },
-                   [&](double, double) { return shade(glow, 0.7); });
+            c.fill(
+                [p](double x, double y) {
+                    return length(V2{x, y} - p) - 0.9;
+                },
+                [&](double, double) { return shade(glow, 0.7); });
         }
     } else {
         for (const double r : {4.0, 8.0})
-            c.fill([r](double x, double y) { return std::abs(length(V2{x, y} - Centre) - r) - 0.5; },
-                   [&](double, double) { return Paint{hex(0x4A5068), 0.9}; });
+            c.fill(
+                [r](double x, double y) {
+                    return std::abs(length(V2{x, y} - Centre) - r) - 0.5;
+                },
+                [&](double, double) {
+                    return Paint{hex(0x4A5068), 0.9};
+                });
     }
     // Destination teleports have the markers pointing in, start teleports pointing out.
     if (t == 1 || t == 2 || t == 3) {

@@ -27,7 +27,9 @@ Canvas iconGround(int size)
 {
     const double u = size / 256.0;
     Canvas c(size, size);
-    const auto tile = [&](double x, double y) { return sdBox({x, y}, {size / 2.0, size / 2.0}, {size / 2.0 - 1, size / 2.0 - 1}, 40 * u); };
+    const auto tile = [&](double x, double y) {
+        return sdBox({x, y}, {size / 2.0, size / 2.0}, {size / 2.0 - 1, size / 2.0 - 1}, 40 * u);
+    };
     c.fill(tile, [&](double x, double y) {
         const double r = length(V2{x, y} - V2{size * 0.4, size * 0.35}) / size;
         Colour col = mix(hex(0x26306A), hex(0x0A0D24), std::clamp(r * 1.5, 0.0, 1.0));
@@ -38,8 +40,11 @@ Canvas iconGround(int size)
         for (int k = 0; k < 14; ++k) {
             const V2 s{(0.1 + 0.8 * hash01(k, 1, 1301)) * size, (0.1 + 0.8 * hash01(k, 2, 1301)) * size};
             const double r = (1.2 + 2.0 * hash01(k, 3, 1301)) * u;
-            c.fill([&](double x, double y) { return std::max(tile(x, y), length(V2{x, y} - s) - std::max(0.45, r)); },
-                   [&](double, double) { return mix(hex(0x8090D0), White, hash01(k, 4, 1301)); });
+            c.fill(
+                [&](double x, double y) {
+                    return std::max(tile(x, y), length(V2{x, y} - s) - std::max(0.45, r));
+                },
+                [&](double, double) { return mix(hex(0x8090D0), White, hash01(k, 4, 1301)); });
         }
     }
     return c;
@@ -85,7 +90,8 @@ Canvas editorIcon(int size)
         const double teeth = std::min(sdSegment(p, {9, 9}, {14, 4}, 3.5), sdSegment(p, {15, 15}, {20, 10}, 3.5));
         return std::min({sdRing(p, {-10, -10}, 5, 13), sdSegment(p, {0, 0}, {18, 18}, 5), teeth}) * u;
     };
-    c.fill(keyShape, [&](double x, double y) { return shade(KeyColours[1], pillowLight(keyShape, x, y, std::max(1.0, 4 * u))); });
+    c.fill(keyShape,
+           [&](double x, double y) { return shade(KeyColours[1], pillowLight(keyShape, x, y, std::max(1.0, 4 * u))); });
     // The pencil across it, point at the bottom left.
     const V2 tip{44 * u, 212 * u}, end{212 * u, 44 * u};
     const V2 along = (end - tip) * (1 / length(end - tip));
@@ -95,7 +101,9 @@ Canvas editorIcon(int size)
     const auto body = [&](double x, double y) {
         return sdPolygon({x, y}, {woodEnd + side * w, end + side * w, end - side * w, woodEnd - side * w});
     };
-    const auto wood = [&](double x, double y) { return sdPolygon({x, y}, {tip, woodEnd + side * w, woodEnd - side * w}); };
+    const auto wood = [&](double x, double y) {
+        return sdPolygon({x, y}, {tip, woodEnd + side * w, woodEnd - side * w});
+    };
     const auto lead = [&](double x, double y) {
         const V2 leadEnd = tip + along * (16 * u);
         return sdPolygon({x, y}, {tip, leadEnd + side * (w * 16 / 46), leadEnd - side * (w * 16 / 46)});
@@ -123,14 +131,25 @@ Canvas installerIcon(int size)
     };
     const Colour cardboard = hex(0xC7874A);
     c.fill(top, [&](double, double) { return shade(cardboard, -0.55); });
-    c.fill(front, [&](double x, double y) { return shade(cardboard, pillowLight(front, x, y, std::max(1.0, 6 * u)) - 0.05); });
-    c.fill([&](double x, double y) { return sdBox({x, y}, {128 * u, 150 * u}, {78 * u, 5 * u}); },
-           [&](double, double) { return shade(cardboard, -0.35); });
+    c.fill(front,
+           [&](double x, double y) { return shade(cardboard, pillowLight(front, x, y, std::max(1.0, 6 * u)) - 0.05); });
+    c.fill(
+        [&](double x, double y) {
+            return sdBox({x, y}, {128 * u, 150 * u}, {78 * u, 5 * u});
+        },
+        [&](double, double) { return shade(cardboard, -0.35); });
     const auto arrow = [&](double x, double y) {
-        return sdPolygon({x, y}, {{128 * u, 118 * u}, {172 * u, 70 * u}, {146 * u, 70 * u}, {146 * u, 24 * u},
-                                  {110 * u, 24 * u}, {110 * u, 70 * u}, {84 * u, 70 * u}});
+        return sdPolygon({x, y}, {{128 * u, 118 * u},
+                                  {172 * u, 70 * u},
+                                  {146 * u, 70 * u},
+                                  {146 * u, 24 * u},
+                                  {110 * u, 24 * u},
+                                  {110 * u, 70 * u},
+                                  {84 * u, 70 * u}});
     };
-    c.fill(arrow, [&](double x, double y) { return shade(hex(0x3EDB4A), pillowLight(arrow, x, y, std::max(1.0, 8 * u)) + 0.05); });
+    c.fill(arrow, [&](double x, double y) {
+        return shade(hex(0x3EDB4A), pillowLight(arrow, x, y, std::max(1.0, 8 * u)) + 0.05);
+    });
     const auto gem = [&](double x, double y) {
         const V2 p = V2{x, y} - V2{128 * u, 186 * u};
         return (std::abs(p.x) * 0.9 + std::abs(p.y) * (p.y < 0 ? 1.4 : 0.75)) - 24 * u;

@@ -26,9 +26,11 @@ Model gemModel(double radius)
         const V3 u{std::cos(a), 0, std::sin(a)};
         const V3 v{std::cos(a + Pi / n), 0, std::sin(a + Pi / n)};
         const double crown = 38 * Pi / 180, star = 48 * Pi / 180, pavilion = 52 * Pi / 180;
-        g.planes.push_back({normalize(u * std::sin(crown) + V3{0, std::cos(crown), 0}), radius * std::sin(crown) * 0.999});
+        g.planes.push_back(
+            {normalize(u * std::sin(crown) + V3{0, std::cos(crown), 0}), radius * std::sin(crown) * 0.999});
         g.planes.push_back({normalize(v * std::sin(star) + V3{0, std::cos(star), 0}), radius * std::sin(star) * 0.97});
-        g.planes.push_back({normalize(u * std::sin(pavilion) - V3{0, std::cos(pavilion), 0}), radius * std::sin(pavilion)});
+        g.planes.push_back(
+            {normalize(u * std::sin(pavilion) - V3{0, std::cos(pavilion), 0}), radius * std::sin(pavilion)});
         g.planes.push_back({u, radius});
     }
     Model m;
@@ -89,12 +91,15 @@ Canvas gemCanvas(int colour, double turn, int w, int h, double radius, double or
 // Adds a four-pointed sparkle.
 void sparkle(Canvas& c, V2 at, double size)
 {
-    c.fill([&](double x, double y) {
-               const V2 d = V2{x, y} - at;
-               const double arm = std::min(std::abs(d.x) * 3 + std::abs(d.y), std::abs(d.y) * 3 + std::abs(d.x));
-               return arm - size;
-           },
-           [&](double x, double y) { return mix(White, hex(0xFFF3B0), length(V2{x, y} - at) / (size + 0.01)); });
+    c.fill(
+        [&](double x, double y) {
+            const V2 d = V2{x, y} - at;
+            const double arm = std::min(std::abs(d.x) * 3 + std::abs(d.y), std::abs(d.y) * 3 + std::abs(d.x));
+            return arm - size;
+        },
+        [&](double x, double y) {
+            return mix(White, hex(0xFFF3B0), length(V2{x, y} - at) / (size + 0.01));
+        });
 }
 
 Canvas diamondFrame(int colour, int frame)
@@ -164,7 +169,9 @@ Canvas padlockCanvas(int colour, double swing, int w, int h)
     const auto body = [&](double x, double y) { return sdBox(local(x, y), {14, 19.5}, {9.5, 6.8}, 2.4) * scale; };
     const auto hole = [&](double x, double y) {
         const V2 p = local(x, y);
-        return std::min(length(p - V2{14, 18.2}) - 1.7, sdPolygon(p, {{13.2, 18.5}, {14.8, 18.5}, {15.5, 23}, {12.5, 23}})) * scale;
+        return std::min(length(p - V2{14, 18.2}) - 1.7,
+                        sdPolygon(p, {{13.2, 18.5}, {14.8, 18.5}, {15.5, 23}, {12.5, 23}})) *
+               scale;
     };
     Canvas c(w, h);
     const Colour metal = Silver;
@@ -196,7 +203,8 @@ double heartShape(V2 p, double size)
         d = length(q - V2{0.25, 0.75}) - std::sqrt(2.0) / 4.0;
     } else {
         const double m = 0.5 * std::max(q.x + q.y, 0.0);
-        d = std::sqrt(std::min(dot(q - V2{0, 1}, q - V2{0, 1}), dot(q - V2{m, m}, q - V2{m, m}))) * (q.x - q.y > 0 ? 1 : -1);
+        d = std::sqrt(std::min(dot(q - V2{0, 1}, q - V2{0, 1}), dot(q - V2{m, m}, q - V2{m, m}))) *
+            (q.x - q.y > 0 ? 1 : -1);
     }
     return d * size;
 }
@@ -206,7 +214,9 @@ Canvas heartFrame(int value, int frame)
     // A heartbeat: the heart swells over the swing.
     const double beat = 0.82 + 0.18 * std::sin(frame / 5.0 * Pi / 2);
     const V2 middle{12, 12.5};
-    const auto shape = [&](double x, double y) { return heartShape(middle + (V2{x, y} - middle) * (1 / beat), 16.5) * beat; };
+    const auto shape = [&](double x, double y) {
+        return heartShape(middle + (V2{x, y} - middle) * (1 / beat), 16.5) * beat;
+    };
     const Colour base = value == 0 ? Silver : Gold;
     Canvas c(24, 24);
     c.fill(shape, [&](double x, double y) {
@@ -270,15 +280,21 @@ Canvas bombCanvas(double rock, bool armed, int frame)
     if (armed) {
         // Sparks at the burning end of the fuse, different in every frame.
         const V2 tip = rotate(V2{19.4, 4.3} - contact, rock) + contact;
-        c.fill([&](double x, double y) { return length(V2{x, y} - tip) - 1.6 - 0.6 * pulse; },
-               [&](double, double) { return hex(0xFFF2A0); });
+        c.fill(
+            [&](double x, double y) {
+                return length(V2{x, y} - tip) - 1.6 - 0.6 * pulse;
+            },
+            [&](double, double) { return hex(0xFFF2A0); });
         for (int k = 0; k < 6; ++k) {
             const double a = hash01(frame, k, 901) * 2 * Pi;
             const double r = 2.2 + hash01(frame, k, 902) * 2.4;
             V2 s = tip + V2{std::cos(a) * r, std::sin(a) * r};
             s = {std::clamp(s.x, 2.5, 21.5), std::clamp(s.y, 2.5, 21.5)};
-            c.fill([s](double x, double y) { return length(V2{x, y} - s) - 0.75; },
-                   [&](double, double) { return k % 2 ? hex(0xFFB030) : hex(0xFFFFD0); });
+            c.fill(
+                [s](double x, double y) {
+                    return length(V2{x, y} - s) - 0.75;
+                },
+                [&](double, double) { return k % 2 ? hex(0xFFB030) : hex(0xFFFFD0); });
         }
     }
     return c;
@@ -302,7 +318,7 @@ Canvas numberFrame(int value, int frame, const FontFace& font)
     c.fill(shape, [&](double x, double y) {
         double u = spin.faceU(x);
         if (face(u, y) > 0.2) return shade(token, -0.4); // the rim, seen from the side
-        if (std::cos(spin.angle) < 0) u = 20 - u;         // the number reads the right way on both faces
+        if (std::cos(spin.angle) < 0) u = 20 - u;        // the number reads the right way on both faces
         const double ink = digit.at(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(y)));
         const auto faceOnScreen = [&](double px, double py) { return face(spin.faceU(px), py) * facing; };
         double light = pillowLight(faceOnScreen, x, y, 2.0, 1.0) + 0.2 * (facing - 0.6);
@@ -336,15 +352,21 @@ Canvas repairSetFrame(int frame)
     });
     c.fill(cross, [&](double x, double y) { return shade(hex(0xF4F1EA), pillowLight(cross, x, y, 1.0) * 0.6); });
     // The catch on the lid.
-    c.fill([](double x, double y) { return sdBox({x, y}, {12, 8.6}, {1.8, 0.9}); },
-           [](double, double) { return hex(0xE8C04A); });
+    c.fill(
+        [](double x, double y) {
+            return sdBox({x, y}, {12, 8.6}, {1.8, 0.9});
+        },
+        [](double, double) { return hex(0xE8C04A); });
     finishSprite(c);
     return c;
 }
 
 } // namespace
 
-Canvas padlockPicture(int colour, double swing, int width, int height) { return padlockCanvas(colour, swing, width, height); }
+Canvas padlockPicture(int colour, double swing, int width, int height)
+{
+    return padlockCanvas(colour, swing, width, height);
+}
 
 Canvas gemPicture(int colour, int width, int height)
 {
@@ -364,18 +386,21 @@ void drawItems(SheetArt& art, const FontFace& font)
             art.put(padlock(i, colour), padlockCanvas(colour, swing, 28, 28), Placement::Sprite, "padlock");
         }
         for (int i = 0; i < KeyFrames; ++i) art.put(key(i, colour), keyFrame(colour, i), Placement::Sprite, "key");
-        for (int i = 0; i < DiamondFrames; ++i) art.put(diamond(i, colour), diamondFrame(colour, i), Placement::Sprite, "diamond");
+        for (int i = 0; i < DiamondFrames; ++i)
+            art.put(diamond(i, colour), diamondFrame(colour, i), Placement::Sprite, "diamond");
     }
     for (int value = 0; value < 2; ++value)
-        for (int i = 0; i < HeartFrames; ++i) art.put(heart(i, value), heartFrame(value, i), Placement::Sprite, "heart");
+        for (int i = 0; i < HeartFrames; ++i)
+            art.put(heart(i, value), heartFrame(value, i), Placement::Sprite, "heart");
     for (int d = 0; d < 4; ++d) art.put(arrow(d), arrowPicture(d), Placement::Sprite, "arrow");
     for (int i = 0; i < BombFrames; ++i)
         art.put(bomb(i), bombCanvas(0.12 * std::sin(i * 2 * Pi / BombFrames), false, i), Placement::Sprite, "bomb");
     for (int i = 0; i < ExplosiveBombFrames; ++i)
-        art.put(explosiveBomb(i), bombCanvas(0.06 * std::sin(i * 4 * Pi / ExplosiveBombFrames), true, i), Placement::Sprite,
-                "armed bomb");
+        art.put(explosiveBomb(i), bombCanvas(0.06 * std::sin(i * 4 * Pi / ExplosiveBombFrames), true, i),
+                Placement::Sprite, "armed bomb");
     for (int value = 0; value < 3; ++value)
-        for (int i = 0; i < NumberFrames; ++i) art.put(number(i, value), numberFrame(value, i, font), Placement::Sprite, "number");
+        for (int i = 0; i < NumberFrames; ++i)
+            art.put(number(i, value), numberFrame(value, i, font), Placement::Sprite, "number");
     for (int i = 0; i < RepairSetFrames; ++i) art.put(repairSet(i), repairSetFrame(i), Placement::Sprite, "repair set");
 }
 

@@ -73,8 +73,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             zooms.push_back(z);
-        }
-        else {
+        } else {
             std::fputs(Usage, arg == "--help" ? stdout : stderr);
             return arg == "--help" ? 0 : 1;
         }

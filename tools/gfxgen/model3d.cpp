@@ -192,8 +192,7 @@ bool baseSpan(const Prim& p, V3 o, V3 d, Span& s)
         }
         return clipByPlane(s, {{0, 1, 0}, H}, o, d) && clipByPlane(s, {{0, -1, 0}, H}, o, d);
     }
-    case PrimKind::Convex:
-        return true; // all in the planes
+    case PrimKind::Convex: return true; // all in the planes
     }
     return false;
 }
@@ -228,8 +227,8 @@ void trace(const Model& model, V3 o, V3 d, Hit& best)
 
 } // namespace
 
-Canvas renderModel(const Model& model, const std::vector<Material>& materials, const Camera& camera,
-                   int width, int height, int samples)
+Canvas renderModel(const Model& model, const std::vector<Material>& materials, const Camera& camera, int width,
+                   int height, int samples)
 {
     Canvas out(width, height);
     const double e = camera.elevation;

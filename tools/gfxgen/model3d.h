@@ -107,7 +107,7 @@ struct Camera {
 V3 lightDirection();
 
 // Traces the model into a canvas of the given size, `samples` × `samples` rays per pixel.
-Canvas renderModel(const Model& model, const std::vector<Material>& materials, const Camera& camera,
-                   int width, int height, int samples = 3);
+Canvas renderModel(const Model& model, const std::vector<Material>& materials, const Camera& camera, int width,
+                   int height, int samples = 3);
 
 } // namespace zx::gfxgen

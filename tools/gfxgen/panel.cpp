@@ -111,8 +111,11 @@ Canvas keySlotDigit(int digit, int colour)
     for (int s = 0; s < 7; ++s) {
         const bool on = SegmentsOfDigit[static_cast<std::size_t>(digit)] & (1u << s);
         // Slanted a little, like a real display.
-        c.fill([s](double x, double y) { return segmentShape(s, {x + (y - 8) * 0.12, y}); },
-               [&](double, double) { return on ? lit : unlit; });
+        c.fill(
+            [s](double x, double y) {
+                return segmentShape(s, {x + (y - 8) * 0.12, y});
+            },
+            [&](double, double) { return on ? lit : unlit; });
     }
     return c;
 }
@@ -133,9 +136,11 @@ Canvas energyBar()
     Canvas c(75, 22);
     for (int i = 0; i < 15; ++i) {
         const double t = i / 14.0;
-        const Colour col = t < 0.5 ? mix(hex(0xE8322A), hex(0xF5D22A), t * 2) : mix(hex(0xF5D22A), hex(0x3EDB4A), t * 2 - 1);
+        const Colour col =
+            t < 0.5 ? mix(hex(0xE8322A), hex(0xF5D22A), t * 2) : mix(hex(0xF5D22A), hex(0x3EDB4A), t * 2 - 1);
         const auto cell = [i](double x, double y) { return sdBox({x, y}, {5.0 * i + 2.0, 11}, {2.0, 8.0}, 1.0); };
-        c.fill(cell, [&](double x, double y) { return shade(col, pillowLight(cell, x, y, 1.5, 1.2) - (y - 11) * 0.02); });
+        c.fill(cell,
+               [&](double x, double y) { return shade(col, pillowLight(cell, x, y, 1.5, 1.2) - (y - 11) * 0.02); });
     }
     return c;
 }
@@ -203,7 +208,8 @@ Canvas performanceStrip()
     Canvas c(24, 6);
     c.paintAll([](double x, double y) {
         const double t = std::clamp((x - 3) / 18.0, 0.0, 1.0);
-        const Colour col = t < 0.5 ? mix(hex(0x3EDB4A), hex(0xF5D22A), t * 2) : mix(hex(0xF5D22A), hex(0xE8322A), t * 2 - 1);
+        const Colour col =
+            t < 0.5 ? mix(hex(0x3EDB4A), hex(0xF5D22A), t * 2) : mix(hex(0xF5D22A), hex(0xE8322A), t * 2 - 1);
         const double py = y - 0.5;
         return shade(col, py < 1 ? 0.3 : py >= 5 ? -0.45 : 0.0);
     });
@@ -226,7 +232,11 @@ Canvas performanceMeter()
     c.paintAll([](double, double) { return hex(0x0A0C18); });
     c.fill(body, [&](double x, double y) { return shade(hex(0x2C3454), pillowLight(body, x, y, 2.0, 1.2)); });
     // The well the cells sit in.
-    c.fill([](double x, double y) { return sdBox({x, y}, {32, 5}, {31, 4}); }, [](double, double) { return hex(0x0E1020); });
+    c.fill(
+        [](double x, double y) {
+            return sdBox({x, y}, {32, 5}, {31, 4});
+        },
+        [](double, double) { return hex(0x0E1020); });
     return c;
 }
 
@@ -242,8 +252,11 @@ Canvas demoSign(const FontFace& font, int frame)
         const double a = (k / 12.0 + frame / 72.0) * 2 * Pi;
         const V2 p{33.5 + std::cos(a) * 30.0, 9.5 + std::sin(a) * 7.2};
         const bool lit = (k + frame) % 3 == 0;
-        c.fill([p](double x, double y) { return length(V2{x, y} - p) - 0.9; },
-               [&](double, double) { return lit ? hex(0xFFF0A0) : hex(0x7A1018); });
+        c.fill(
+            [p](double x, double y) {
+                return length(V2{x, y} - p) - 0.9;
+            },
+            [&](double, double) { return lit ? hex(0xFFF0A0) : hex(0x7A1018); });
     }
     // A play mark, blinking.
     const auto play = [](double x, double y) { return sdPolygon({x, y}, {{9, 5.5}, {16, 9.5}, {9, 13.5}}); };
@@ -294,7 +307,8 @@ void drawPanel(SheetArt& art, const FontFace& font)
     for (int i = 0; i < ColourCount; ++i) {
         art.put(sheet::keySlotBackground(i), keySlotBackground(i), Placement::Opaque, "key slot background");
         art.put(sheet::keySlotIcon(i), keySlotIcon(i), Placement::Opaque, "key slot icon");
-        for (int d = 0; d < 10; ++d) art.put(sheet::keySlotDigit(d, i), keySlotDigit(d, i), Placement::Opaque, "key slot digit");
+        for (int d = 0; d < 10; ++d)
+            art.put(sheet::keySlotDigit(d, i), keySlotDigit(d, i), Placement::Opaque, "key slot digit");
         art.put(missionIconPadlock(i), padlockPicture(i, 0, 24, 28), Placement::Sprite, "mission padlock icon");
         art.put(missionIconDiamond(i), gemPicture(i, 17, 13), Placement::Sprite, "mission diamond icon");
     }
@@ -302,22 +316,25 @@ void drawPanel(SheetArt& art, const FontFace& font)
     art.put(EnergyBar, energyBar(), Placement::Sprite, "energy bar");
 
     const std::array<std::pair<SheetRect, const char*>, 7> labels{{{LivesLabel, "LIVES"},
-                                                                  {EnergyLabel, "ENERGY"},
-                                                                  {ScoreLabel, "SCORE"},
-                                                                  {TimeLabel, "TIME"},
-                                                                  {TimeLimitLabel, "LIMIT"},
-                                                                  {BombsLabel, "BOMBS"},
-                                                                  {RepairSetsLabel, "REPAIR"}}};
+                                                                   {EnergyLabel, "ENERGY"},
+                                                                   {ScoreLabel, "SCORE"},
+                                                                   {TimeLabel, "TIME"},
+                                                                   {TimeLimitLabel, "LIMIT"},
+                                                                   {BombsLabel, "BOMBS"},
+                                                                   {RepairSetsLabel, "REPAIR"}}};
     for (const auto& [rect, text] : labels)
-        art.put(rect, smallLabel(font, text, rect.w, rect.h, LabelColour), Placement::Sprite, std::string("label ") + text);
+        art.put(rect, smallLabel(font, text, rect.w, rect.h, LabelColour), Placement::Sprite,
+                std::string("label ") + text);
     const std::array<std::pair<SheetRect, const char*>, 4> missionLabels{{{MissionLabelDiamonds, "DIAMONDS"},
-                                                                         {MissionLabelPadlocks, "PADLOCKS"},
-                                                                         {MissionLabelRobots, "ROBOTS"},
-                                                                         {MissionLabelRemaining, "REMAINING"}}};
+                                                                          {MissionLabelPadlocks, "PADLOCKS"},
+                                                                          {MissionLabelRobots, "ROBOTS"},
+                                                                          {MissionLabelRemaining, "REMAINING"}}};
     for (const auto& [rect, text] : missionLabels)
-        art.put(rect, smallLabel(font, text, rect.w, rect.h, LabelColour), Placement::Sprite, std::string("label ") + text);
+        art.put(rect, smallLabel(font, text, rect.w, rect.h, LabelColour), Placement::Sprite,
+                std::string("label ") + text);
     art.put(MissionBoxTitle,
-            titleLettering(font, "MISSION", MissionBoxTitle.w, MissionBoxTitle.h, 12.5, 11.5, hex(0xFFF1B0), hex(0xF0A020), 1.5),
+            titleLettering(font, "MISSION", MissionBoxTitle.w, MissionBoxTitle.h, 12.5, 11.5, hex(0xFFF1B0),
+                           hex(0xF0A020), 1.5),
             Placement::Sprite, "mission title");
 
     for (int style = 0; style < 2; ++style) {
@@ -325,17 +342,20 @@ void drawPanel(SheetArt& art, const FontFace& font)
         art.put({x, BoxTopBottomEdgeY, 16, 16}, boxEdge(style, true), Placement::Opaque, "box edge");
         art.put({x, BoxLeftRightEdgeY, 16, 16}, boxEdge(style, false), Placement::Opaque, "box edge");
         const Canvas corner = boxCorner(style);
-        for (const std::int32_t y : {BoxTopLeftCornerY, BoxBottomLeftCornerY, BoxTopRightCornerY, BoxBottomRightCornerY})
+        for (const std::int32_t y :
+             {BoxTopLeftCornerY, BoxBottomLeftCornerY, BoxTopRightCornerY, BoxBottomRightCornerY})
             art.put({x, y, 16, 16}, corner, Placement::Opaque, "box corner");
     }
     art.put(BoxFillPattern, boxFill(), Placement::Opaque, "box fill");
 
     // The cells overlap one another: one strip holds them all.
-    art.put({performanceBarCell(0).x, performanceBarCell(0).y, 24, 6}, performanceStrip(), Placement::Opaque, "performance cells");
+    art.put({performanceBarCell(0).x, performanceBarCell(0).y, 24, 6}, performanceStrip(), Placement::Opaque,
+            "performance cells");
     art.put(PerformanceMarker, performanceMarker(), Placement::Sprite, "performance marker");
     art.put(PerformanceMeter, performanceMeter(), Placement::Opaque, "performance meter");
 
-    for (int j = 0; j < DemoSignFrames; ++j) art.put(sheet::demoSign(j), demoSign(font, j), Placement::Sprite, "demo sign");
+    for (int j = 0; j < DemoSignFrames; ++j)
+        art.put(sheet::demoSign(j), demoSign(font, j), Placement::Sprite, "demo sign");
 
     for (const bool pressed : {false, true})
         art.put({pressed ? ButtonHighlightPressedX : ButtonHighlightNormalX, ButtonTopEdgeY, ButtonHighlightWidth, 18},

@@ -95,7 +95,9 @@ void drawLevel(const BlitParams& bp, const PreviewLevel& level, int ox, int oy, 
                 BlitTransparent(bp, m.picture.x, m.picture.y, m.picture.w, m.picture.h, bx + m.dx, by + m.dy);
             }
             const int t = tick + seed;
-            const auto sprite = [&](SheetRect r, int dx, int dy) { BlitTransparent(bp, r.x, r.y, r.w, r.h, bx + dx, by + dy); };
+            const auto sprite = [&](SheetRect r, int dx, int dy) {
+                BlitTransparent(bp, r.x, r.y, r.w, r.h, bx + dx, by + dy);
+            };
             const auto tile = [&](SheetRect r) { BlitOpaque(bp, r.x, r.y, r.w, r.h, bx, by); };
             const int colour = (x + 2 * y) % 6;
             static constexpr int PP10[18] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4, 3, 2, 1};
@@ -140,7 +142,8 @@ void drawPanelColumn(const BlitParams& bp, int ox, int oy, int width, int height
 {
     using namespace sheet;
     for (int y = 0; y < height; y += 24)
-        for (int x = 0; x < width; x += 32) BlitOpaque(bp, PanelBackground.x, PanelBackground.y, 32, 24, ox + x, oy + y);
+        for (int x = 0; x < width; x += 32)
+            BlitOpaque(bp, PanelBackground.x, PanelBackground.y, 32, 24, ox + x, oy + y);
     const int x0 = ox + (width - 144) / 2;
     BlitTransparent(bp, LogoLeft.x, LogoLeft.y, LogoLeft.w, LogoLeft.h, x0, oy + 8);
     BlitTransparent(bp, LogoRight.x, LogoRight.y, LogoRight.w, LogoRight.h, x0 + 72, oy + 8);
@@ -229,7 +232,8 @@ RgbImage previewScene(const IndexedArt& art, int scale)
                                 "   ###.###  ",
                                 " n r..3..B X",
                             },
-                            256, 256};
+                            256,
+                            256};
     drawLevel(bp, main, 0, 0, 3);
     drawPanelColumn(bp, 12 * 32 + 8, 0, 176, 472);
     // Performance meter and demonstration sign over the play field, as the game draws them.
@@ -245,7 +249,8 @@ RgbImage previewScene(const IndexedArt& art, int scale)
 
     // Each design once, with the pause box over the last one.
     for (int d = 0; d < 5; ++d) {
-        const PreviewLevel small{{"#####", "#.k.#", "#.P##", "#....", "## ##"}, DesignRows[static_cast<std::size_t>(d)],
+        const PreviewLevel small{{"#####", "#.k.#", "#.P##", "#....", "## ##"},
+                                 DesignRows[static_cast<std::size_t>(d)],
                                  DesignRows[static_cast<std::size_t>(d)]};
         drawLevel(bp, small, 160 * d, 340, d);
     }
@@ -257,11 +262,13 @@ RgbImage previewScene(const IndexedArt& art, int scale)
 
     drawKeySlots(bp, 12, 512, 110, 30);
     DrawFontText(bp, "The quick brown fox jumps over the lazy dog 0123456789", 4, 556);
-    DrawFontText(bp, "\xC0\xC9\xCE\xD5\xDC \xE0\xE9\xEE\xF5\xFC \xDF\xE7\xF1 \xA9\xAE\xB0\xBD\xBF\xA1 {[(<@#$%&*>)]}", 4, 580);
+    DrawFontText(bp, "\xC0\xC9\xCE\xD5\xDC \xE0\xE9\xEE\xF5\xFC \xDF\xE7\xF1 \xA9\xAE\xB0\xBD\xBF\xA1 {[(<@#$%&*>)]}",
+                 4, 580);
 
     // The start picture beside its backdrop.
     for (int y = 610; y < H; y += 16)
-        for (int x = -((y - 610) % 112); x < 420; x += 112) BlitOpaque(bp, StartBackdropStrip.x, StartBackdropStrip.y, 112, 16, x, y);
+        for (int x = -((y - 610) % 112); x < 420; x += 112)
+            BlitOpaque(bp, StartBackdropStrip.x, StartBackdropStrip.y, 112, 16, x, y);
     BlitOpaque(bp, StartPictureShort.x, StartPictureShort.y + 70, 352, 150, 440, 610);
     // The start menu's highlight behind its text.
     const int mx = 40, my = 640;

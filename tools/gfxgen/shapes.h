@@ -59,7 +59,7 @@ inline double sdPolygon(V2 p, const std::vector<V2>& v)
         const V2 w = p - v[i];
         const V2 b = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0, 1.0);
         d = std::min(d, dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

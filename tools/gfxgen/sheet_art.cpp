@@ -73,7 +73,8 @@ std::vector<Lab> medianCut(std::vector<Bin> bins, std::size_t count)
         }
         if (pick == boxes.size()) break;
         Box b = boxes[pick];
-        std::sort(bins.begin() + static_cast<std::ptrdiff_t>(b.begin), bins.begin() + static_cast<std::ptrdiff_t>(b.end),
+        std::sort(bins.begin() + static_cast<std::ptrdiff_t>(b.begin),
+                  bins.begin() + static_cast<std::ptrdiff_t>(b.end),
                   [&](const Bin& x, const Bin& y) { return component(x.lab, pickAxis) < component(y.lab, pickAxis); });
         double total = 0;
         for (std::size_t i = b.begin; i < b.end; ++i) total += bins[i].weight;
@@ -129,8 +130,8 @@ SheetArt::SheetArt(std::int32_t width, std::int32_t height)
 
 void SheetArt::put(SheetRect rect, const Canvas& canvas, Placement placement, const std::string& name)
 {
-    if (canvas.width() != rect.w || canvas.height() != rect.h || rect.x < 0 || rect.y < 0 ||
-        rect.x + rect.w > width_ || rect.y + rect.h > height_) {
+    if (canvas.width() != rect.w || canvas.height() != rect.h || rect.x < 0 || rect.y < 0 || rect.x + rect.w > width_ ||
+        rect.y + rect.h > height_) {
         std::fprintf(stderr, "gfxgen: %s: a %dx%d picture does not fit %d,%d %dx%d\n", name.c_str(), canvas.width(),
                      canvas.height(), rect.x, rect.y, rect.w, rect.h);
         std::exit(2);
@@ -164,7 +165,10 @@ void SheetArt::dither(SheetRect rect)
         for (std::int32_t x = rect.x; x < rect.x + rect.w; ++x) dithered_[static_cast<std::size_t>(y * width_ + x)] = 1;
 }
 
-void SheetArt::keepColours(const std::vector<Colour>& colours) { kept_.insert(kept_.end(), colours.begin(), colours.end()); }
+void SheetArt::keepColours(const std::vector<Colour>& colours)
+{
+    kept_.insert(kept_.end(), colours.begin(), colours.end());
+}
 
 IndexedArt SheetArt::reduce() const
 {
@@ -209,7 +213,8 @@ IndexedArt SheetArt::reduce() const
                 weights[k] += b.weight;
             }
             for (std::size_t k = fixed; k < centres.size(); ++k)
-                if (weights[k] > 0) centres[k] = {sums[k].L / weights[k], sums[k].a / weights[k], sums[k].b / weights[k]};
+                if (weights[k] > 0)
+                    centres[k] = {sums[k].L / weights[k], sums[k].a / weights[k], sums[k].b / weights[k]};
         }
     }
     // Darkest first: a tidy palette to look at.
@@ -220,9 +225,11 @@ IndexedArt SheetArt::reduce() const
     });
 
     IndexedArt out;
-    for (int i = 0; i < StaticColoursLow; ++i) out.colours[static_cast<std::size_t>(i)] = StandardStaticColours[static_cast<std::size_t>(i)];
+    for (int i = 0; i < StaticColoursLow; ++i)
+        out.colours[static_cast<std::size_t>(i)] = StandardStaticColours[static_cast<std::size_t>(i)];
     for (int i = 0; i < StaticColoursHigh; ++i)
-        out.colours[static_cast<std::size_t>(246 + i)] = StandardStaticColours[static_cast<std::size_t>(StaticColoursLow + i)];
+        out.colours[static_cast<std::size_t>(246 + i)] =
+            StandardStaticColours[static_cast<std::size_t>(StaticColoursLow + i)];
     for (std::size_t k = 0; k < centres.size(); ++k) {
         const Colour c = clamp01(fromLab(centres[k]));
         const auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(v * 255.0)); };
@@ -245,7 +252,8 @@ IndexedArt SheetArt::reduce() const
             std::uint8_t index = 0;
             if (dithered_[i]) {
                 Lab lab = toLab(c);
-                lab.L += (Bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] / 16.0 - 0.47) * 0.045;
+                lab.L +=
+                    (Bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] / 16.0 - 0.47) * 0.045;
                 index = static_cast<std::uint8_t>(FirstArtIndex + nearest(entries, lab));
             } else {
                 const std::uint32_t key = (static_cast<std::uint32_t>(std::lround(c.r * 255)) << 16) |

@@ -30,7 +30,7 @@ inline std::vector<Colour> meaningfulColours()
     return kept;
 }
 
-inline constexpr Colour Ink = hex(0x0C0A1E);    // darkest outlines
+inline constexpr Colour Ink = hex(0x0C0A1E); // darkest outlines
 inline constexpr Colour White = hex(0xFFFFFF);
 inline constexpr Colour Gold = hex(0xF2B632);
 inline constexpr Colour Silver = hex(0xB9C4D6);

@@ -52,8 +52,8 @@ FontFace::~FontFace()
     if (library_ != nullptr) FT_Done_FreeType(lib(library_));
 }
 
-void FontFace::drawText(Mask& mask, const std::string& text, double size, double penX, double baseline,
-                        double xScale, double tracking, bool crisp) const
+void FontFace::drawText(Mask& mask, const std::string& text, double size, double penX, double baseline, double xScale,
+                        double tracking, bool crisp) const
 {
     FT_Face f = face(face_);
     double pen = penX;
@@ -70,8 +70,7 @@ void FontFace::drawText(Mask& mask, const std::string& text, double size, double
                 double v = 0;
                 if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
                     v = (bm.buffer[row * static_cast<unsigned>(bm.pitch) + col / 8] >> (7 - col % 8)) & 1 ? 1.0 : 0.0;
-                else
-                    v = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col] / 255.0;
+                else v = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col] / 255.0;
                 const int x = ox + static_cast<int>(col), y = oy + static_cast<int>(row);
                 if (x < 0 || y < 0 || x >= mask.width || y >= mask.height) continue;
                 mask.at(x, y) = std::max(mask.at(x, y), v);

@@ -38,8 +38,8 @@ public:
     // (penX, baseline). `size` is the pixel size of the em, `xScale` narrows or widens the
     // letters, `tracking` adds pixels between letters. `crisp` renders without grey levels
     // (for tiny lettering that must stay sharp).
-    void drawText(Mask& mask, const std::string& text, double size, double penX, double baseline,
-                  double xScale = 1.0, double tracking = 0.0, bool crisp = false) const;
+    void drawText(Mask& mask, const std::string& text, double size, double penX, double baseline, double xScale = 1.0,
+                  double tracking = 0.0, bool crisp = false) const;
 
     // The advance of the text in pixels, as drawText would move the pen.
     double textWidth(const std::string& text, double size, double xScale = 1.0, double tracking = 0.0,

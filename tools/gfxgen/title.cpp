@@ -43,8 +43,11 @@ Canvas logo(const FontFace& font)
     const Canvas word = titleLettering(font, "ZARNIX", 120, 40, 29, 33, hex(0xFFF4B8), hex(0xF08A1A), 0.0, 1);
     c.draw(word, 0, 14);
     // A thin bar of light under the word.
-    c.fill([](double x, double y) { return sdBox({x, y}, {60, 57.5}, {44, 1.0}, 1.0); },
-           [](double x, double) { return shade(hex(0x7FCBFF), 0.4 - std::abs(x - 60) / 60.0); });
+    c.fill(
+        [](double x, double y) {
+            return sdBox({x, y}, {60, 57.5}, {44, 1.0}, 1.0);
+        },
+        [](double x, double) { return shade(hex(0x7FCBFF), 0.4 - std::abs(x - 60) / 60.0); });
     c.hardenCoverage();
     c.outline(0.85);
     return c;
@@ -65,8 +68,11 @@ void spaceBackground(Canvas& c, std::uint32_t seed)
     for (int k = 0; k < w * h / 260; ++k) {
         const double x = hash01(k, 1, seed + 2) * w, y = hash01(k, 2, seed + 2) * h;
         const double b = hash01(k, 3, seed + 2);
-        c.fill([&](double px, double py) { return length(V2{px, py} - V2{x, y}) - (0.35 + b * 0.5); },
-               [&](double, double) { return mix(hex(0x6F7FC0), White, b); });
+        c.fill(
+            [&](double px, double py) {
+                return length(V2{px, py} - V2{x, y}) - (0.35 + b * 0.5);
+            },
+            [&](double, double) { return mix(hex(0x6F7FC0), White, b); });
     }
 }
 
@@ -115,7 +121,8 @@ Canvas startScene(int w, int h)
     scene.add(cylinder({-50, 0, 10}, {-50, 1.2, 10}, 10, Floor));
     scene.add(cylinder({-50, 0, 10}, {-50, 1.5, 10}, 6.5, Teleport));
     // Gems floating over the plates.
-    const std::array<std::pair<V3, int>, 4> gems{{{{-20, 24, 6}, 3}, {{-4, 40, -18}, 5}, {{-60, 30, -8}, 0}, {{64, 30, -18}, 1}}};
+    const std::array<std::pair<V3, int>, 4> gems{
+        {{{-20, 24, 6}, 3}, {{-4, 40, -18}, 5}, {{-60, 30, -8}, 0}, {{64, 30, -18}, 1}}};
     for (const auto& [at, colour] : gems) {
         Model gem = gemModel(6.5).transformed(rotateY(0.3 * colour) * rotateX(0.15), at);
         for (Prim& prim : gem.prims) prim.material = FirstGem + colour;
@@ -136,8 +143,8 @@ Canvas startScene(int w, int h)
         double stride;
         V3 at;
     };
-    const Placed figures[] = {{2, 3, 0.0, {24, 0, -12}}, {3, 2, 0.0, {-34, 0, -6}}, {1, 14, 0.5, {58, 7, -8}},
-                              {0, 1, 0.0, {0, 0, 14}}};
+    const Placed figures[] = {
+        {2, 3, 0.0, {24, 0, -12}}, {3, 2, 0.0, {-34, 0, -6}}, {1, 14, 0.5, {58, 7, -8}}, {0, 1, 0.0, {0, 0, 14}}};
     const double e = camera.elevation;
     for (const Placed& f : figures) {
         Camera fc = camera;
@@ -146,7 +153,8 @@ Canvas startScene(int w, int h)
         const double groundY = camera.originY + f.at.z * std::sin(e) * camera.scale;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const double dx = (x + 0.5 - fc.originX) / (10 * camera.scale), dy = (y + 0.5 - groundY) / (4.5 * camera.scale);
+                const double dx = (x + 0.5 - fc.originX) / (10 * camera.scale),
+                             dy = (y + 0.5 - groundY) / (4.5 * camera.scale);
                 if (dx * dx + dy * dy <= 1 && (x + y) % 2 == 0) c.at(x, y).c = shade(c.at(x, y).c, -0.6);
             }
         Canvas figure = renderFigure(f.figure, f.heading, f.stride, fc, w, h, 3);

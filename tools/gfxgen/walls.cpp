@@ -259,7 +259,8 @@ void drawWalls(SheetArt& art)
     for (std::size_t d = 0; d < 5; ++d) {
         const std::int32_t row = sheet::DesignRows[d];
         for (std::int32_t pattern = 0; pattern < sheet::WallPatterns; ++pattern)
-            art.put(sheet::wallTile(pattern, row), wallTileCanvas(designs[d], WallSidesForPattern[static_cast<std::size_t>(pattern)]),
+            art.put(sheet::wallTile(pattern, row),
+                    wallTileCanvas(designs[d], WallSidesForPattern[static_cast<std::size_t>(pattern)]),
                     Placement::Opaque, "wall design " + std::to_string(d + 1));
     }
 }

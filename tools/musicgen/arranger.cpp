@@ -19,10 +19,7 @@ std::int32_t accented(std::int32_t velocity, std::int32_t sixteenth)
 }
 
 // The key of pitch class pc in the octave from `low` up.
-std::int32_t placeFrom(std::int32_t pc, std::int32_t low)
-{
-    return low + ((pc - low) % 12 + 12) % 12;
-}
+std::int32_t placeFrom(std::int32_t pc, std::int32_t low) { return low + ((pc - low) % 12 + 12) % 12; }
 
 std::vector<std::int32_t> chordKeysFrom(const Chord& chord, std::int32_t low)
 {
@@ -57,14 +54,16 @@ std::size_t Arrangement::addPart(const Instrument& instrument)
     return tracks_.size() - 1;
 }
 
-std::uint32_t Arrangement::at(std::int32_t bar, std::int32_t sixteenth) { return ticks(bar * SixteenthsPerBar + sixteenth); }
+std::uint32_t Arrangement::at(std::int32_t bar, std::int32_t sixteenth)
+{
+    return ticks(bar * SixteenthsPerBar + sixteenth);
+}
 
 void Arrangement::melody(std::size_t part, std::int32_t bar, const Melody& melody, std::int32_t velocity)
 {
     for (const Note& n : melody.notes) {
         // Slightly detached, as a player lifts between notes.
-        tracks_[part].note(at(bar, n.start), ticks(n.length) - 12, channels_[part], n.key,
-                           accented(velocity, n.start));
+        tracks_[part].note(at(bar, n.start), ticks(n.length) - 12, channels_[part], n.key, accented(velocity, n.start));
     }
 }
 
@@ -95,8 +94,7 @@ void Arrangement::pads(std::size_t part, std::int32_t bar, const std::vector<Cho
     }
 }
 
-void Arrangement::arpeggios(std::size_t part, std::int32_t bar, const std::vector<Chord>& chords,
-                            std::int32_t velocity)
+void Arrangement::arpeggios(std::size_t part, std::int32_t bar, const std::vector<Chord>& chords, std::int32_t velocity)
 {
     for (std::size_t i = 0; i < chords.size(); ++i) {
         std::vector<std::int32_t> keys = chordKeysFrom(chords[i], 62);
@@ -113,8 +111,8 @@ void Arrangement::arpeggios(std::size_t part, std::int32_t bar, const std::vecto
     }
 }
 
-void Arrangement::bassLine(std::size_t part, std::int32_t bar, const std::vector<Chord>& chords,
-                           const Chord& following, const std::vector<BassStep>& pattern, std::int32_t velocity)
+void Arrangement::bassLine(std::size_t part, std::int32_t bar, const std::vector<Chord>& chords, const Chord& following,
+                           const std::vector<BassStep>& pattern, std::int32_t velocity)
 {
     constexpr std::int32_t low = 33; // A1: roots between A1 and G#2
     for (std::size_t i = 0; i < chords.size(); ++i) {
@@ -126,14 +124,9 @@ void Arrangement::bassLine(std::size_t part, std::int32_t bar, const std::vector
         for (const BassStep& step : pattern) {
             std::int32_t key = root;
             switch (step.kind) {
-            case BassStep::Root:
-                break;
-            case BassStep::Fifth:
-                key = root + (flatFifth ? 6 : 7);
-                break;
-            case BassStep::Octave:
-                key = root + 12;
-                break;
+            case BassStep::Root: break;
+            case BassStep::Fifth: key = root + (flatFifth ? 6 : 7); break;
+            case BassStep::Octave: key = root + 12; break;
             case BassStep::Approach:
                 key = nextRoot == root ? root + 7 : nextRoot > root ? nextRoot - 1 : nextRoot + 1;
                 break;

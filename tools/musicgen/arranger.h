@@ -21,7 +21,7 @@ struct Instrument {
     std::int32_t channel;
     std::int32_t program; // General MIDI program, counted from 0
     std::int32_t volume;
-    std::int32_t pan;     // 64 = centre
+    std::int32_t pan; // 64 = centre
     std::int32_t reverb;
 };
 
@@ -35,8 +35,8 @@ using DrumBar = std::vector<DrumLine>;
 
 struct BassStep {
     enum Kind { Root, Fifth, Octave, Approach }; // Approach: a semitone beside the next bar's root
-    std::int32_t start;  // sixteenths into the bar
-    std::int32_t length; // sixteenths
+    std::int32_t start;                          // sixteenths into the bar
+    std::int32_t length;                         // sixteenths
     Kind kind;
 };
 

@@ -28,8 +28,8 @@ constexpr std::string_view SecondTheme = "F5:4 A5:4 D6:6 C6:2 | C6:4 B5:2 A5:2 E
                                          "Bb5:4 A5:2 G5:2 F5:4 D5:4 | E5:4 G#5:4 B5:4 E6:4";
 constexpr std::string_view Turnaround = "A5:8 G5:4 F5:4 | G5:8 D5:4 B4:4 | C5:4 E5:4 A5:8 | G#5:8 E5:4 B4:4";
 
-const std::vector<BassStep> DrivingBass{{0, 2, BassStep::Root},   {2, 2, BassStep::Root},  {4, 2, BassStep::Octave},
-                                        {6, 2, BassStep::Root},   {8, 2, BassStep::Fifth}, {10, 2, BassStep::Root},
+const std::vector<BassStep> DrivingBass{{0, 2, BassStep::Root},    {2, 2, BassStep::Root},     {4, 2, BassStep::Octave},
+                                        {6, 2, BassStep::Root},    {8, 2, BassStep::Fifth},    {10, 2, BassStep::Root},
                                         {12, 2, BassStep::Octave}, {14, 2, BassStep::Approach}};
 
 const DrumBar IntroBeat{{Kick, "X.......X......."}, {ClosedHat, "x.x.x.x.x.x.x.x."}};
@@ -57,10 +57,10 @@ std::optional<Bytes> composeCanyonRun(std::string& error)
     if (!sheet.ok()) return std::nullopt;
 
     Arrangement song("Canyon Run", 120, 0, true);
-    const auto lead = song.addPart({"Lead", 0, 80, 88, 64, 40});     // square lead
+    const auto lead = song.addPart({"Lead", 0, 80, 88, 64, 40});          // square lead
     const auto voice = song.addPart({"Second voice", 1, 81, 62, 88, 50}); // saw lead
     const auto strings = song.addPart({"Strings", 2, 48, 72, 44, 70});
-    const auto bass = song.addPart({"Bass", 3, 38, 100, 64, 20});    // synth bass
+    const auto bass = song.addPart({"Bass", 3, 38, 100, 64, 20}); // synth bass
     const auto kit = song.addPart({"Drums", DrumChannel, 0, 100, 64, 30});
 
     // Intro (bars 0-1): drums and bass alone.

@@ -34,10 +34,8 @@ const std::vector<BassStep> LoungeBass{{0, 6, BassStep::Root},
 
 const DrumBar IntroBeat{{ClosedHat, "x.o.x.o.x.o.x.o."}, {Kick, "X..........x...."}};
 const DrumBar Beat{{Kick, "X......x..x....."}, {SideStick, "....x.......x..."}, {ClosedHat, "x.o.x.o.x.o.x.o."}};
-const DrumBar BusyBeat{{Kick, "X......x..x....."},
-                       {Snare, "....x.......x..o"},
-                       {Ride, "x.x.x.x.x.x.x.x."},
-                       {Shaker, "oxoxoxoxoxoxoxox"}};
+const DrumBar BusyBeat{
+    {Kick, "X......x..x....."}, {Snare, "....x.......x..o"}, {Ride, "x.x.x.x.x.x.x.x."}, {Shaker, "oxoxoxoxoxoxoxox"}};
 const DrumBar Fill{{Kick, "X.........x....."},
                    {Snare, "....x...xoxo...."},
                    {MidTom, "............x.x."},

@@ -81,7 +81,9 @@ void MidiTrack::timeSignature(std::uint32_t tick, std::int32_t beatsPerBar, std:
 
 void MidiTrack::keySignature(std::uint32_t tick, std::int32_t sharps, bool minor)
 {
-    add(tick, Setup, meta(0x59, {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)), minor ? std::uint8_t{1} : std::uint8_t{0}}));
+    add(tick, Setup,
+        meta(0x59,
+             {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)), minor ? std::uint8_t{1} : std::uint8_t{0}}));
 }
 
 void MidiTrack::name(std::string_view text) { add(0, Setup, meta(0x03, Bytes(text.begin(), text.end()))); }

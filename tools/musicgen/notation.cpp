@@ -120,13 +120,13 @@ std::optional<Chord> parseChord(std::string_view name)
         std::vector<std::int32_t> tones;
     };
     const std::array<Quality, 8> qualities{{{"", {0, 4, 7}},
-                                             {"m", {0, 3, 7}},
-                                             {"7", {0, 4, 7, 10}},
-                                             {"m7", {0, 3, 7, 10}},
-                                             {"maj7", {0, 4, 7, 11}},
-                                             {"m7b5", {0, 3, 6, 10}},
-                                             {"sus4", {0, 5, 7}},
-                                             {"dim", {0, 3, 6}}}};
+                                            {"m", {0, 3, 7}},
+                                            {"7", {0, 4, 7, 10}},
+                                            {"m7", {0, 3, 7, 10}},
+                                            {"maj7", {0, 4, 7, 11}},
+                                            {"m7b5", {0, 3, 6, 10}},
+                                            {"sus4", {0, 5, 7}},
+                                            {"dim", {0, 3, 6}}}};
     for (const Quality& q : qualities) {
         if (name == q.suffix) return Chord{*root, q.tones};
     }

@@ -23,8 +23,8 @@ struct Melody {
 };
 
 struct Chord {
-    std::int32_t root = 0;             // pitch class, 0 = C
-    std::vector<std::int32_t> tones;   // semitones above the root, the root (0) first
+    std::int32_t root = 0;           // pitch class, 0 = C
+    std::vector<std::int32_t> tones; // semitones above the root, the root (0) first
 };
 
 // The key number of a pitch name such as "C4", "F#3" or "Bb5".

@@ -295,9 +295,8 @@ using Recipe = Signal (*)();
 
 // In sound-number order, matching SoundFileNames.
 constexpr std::array<Recipe, SoundEffectCount> Recipes{
-    collision, padlockOpen, teleport,   fall,           explosion,     energy,
-    extraLife, dropBomb,    diamond,    collectBomb,    loseLife,      reachExit,
-    collectKey, fieldVanishes, repair, padlockClosed, collectRepairSet, countDown};
+    collision,   padlockOpen, teleport,  fall,       explosion,     energy, extraLife,     dropBomb,         diamond,
+    collectBomb, loseLife,    reachExit, collectKey, fieldVanishes, repair, padlockClosed, collectRepairSet, countDown};
 
 } // namespace
 

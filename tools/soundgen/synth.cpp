@@ -35,8 +35,7 @@ double saw(double phase, double frequency)
 double oscillator(Wave wave, double phase, double frequency, double duty)
 {
     switch (wave) {
-    case Wave::Sine:
-        return std::sin(TwoPi * phase);
+    case Wave::Sine: return std::sin(TwoPi * phase);
     case Wave::Square: {
         // A pulse is the difference of two saws a duty apart (less its constant offset).
         const double shifted = phase - duty < 0.0 ? phase - duty + 1.0 : phase - duty;
@@ -50,8 +49,7 @@ double oscillator(Wave wave, double phase, double frequency, double duty)
         }
         return -8.0 / (std::numbers::pi * std::numbers::pi) * sum;
     }
-    case Wave::Saw:
-        return saw(phase, frequency);
+    case Wave::Saw: return saw(phase, frequency);
     }
     return 0.0;
 }

@@ -41,10 +41,10 @@ enum class Wave { Sine, Square, Triangle, Saw };
 
 struct Tone {
     Wave wave = Wave::Sine;
-    Sweep pitch;          // Hz
+    Sweep pitch; // Hz
     Envelope envelope;
     double gain = 0.5;
-    double duty = 0.5;    // pulse width of the square wave
+    double duty = 0.5; // pulse width of the square wave
     double vibratoHz = 0.0;
     double vibratoDepth = 0.0; // relative pitch deviation, 0.02 = 2 %
     double tremoloHz = 0.0;    // amplitude wobble, full depth
@@ -55,7 +55,7 @@ struct Noise {
     bool highPass = false;        // keep what lies above the cutoff instead
     Envelope envelope;
     double gain = 0.5;
-    double crackle = 0.0;         // 0..1: share of samples muted at random, for grainy sounds
+    double crackle = 0.0; // 0..1: share of samples muted at random, for grainy sounds
     std::uint32_t seed = 1;
 };
 

@@ -53,10 +53,9 @@ int usageError(const std::string& what)
 
 void printStep(const zx::SolutionStep& step, const zx::GameState& g)
 {
-    std::cerr << step.at.line << ':' << step.at.column << ' ' << step.text << ": tick " << g.tickCount
-              << ", Pelko at " << g.playerX << ' ' << g.playerY << " heading " << g.playerHeading << ", energy "
-              << g.energy << ", lives " << g.lives << ", bombs " << g.bombs << ", repair sets " << g.repairSets
-              << ", keys";
+    std::cerr << step.at.line << ':' << step.at.column << ' ' << step.text << ": tick " << g.tickCount << ", Pelko at "
+              << g.playerX << ' ' << g.playerY << " heading " << g.playerHeading << ", energy " << g.energy
+              << ", lives " << g.lives << ", bombs " << g.bombs << ", repair sets " << g.repairSets << ", keys";
     for (const std::int32_t k : g.keys) std::cerr << ' ' << k;
     std::cerr << ", robots";
     for (const zx::Robot& r : g.robots)

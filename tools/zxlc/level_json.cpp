@@ -15,10 +15,9 @@ void writeLayer(std::ostream& out, const std::vector<Cell>& layer)
 
 void writeLevelJson(std::ostream& out, const Level& level, LevelFileKind kind)
 {
-    out << "{\"kind\":" << static_cast<int>(kind) << ",\"width\":" << level.width
-        << ",\"height\":" << level.height << ",\"wallDesign\":" << level.wallDesign
-        << ",\"floorDesign\":" << level.floorDesign << ",\"timeLimitMs\":" << level.timeLimitMs
-        << ",\"mission\":" << level.mission << ",\"fields\":";
+    out << "{\"kind\":" << static_cast<int>(kind) << ",\"width\":" << level.width << ",\"height\":" << level.height
+        << ",\"wallDesign\":" << level.wallDesign << ",\"floorDesign\":" << level.floorDesign
+        << ",\"timeLimitMs\":" << level.timeLimitMs << ",\"mission\":" << level.mission << ",\"fields\":";
     writeLayer(out, level.fields);
     out << ",\"actors\":";
     writeLayer(out, level.actors);

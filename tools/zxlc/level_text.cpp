@@ -89,8 +89,7 @@ private:
     void error(TextPos pos, std::string message) { out_.errors.push_back({pos, std::move(message)}); }
 
     // The arguments must number one of the counts given; otherwise say how the line reads.
-    bool argumentsFit(const std::vector<Token>& t, std::initializer_list<std::size_t> counts,
-                      std::string_view usage)
+    bool argumentsFit(const std::vector<Token>& t, std::initializer_list<std::size_t> counts, std::string_view usage)
     {
         for (std::size_t n : counts)
             if (t.size() == n + 1) return true;
@@ -129,8 +128,8 @@ private:
             const auto v = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
             if (v >= min && v <= max) return v;
         }
-        error(at(t), "expected a number from " + std::to_string(min) + " to " + std::to_string(max) +
-                         ", not '" + std::string(t.text) + "'");
+        error(at(t), "expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", not '" +
+                         std::string(t.text) + "'");
         return std::nullopt;
     }
 
@@ -140,8 +139,7 @@ private:
         return v ? std::optional<std::int32_t>(static_cast<std::int32_t>(*v)) : std::nullopt;
     }
 
-    std::optional<std::uint32_t> word(const Token& t, std::span<const std::string_view> words,
-                                      std::string_view what)
+    std::optional<std::uint32_t> word(const Token& t, std::span<const std::string_view> words, std::string_view what)
     {
         if (const auto i = indexIn(words, t.text)) return static_cast<std::uint32_t>(*i);
         std::string list;
@@ -176,15 +174,16 @@ private:
         const bool fits = argumentsFit(t, {0}, std::string(t[0].text) + ", then its rows");
         const bool first = once(g.at, t[0]);
         std::vector<std::string> rows;
-        while (line_ + 1 < lines_.size() && !isBlankLine(lines_[line_ + 1]))
-            rows.emplace_back(lines_[++line_]);
+        while (line_ + 1 < lines_.size() && !isBlankLine(lines_[line_ + 1])) rows.emplace_back(lines_[++line_]);
         if (fits && first) g.rows = std::move(rows);
     }
 
     void design(const std::vector<Token>& t, TextPos& seen, std::int32_t& value)
     {
-        if (!argumentsFit(t, {1, 2}, std::string(t[0].text) + " DESIGN (1 to 5), or " +
-                                         std::string(t[0].text) + " row PIXELROW") || !once(seen, t[0]))
+        if (!argumentsFit(t, {1, 2},
+                          std::string(t[0].text) + " DESIGN (1 to 5), or " + std::string(t[0].text) +
+                              " row PIXELROW") ||
+            !once(seen, t[0]))
             return;
         if (t.size() == 3) {
             if (t[1].text != "row") return error(at(t[1]), "expected 'row' or a design from 1 to 5");
@@ -201,7 +200,8 @@ private:
             return;
         if (t.size() == 3) {
             if (t[2].text != "ms") return error(at(t[2]), "expected 'ms'");
-            if (const auto ms = number(t[1], INT32_MIN, INT32_MAX)) out_.text.timeLimitMs = static_cast<std::int32_t>(*ms);
+            if (const auto ms = number(t[1], INT32_MIN, INT32_MAX))
+                out_.text.timeLimitMs = static_cast<std::int32_t>(*ms);
             return;
         }
         if (t[1].text == "none") {
@@ -220,8 +220,9 @@ private:
 
     void mission(const std::vector<Token>& t)
     {
-        if (!argumentsFit(t, {1, 4}, "mission none, mission destroy|collect|open COUNT COLOUR "
-                                     "robots|diamonds|padlocks, or mission VALUE") ||
+        if (!argumentsFit(t, {1, 4},
+                          "mission none, mission destroy|collect|open COUNT COLOUR "
+                          "robots|diamonds|padlocks, or mission VALUE") ||
             !once(out_.text.missionAt, t[0]))
             return;
         if (t.size() == 2) {
@@ -237,10 +238,9 @@ private:
         const std::uint32_t kind = *type + 1;
         const auto count = number(t[2], 1, MaxMissionCount);
         const bool robots = kind == MissionDestroyRobots;
-        const auto colour = robots ? word(t[3], RobotColourEntries, "a robot colour")
-                                   : word(t[3], ColourEntries, "a colour");
-        if (t[4].text != MissionNouns[kind])
-            error(at(t[4]), "expected '" + std::string(MissionNouns[kind]) + "'");
+        const auto colour =
+            robots ? word(t[3], RobotColourEntries, "a robot colour") : word(t[3], ColourEntries, "a colour");
+        if (t[4].text != MissionNouns[kind]) error(at(t[4]), "expected '" + std::string(MissionNouns[kind]) + "'");
         else if (count && colour)
             out_.text.mission = makeMission(kind, robots ? *colour + 1 : *colour, static_cast<std::uint32_t>(*count));
     }
@@ -333,13 +333,12 @@ std::string missionText(std::uint32_t mission)
     const std::uint32_t type = missionType(mission);
     const std::uint32_t colour = missionColour(mission);
     const std::uint32_t count = missionCount(mission);
-    const bool readable = isKnownMission(mission) && (mission & 0xFF00u) == 0 && count >= 1 &&
-                          count <= MaxMissionCount;
+    const bool readable = isKnownMission(mission) && (mission & 0xFF00u) == 0 && count >= 1 && count <= MaxMissionCount;
     if (!readable) return hex(mission);
     const std::string_view colourWord =
         type == MissionDestroyRobots ? RobotColourEntries[colour - 1] : ColourEntries[colour];
-    return std::string(MissionVerbs[type]) + " " + std::to_string(count) + " " + std::string(colourWord) +
-           " " + std::string(MissionNouns[type]);
+    return std::string(MissionVerbs[type]) + " " + std::to_string(count) + " " + std::string(colourWord) + " " +
+           std::string(MissionNouns[type]);
 }
 
 std::string timeText(std::int32_t ms)
@@ -405,11 +404,11 @@ std::string formatLevelText(const LevelText& text)
         out += std::string(DirectionEntries[r.direction % 4]) + "\n";
     }
     for (const LinkLine& l : text.links)
-        out += "link " + std::to_string(l.startX) + " " + std::to_string(l.startY) + " " +
-               std::to_string(l.destX) + " " + std::to_string(l.destY) + "\n";
+        out += "link " + std::to_string(l.startX) + " " + std::to_string(l.startY) + " " + std::to_string(l.destX) +
+               " " + std::to_string(l.destY) + "\n";
     for (const CellLine& c : text.cells)
-        out += "cell " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + hex(c.field) + " " +
-               hex(c.actor) + "\n";
+        out +=
+            "cell " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + hex(c.field) + " " + hex(c.actor) + "\n";
     return out;
 }
 

@@ -46,10 +46,7 @@ public:
 private:
     void error(TextPos at, std::string message) { out_.errors.push_back({at, std::move(message)}); }
 
-    TextPos fieldPos(std::int32_t x, std::int32_t y) const
-    {
-        return {t_.map.at.line + 1 + y, x + 1};
-    }
+    TextPos fieldPos(std::int32_t x, std::int32_t y) const { return {t_.map.at.line + 1 + y, x + 1}; }
 
     std::size_t index(std::int32_t x, std::int32_t y) const
     {
@@ -90,14 +87,14 @@ private:
         for (std::int32_t y = 1; y < height_; ++y) {
             const auto length = static_cast<std::int32_t>(rows[static_cast<std::size_t>(y)].size());
             if (length != width_) {
-                error(fieldPos(std::min(length, width_), y), "this row has " + std::to_string(length) +
-                                                                 " fields, the first row " + std::to_string(width_));
+                error(fieldPos(std::min(length, width_), y),
+                      "this row has " + std::to_string(length) + " fields, the first row " + std::to_string(width_));
                 ok = false;
             }
         }
         if (!ok) return false;
-        if (checks_ && (width_ < MinLevelSize || width_ > MaxLevelSize || height_ < MinLevelSize ||
-                        height_ > MaxLevelSize)) {
+        if (checks_ &&
+            (width_ < MinLevelSize || width_ > MaxLevelSize || height_ < MinLevelSize || height_ > MaxLevelSize)) {
             error(t_.map.at, "the map is " + std::to_string(width_) + " x " + std::to_string(height_) +
                                  " fields; a level has 20 to 256 fields each way");
             return false;
@@ -119,8 +116,8 @@ private:
                 if (pelko) {
                     const TextPos first = fieldPos(pelko->first, pelko->second);
                     error(fieldPos(x, y), "a second start field with Pelko (the first is at line " +
-                                              std::to_string(first.line) + ", column " +
-                                              std::to_string(first.column) + ")");
+                                              std::to_string(first.line) + ", column " + std::to_string(first.column) +
+                                              ")");
                     ok = false;
                 }
                 pelko = Field{x, y};
@@ -141,10 +138,7 @@ private:
         return ok;
     }
 
-    TextPos gridPos(const TextGrid& g, std::int32_t x, std::int32_t y) const
-    {
-        return {g.at.line + 1 + y, x + 1};
-    }
+    TextPos gridPos(const TextGrid& g, std::int32_t x, std::int32_t y) const { return {g.at.line + 1 + y, x + 1}; }
 
     bool readGrids()
     {
@@ -156,15 +150,15 @@ private:
                 if (t_.patterns.present()) {
                     const char c = t_.patterns.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
                     const auto d = gridDigit(c);
-                    const std::uint32_t limit = e.element == ElementWall ? WallPatternCount
+                    const std::uint32_t limit = e.element == ElementWall    ? WallPatternCount
                                                 : e.element == ElementEmpty ? 0
                                                                             : FloorPatternCount;
                     if (c != AutomaticMark && !(d && *d < limit)) {
                         error(gridPos(t_.patterns, x, y),
-                              limit == 0 ? std::string("an empty field has no pattern; write '-'")
-                                         : "expected '-' or a pattern from 0 to " +
-                                               std::string(1, gridDigitChar(limit - 1)) + " for this " +
-                                               std::string(e.element == ElementWall ? "wall" : "floor"));
+                              limit == 0
+                                  ? std::string("an empty field has no pattern; write '-'")
+                                  : "expected '-' or a pattern from 0 to " + std::string(1, gridDigitChar(limit - 1)) +
+                                        " for this " + std::string(e.element == ElementWall ? "wall" : "floor"));
                         ok = false;
                     }
                 }
@@ -174,10 +168,10 @@ private:
                     const std::uint32_t phases = phasesOf(e);
                     if (c != AutomaticMark && !(d && *d < phases)) {
                         error(gridPos(t_.phases, x, y),
-                              phases == 0 ? "'" + std::string(e.meaning) + "' has no animation phase; write '-'"
-                                          : "expected '-' or a phase from 0 to " +
-                                                std::string(1, gridDigitChar(phases - 1)) + " for '" +
-                                                std::string(e.meaning) + "'");
+                              phases == 0
+                                  ? "'" + std::string(e.meaning) + "' has no animation phase; write '-'"
+                                  : "expected '-' or a phase from 0 to " + std::string(1, gridDigitChar(phases - 1)) +
+                                        " for '" + std::string(e.meaning) + "'");
                         ok = false;
                     }
                 }
@@ -231,7 +225,8 @@ private:
                 continue;
             } else if (!colour) {
                 error(r.at, "the map shows no robot here: give its colour (robot X Y COLOUR DIRECTION) "
-                            "to put one on the " + std::string(e.meaning));
+                            "to put one on the " +
+                                std::string(e.meaning));
                 continue;
             }
             if (!robots_.emplace(Field{r.x, r.y}, RobotOnField{*colour, r.direction}).second)
@@ -250,8 +245,8 @@ private:
                 continue;
             }
             if (const auto [it, fresh] = linked.emplace(Field{l.startX, l.startY}, l.at); !fresh)
-                error(l.at, fieldName(l.startX, l.startY) + " is linked already on line " +
-                                std::to_string(it->second.line));
+                error(l.at,
+                      fieldName(l.startX, l.startY) + " is linked already on line " + std::to_string(it->second.line));
         }
         for (const CellLine& c : t_.cells) {
             if (!fieldInMap(c.x, c.y, c.at)) continue;
@@ -289,10 +284,8 @@ private:
             for (std::int32_t y = 0; y < height_; ++y) {
                 const std::int32_t e = entry(x, y).element;
                 const auto pattern = gridValue(t_.patterns, x, y);
-                if (e == ElementWall || e == ElementEmpty)
-                    put(e, 0, AdjoiningAdjust, x, y);
-                else
-                    put(ElementFloor, pattern ? *pattern + 1 : 0, AdjoiningAdjust, x, y);
+                if (e == ElementWall || e == ElementEmpty) put(e, 0, AdjoiningAdjust, x, y);
+                else put(ElementFloor, pattern ? *pattern + 1 : 0, AdjoiningAdjust, x, y);
             }
         }
         // Walls of a chosen shape, which their neighbours must not adjust again.
@@ -307,10 +300,8 @@ private:
             for (std::int32_t y = 0; y < height_; ++y) {
                 const LegendEntry& e = entry(x, y);
                 const auto robot = robots_.find({x, y});
-                if (robot != robots_.end())
-                    put(ElementRobot, robot->second.colour, robot->second.direction, x, y);
-                else if (e.element == ElementRobot)
-                    put(ElementRobot, e.first, DirDown, x, y);
+                if (robot != robots_.end()) put(ElementRobot, robot->second.colour, robot->second.direction, x, y);
+                else if (e.element == ElementRobot) put(ElementRobot, e.first, DirDown, x, y);
                 if (isGround(e.element) || e.element == ElementRobot) continue;
 
                 std::uint32_t second = 0;

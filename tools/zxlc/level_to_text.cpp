@@ -21,10 +21,7 @@ char itemSymbol(Cell field)
     return legendSymbol(*element, attr).value_or('.');
 }
 
-bool isRobot(Cell actor)
-{
-    return actorKind(actor) >= ActorPinkRobot && actorKind(actor) <= ActorGreenRobot;
-}
+bool isRobot(Cell actor) { return actorKind(actor) >= ActorPinkRobot && actorKind(actor) <= ActorGreenRobot; }
 
 std::uint32_t directionOf(std::uint32_t value) { return value < DirectionCount ? value : 0; }
 
@@ -147,7 +144,8 @@ std::size_t readingCost(const LevelText& t, std::size_t cellLines)
 
 LevelText levelToText(const Level& level)
 {
-    const auto cells = static_cast<std::size_t>(std::max(level.width, 0)) * static_cast<std::size_t>(std::max(level.height, 0));
+    const auto cells =
+        static_cast<std::size_t>(std::max(level.width, 0)) * static_cast<std::size_t>(std::max(level.height, 0));
     if (level.width <= 0 || level.height <= 0 || level.fields.size() != cells || level.actors.size() != cells) {
         LevelText empty;
         empty.map.at = {1, 1}; // a map without rows: building it says so

@@ -14,11 +14,11 @@
 #include "editor/editor_files.h"
 #include "editor/level_check.h"
 #include "game/shell/game_files.h"
+#include "tools/common/stderr_messages.h"
 #include "tools/zxlc/level_json.h"
 #include "tools/zxlc/level_text.h"
 #include "tools/zxlc/level_text_build.h"
 #include "tools/zxlc/level_to_text.h"
-#include "tools/common/stderr_messages.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ int buildCommand(const char* in, const char* out)
         std::cerr << in << ": cannot be read\n";
         return 1;
     }
-    const zx::LevelBuild build = zx::buildLevelFromText(
-        std::string_view(reinterpret_cast<const char*>(source->data()), source->size()));
+    const zx::LevelBuild build =
+        zx::buildLevelFromText(std::string_view(reinterpret_cast<const char*>(source->data()), source->size()));
     for (const zx::TextError& e : build.errors) std::cerr << zx::formatTextError(in, e) << '\n';
     if (!build.errors.empty()) return 1;
     zx::StderrMessages messages;
@@ -108,8 +108,7 @@ int checkCommand(const char* path, const zx::Level& level)
     if (first != problems.end())
         std::cerr << "Zarnix: This file contains incorrect data!\n"
                   << path << ": " << zx::describe(zx::gameProblem(*first)) << '\n';
-    else
-        std::cout << path << ": the game can play this level\n";
+    else std::cout << path << ": the game can play this level\n";
     for (const zx::LevelCheckProblem& p : problems)
         std::cerr << path << ": " << (p.refused ? "error: " : "warning: ") << zx::levelCheckMessage(p) << '\n';
     return first != problems.end() ? static_cast<int>(zx::LevelLoadResult::WrongData) : 0;

@@ -95,8 +95,8 @@ int usageError(const std::string& what)
 }
 
 // Loads the run's input into `demo` and seeds the generator. Returns the load result.
-zx::LevelLoadResult loadInput(const zx::RunOptions& o, zx::MessageBoxPort& messages,
-                              zx::DemoInput& demo, zx::RandomState& random)
+zx::LevelLoadResult loadInput(const zx::RunOptions& o, zx::MessageBoxPort& messages, zx::DemoInput& demo,
+                              zx::RandomState& random)
 {
     zx::seedRandom(random, o.seed.value_or(1));
     if (o.input) {
@@ -142,7 +142,8 @@ int run(const zx::RunOptions& o)
     if (!o.noDraw) view = zx::HeadlessView{zx::graphicsFileFor(o.gfxPath), {o.clientWidth, o.clientHeight}};
     run.start(view, o.PerfDisplay, messages);
     zx::HeadlessWindow* window = run.window();
-    if (window && !window->hasSheet()) std::cerr << "zxsim: drawing without a sheet: " << view->graphicsFile.string() << '\n';
+    if (window && !window->hasSheet())
+        std::cerr << "zxsim: drawing without a sheet: " << view->graphicsFile.string() << '\n';
 
     std::optional<zx::PngOutput> png;
     if (o.pngDir && window) {

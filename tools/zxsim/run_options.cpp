@@ -60,8 +60,7 @@ constexpr std::array<RuleSetting, 7> RuleSettings{{
 
 // Settings of the window, sound and music: accepted, and without effect on a headless run.
 constexpr std::array<std::string_view, 8> OtherIntegerSettings{
-    "SizeMessage", "ColorMessage", "QuickHelp", "SoundEffects",
-    "SoundEffWhen", "Music", "StartTrack", "EndTrack",
+    "SizeMessage", "ColorMessage", "QuickHelp", "SoundEffects", "SoundEffWhen", "Music", "StartTrack", "EndTrack",
 };
 
 std::optional<std::string> applySetting(std::string_view assignment, RunOptions& out)

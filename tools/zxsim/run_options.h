@@ -22,7 +22,7 @@ inline constexpr std::int32_t DefaultTickLimit = 20000;
 
 struct RunOptions {
     std::string levelPath;
-    std::optional<std::string> demoPath;           // --demo
+    std::optional<std::string> demoPath;            // --demo
     std::optional<std::vector<std::uint8_t>> input; // --input
     std::optional<std::uint32_t> seed;              // --seed
     SimSettings settings;                           // --set

@@ -73,7 +73,8 @@ int runShot(const std::vector<std::string>& args)
             if (!gfx || gfx->empty()) return usageError("--gfx needs a file");
         } else if (arg == "--client") {
             const auto v = value();
-            if (!v || !parseSize(*v, MaxClientPixels, width, height)) return usageError("--client needs WxH, each from 1 to " + std::to_string(MaxClientPixels) + " pixels");
+            if (!v || !parseSize(*v, MaxClientPixels, width, height))
+                return usageError("--client needs WxH, each from 1 to " + std::to_string(MaxClientPixels) + " pixels");
         } else {
             return usageError("unknown argument " + arg);
         }

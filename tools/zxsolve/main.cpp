@@ -141,8 +141,7 @@ int main(int argc, char** argv)
     std::vector<std::uint32_t> seeds;
     if (seedCount > 0)
         for (std::uint32_t s = 1; s <= seedCount; ++s) seeds.push_back(s);
-    else
-        seeds.push_back(seed);
+    else seeds.push_back(seed);
 
     const bool showProgress = zx::stderrIsTerminal();
     const zx::SolveProgressCallback progress = [](const zx::SolveProgress& p) {
@@ -153,7 +152,8 @@ int main(int argc, char** argv)
     zx::SolveReport report;
     report.level = levelPath;
     report.seconds = options.seconds;
-    report.results = zx::solveSeeds(level, seeds, options, 2, cancel, showProgress ? progress : zx::SolveProgressCallback());
+    report.results =
+        zx::solveSeeds(level, seeds, options, 2, cancel, showProgress ? progress : zx::SolveProgressCallback());
     if (showProgress) std::cerr << "\r\033[K" << std::flush;
 
     bool allFound = true;
@@ -163,10 +163,8 @@ int main(int argc, char** argv)
         std::cout << zx::reportJson(report);
     } else if (seedCount == 0) {
         const zx::SolveResult& r = report.results.front();
-        if (r.outcome == zx::SolveOutcome::Found)
-            std::cout << "; " << zx::seedLine(r) << '\n' << r.text;
-        else
-            std::cerr << "zxsolve: " << zx::seedLine(r) << '\n';
+        if (r.outcome == zx::SolveOutcome::Found) std::cout << "; " << zx::seedLine(r) << '\n' << r.text;
+        else std::cerr << "zxsolve: " << zx::seedLine(r) << '\n';
     } else {
         for (const zx::SolveResult& r : report.results) std::cout << zx::seedLine(r) << '\n';
         std::cout << zx::summaryLine(report.results) << '\n';

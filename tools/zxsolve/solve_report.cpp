@@ -76,8 +76,8 @@ std::string reportJson(const SolveReport& report)
 {
     std::int32_t won = 0;
     const std::int32_t median = medianTicks(report.results, won);
-    std::string out = "{\n  \"level\": " + jsonString(report.level) + ",\n  \"time_limit_s\": " +
-                      fixed(report.seconds, 1) + ",\n  \"seeds\": [";
+    std::string out = "{\n  \"level\": " + jsonString(report.level) +
+                      ",\n  \"time_limit_s\": " + fixed(report.seconds, 1) + ",\n  \"seeds\": [";
     bool first = true;
     for (const SolveResult& r : report.results) {
         out += first ? "\n" : ",\n";

@@ -9,8 +9,8 @@
 namespace zx {
 
 struct SolveReport {
-    std::string level;   // the path as given
-    double seconds = 0;  // the budget per seed
+    std::string level;  // the path as given
+    double seconds = 0; // the budget per seed
     std::vector<SolveResult> results;
 };
 

@@ -8,9 +8,9 @@ namespace zx {
 namespace {
 
 constexpr std::array<const char*, 6> SoundFontPlaces{
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",     "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/soundfonts/default.sf2",      "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/FluidR3_GM.sf2",   "/usr/local/share/soundfonts/default.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/soundfonts/default.sf2",    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/local/share/soundfonts/default.sf2",
 };
 
 bool isFile(const std::filesystem::path& path)

@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "game/sdl/sdl_session.h"
 #include "game/audio/wave_out.h"
+#include "game/sdl/sdl_session.h"
 
 namespace zx {
 
@@ -43,7 +43,7 @@ private:
     std::uint16_t bitsPerSample_ = 8;
     float gain_ = 1.0f;
     std::vector<std::uint8_t> scaled_; // a sound's samples at the set loudness, as queued
-    std::uint64_t queuedTotal_ = 0; // every byte ever queued since open
+    std::uint64_t queuedTotal_ = 0;    // every byte ever queued since open
     std::map<std::int32_t, Header> headers_;
 };
 

@@ -77,10 +77,8 @@ StickPosition withoutDeadZone(StickPosition stick)
 JoystickSdl::~JoystickSdl()
 {
     for (auto& [id, device] : open_) {
-        if (device.pad != nullptr)
-            SDL_GameControllerClose(device.pad);
-        else
-            SDL_JoystickClose(device.joystick);
+        if (device.pad != nullptr) SDL_GameControllerClose(device.pad);
+        else SDL_JoystickClose(device.joystick);
     }
 }
 
@@ -104,10 +102,8 @@ void JoystickSdl::dropUnplugged()
         if (device.start) unplugged_.push_back(PadEvent::StartUp);
         if (device.back) unplugged_.push_back(PadEvent::BackUp);
         unplugged_.push_back(PadEvent::Unplugged);
-        if (device.pad != nullptr)
-            SDL_GameControllerClose(device.pad);
-        else
-            SDL_JoystickClose(device.joystick);
+        if (device.pad != nullptr) SDL_GameControllerClose(device.pad);
+        else SDL_JoystickClose(device.joystick);
         it = open_.erase(it);
     }
 }
@@ -134,10 +130,8 @@ bool JoystickSdl::getPos(std::int32_t id, JoystickPosition& position)
     const Device* open = device(id);
     if (open == nullptr) return false;
     position = JoystickPosition{AxisCentre, AxisCentre, false, false};
-    if (open->pad != nullptr)
-        readPad(open->pad, position);
-    else
-        readRaw(open->joystick, position);
+    if (open->pad != nullptr) readPad(open->pad, position);
+    else readRaw(open->joystick, position);
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     explicit Poster(GameWindow& window) : window_(window) {}
     void postTick() override
     {
-        QMetaObject::invokeMethod(&window_, [w = &window_] { w->deliverTick(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window_, [w = &window_] { w->deliverTick(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -32,9 +33,7 @@ private:
 };
 
 GameProgram::GameProgram(ProgramOptions options)
-    : options_(std::move(options)),
-      view_(window_, colours_),
-      devices_(options_.programDirectory),
+    : options_(std::move(options)), view_(window_, colours_), devices_(options_.programDirectory),
       poster_(std::make_unique<Poster>(window_))
 {
     ShellConfig config;

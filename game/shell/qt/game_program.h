@@ -14,16 +14,16 @@
 #include "common/qt/qt_system_colours.h"
 #include "game/devices/game_devices.h"
 #include "game/shell/game_view_adapter.h"
-#include "game/shell/settings_location.h"
 #include "game/shell/qt/game_window.h"
 #include "game/shell/qt/tick_timer_thread.h"
+#include "game/shell/settings_location.h"
 
 namespace zx {
 
 class GameShell;
 
 struct ProgramOptions {
-    std::string programDirectory;                       // the data directory, already current
+    std::string programDirectory;          // the data directory, already current
     std::optional<SettingsPlace> settings; // none: defaults, nothing written
     // Where the user's saved games go; taken before the program changed into its data.
     UserFolderEnvironment userFolders = currentUserFolderEnvironment();

@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "common/help/help_index.h"
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/help_window.h"
-#include "common/help/help_index.h"
 #include "common/qt/qt_text.h"
 #include "common/qt/virtual_key_qt.h"
 #include "game/shell/display_scale.h"
@@ -194,8 +194,8 @@ void GameWindow::setFullScreen(bool on)
     } else {
         // The surface kept its size all along: the window takes back its size and place, or, if
         // the factor changed meanwhile, the surface's size at the new one.
-        const QSize surface = reportedSize_ ? QSize(std::get<1>(*reportedSize_), std::get<2>(*reportedSize_))
-                                            : client_->surfaceRoom();
+        const QSize surface =
+            reportedSize_ ? QSize(std::get<1>(*reportedSize_), std::get<2>(*reportedSize_)) : client_->surfaceRoom();
         fullScreen_ = false;
         client_->setCentred(false);
         client_->setScale(scale_);
@@ -203,8 +203,7 @@ void GameWindow::setFullScreen(bool on)
         menuBar()->show();
         showNormal();
         applyTrackingLimits();
-        if (scale_ == normalScale_)
-            setGeometry(normalGeometry_);
+        if (scale_ == normalScale_) setGeometry(normalGeometry_);
         else
             setGeometry(normalGeometry_.x(), normalGeometry_.y(), toQt(surface.width()),
                         toQt(surface.height()) + menuBar()->sizeHint().height());
@@ -253,10 +252,7 @@ void GameWindow::moveMainWindow(const WindowRect& rect)
     invalidate(true);
 }
 
-bool GameWindow::isMainWindowActive()
-{
-    return isActiveWindow() && QApplication::activeModalWidget() == nullptr;
-}
+bool GameWindow::isMainWindowActive() { return isActiveWindow() && QApplication::activeModalWidget() == nullptr; }
 
 bool GameWindow::menuLoopActive() { return QApplication::activePopupWidget() != nullptr; }
 
@@ -345,10 +341,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Resize:
         // In full screen the surface keeps the window's size and is only shown larger.
-        if (fullScreen_)
-            fitFullScreen();
-        else
-            reportClientSize();
+        if (fullScreen_) fitFullScreen();
+        else reportClientSize();
         break;
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -364,10 +358,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) break;
         const QPoint p = client_->surfacePoint(mouse->position());
-        if (event->type() == QEvent::MouseButtonPress)
-            shell_->onButtonDown(p.x(), p.y());
-        else
-            shell_->onButtonUp(p.x(), p.y());
+        if (event->type() == QEvent::MouseButtonPress) shell_->onButtonDown(p.x(), p.y());
+        else shell_->onButtonUp(p.x(), p.y());
         break;
     }
     default: break;
@@ -383,10 +375,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (event->modifiers() & Qt::AltModifier)
-        shell_->onSysKeyDown(vk, event->isAutoRepeat());
-    else
-        shell_->onKeyDown(vk, event->isAutoRepeat());
+    if (event->modifiers() & Qt::AltModifier) shell_->onSysKeyDown(vk, event->isAutoRepeat());
+    else shell_->onKeyDown(vk, event->isAutoRepeat());
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event)
@@ -417,8 +407,10 @@ ScreenMetrics GameWindow::deviceScreen() const
 {
     ScreenMetrics m;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m.cxScreen = static_cast<std::int32_t>(std::floor(screen->geometry().width() * screen->devicePixelRatio() + Slack));
-        m.cyScreen = static_cast<std::int32_t>(std::floor(screen->geometry().height() * screen->devicePixelRatio() + Slack));
+        m.cxScreen =
+            static_cast<std::int32_t>(std::floor(screen->geometry().width() * screen->devicePixelRatio() + Slack));
+        m.cyScreen =
+            static_cast<std::int32_t>(std::floor(screen->geometry().height() * screen->devicePixelRatio() + Slack));
     }
     // Qt tells a frame's size only once the window is shown; these are the classic ones.
     m.cxFrame = 4;

@@ -65,8 +65,8 @@ TEST(Blit, OpaqueAndTransparentClipOnEverySide)
     for (const ClipRect clip : {ClipRect{0, 0, 12, 9}, ClipRect{2, 1, 9, 7}}) {
         for (const Placement& p : Placements) {
             for (bool transparent : {false, true}) {
-                SCOPED_TRACE(testing::Message() << p.name << (transparent ? " transparent" : " opaque")
-                                                << " clip " << clip.left << "," << clip.top);
+                SCOPED_TRACE(testing::Message() << p.name << (transparent ? " transparent" : " opaque") << " clip "
+                                                << clip.left << "," << clip.top);
                 IndexedImage dest(12, 9, Background);
                 const BlitParams params = blitParams(s, dest, clip);
                 if (transparent) BlitTransparent(params, p.sx, p.sy, p.w, p.h, p.dx, p.dy);

@@ -51,8 +51,8 @@ TEST(ClientSurface, BitBltCopiesWhatLiesInsideBothPictures)
         for (std::int32_t y = 0; y < 5; ++y) {
             for (std::int32_t x = 0; x < 7; ++x) {
                 const std::int32_t fromX = c.sx + x - c.dx, fromY = c.sy + y - c.dy;
-                const bool copied = x >= c.dx && y >= c.dy && x < c.dx + c.w && y < c.dy + c.h &&
-                                    source.contains(fromX, fromY);
+                const bool copied =
+                    x >= c.dx && y >= c.dy && x < c.dx + c.w && y < c.dy + c.h && source.contains(fromX, fromY);
                 EXPECT_EQ(s.pixels.at(x, y), copied ? source.at(fromX, fromY) : Background) << x << "," << y;
             }
         }
@@ -66,12 +66,8 @@ TEST(ClientSurface, StretchBltTakesTheNearestPixelGrowingAndShrinking)
         std::int32_t sw, dw;
         std::vector<std::uint8_t> columns; // source column of each destination column
     } cases[] = {
-        {3, 5, {0, 0, 1, 1, 2}},
-        {2, 6, {0, 0, 0, 1, 1, 1}},
-        {5, 3, {0, 1, 3}},
-        {4, 2, {0, 2}},
-        {10, 4, {0, 2, 5, 7}},
-        {4, 4, {0, 1, 2, 3}},
+        {3, 5, {0, 0, 1, 1, 2}}, {2, 6, {0, 0, 0, 1, 1, 1}}, {5, 3, {0, 1, 3}},
+        {4, 2, {0, 2}},          {10, 4, {0, 2, 5, 7}},      {4, 4, {0, 1, 2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sw << " -> " << c.dw);
@@ -138,9 +134,9 @@ TEST(ClientSurface, InvertedFrameTouchesEveryOutlinePixelOnceAndUndoesItself)
         {1, 1, 6, 4, 2 * 6 + 2 * 2},
         {6, 4, 1, 1, 2 * 6 + 2 * 2}, // corners given the other way round
         {2, 2, 2, 2, 1},
-        {0, 3, 7, 3, 8},           // a single row
-        {3, 0, 3, 4, 5},           // a single column
-        {-2, -2, 3, 3, 4 + 3},     // only parts of the right and bottom sides are on the surface
+        {0, 3, 7, 3, 8},       // a single row
+        {3, 0, 3, 4, 5},       // a single column
+        {-2, -2, 3, 3, 4 + 3}, // only parts of the right and bottom sides are on the surface
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " " << c.right << "," << c.bottom);
@@ -190,7 +186,8 @@ TEST(ClientSurface, ConvertsToTheColoursOfItsPalette)
     // A surface of odd size, so that pixels are converted in groups and singly.
     Palette ramp{};
     for (std::size_t i = 0; i < 256; ++i)
-        ramp[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3), 0};
+        ramp[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3),
+                   0};
     ClientSurface odd(7, 3, ramp);
     for (std::int32_t y = 0; y < 3; ++y)
         for (std::int32_t x = 0; x < 7; ++x) odd.pixels.at(x, y) = static_cast<std::uint8_t>(37 * x + 11 * y);

@@ -13,20 +13,13 @@ TEST(Font, GlyphTablePlacesGlyphsRowByRow)
         int code;
         Glyph glyph;
     } cases[] = {
-        {32, {1, 729, 6}},   // first glyph of a row starts at x = 1
-        {33, {8, 729, 6}},   // next one a pixel after the previous one ends
-        {34, {15, 729, 9}},
-        {63, {314, 729, 12}}, // last of row 0
-        {64, {1, 752, 19}},
-        {69, {77, 752, 12}}, // 'E'
-        {105, {96, 775, 5}}, // 'i'
-        {160, {1, 798, 6}},
-        {255, {347, 844, 10}},
-        {0, {1, 729, 6}},    // control codes and 128..159 show as a space
-        {10, {1, 729, 6}},
-        {31, {1, 729, 6}},
-        {128, {1, 729, 6}},
-        {159, {1, 729, 6}},
+        {32, {1, 729, 6}},                                            // first glyph of a row starts at x = 1
+        {33, {8, 729, 6}},                                            // next one a pixel after the previous one ends
+        {34, {15, 729, 9}},  {63, {314, 729, 12}},                    // last of row 0
+        {64, {1, 752, 19}},  {69, {77, 752, 12}},                     // 'E'
+        {105, {96, 775, 5}},                                          // 'i'
+        {160, {1, 798, 6}},  {255, {347, 844, 10}}, {0, {1, 729, 6}}, // control codes and 128..159 show as a space
+        {10, {1, 729, 6}},   {31, {1, 729, 6}},     {128, {1, 729, 6}}, {159, {1, 729, 6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

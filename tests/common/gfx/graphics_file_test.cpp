@@ -11,8 +11,8 @@ namespace {
 
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void setU32(Bytes& bytes, std::size_t at, std::uint32_t v)
@@ -93,7 +93,11 @@ const Refusal Refusals[] = {
     {"picture larger than the pixel bytes", [](Bytes& b) { setU32(b, 22, 3); }},
     {"zero width", [](Bytes& b) { setU32(b, 18, 0); }},
     {"negative height (top-down rows)", [](Bytes& b) { setU32(b, 22, static_cast<std::uint32_t>(-2)); }},
-    {"size overflowing 32 bits", [](Bytes& b) { setU32(b, 18, 0x10000); setU32(b, 22, 0x10000); }},
+    {"size overflowing 32 bits",
+     [](Bytes& b) {
+         setU32(b, 18, 0x10000);
+         setU32(b, 22, 0x10000);
+     }},
 };
 
 TEST(GraphicsFile, RefusesFilesWhoseSizesDisagree)
@@ -109,8 +113,7 @@ TEST(GraphicsFile, RefusesFilesWhoseSizesDisagree)
         EXPECT_EQ(parsed.file.fileColours[200], PaletteEntry{}); // nothing half-read
 
         writeBytes(dir / "x.gfx", bytes);
-        EXPECT_EQ(readGraphicsFile(dir / "x.gfx", AnyPicture).status,
-                  GraphicsReadStatus::Unusable);
+        EXPECT_EQ(readGraphicsFile(dir / "x.gfx", AnyPicture).status, GraphicsReadStatus::Unusable);
     }
 }
 

@@ -71,12 +71,13 @@ TEST(GamePalette, NearestColourSearchesAllEntriesOrOnlyTheStaticOnes)
         {{189, 189, 189}, 100, 7},   // a file colour is nearer, but plain colours keep to the statics
         {{252, 252, 252}, 101, 255}, // white-ish
         {{10, 0, 0}, 150, 0},
-        {{0, 0, 0}, 0, 0},           // black is entry 0, and also every empty file entry: lowest wins
+        {{0, 0, 0}, 0, 0}, // black is entry 0, and also every empty file entry: lowest wins
         {{128, 128, 128}, 248, 248},
         {{255, 0, 0}, 249, 249},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << int{c.colour.red} << "," << int{c.colour.green} << "," << int{c.colour.blue});
+        SCOPED_TRACE(testing::Message() << int{c.colour.red} << "," << int{c.colour.green} << ","
+                                        << int{c.colour.blue});
         EXPECT_EQ(nearestPaletteIndex(p, c.colour), c.anyEntry);
         EXPECT_EQ(nearestStaticIndex(p, c.colour), c.staticOnly);
     }
@@ -87,7 +88,7 @@ TEST(GamePalette, TiesGoToTheLowestIndex)
     Palette p{};
     for (auto& e : p) e = {255, 255, 255, 0};
     p[20] = {100, 0, 0, 0};
-    p[30] = {0, 100, 0, 0};     // as far from (50, 50, 0) as entry 20
+    p[30] = {0, 100, 0, 0}; // as far from (50, 50, 0) as entry 20
     p[3] = {255, 255, 255, 0};
     EXPECT_EQ(nearestPaletteIndex(p, {50, 50, 0}), 20);
     p[5] = {0, 100, 0, 0};

@@ -16,7 +16,8 @@ RgbImage gradient(std::int32_t w, std::int32_t h)
     RgbImage image{w, h, {}};
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x)
-            for (std::uint8_t v : {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)})
+            for (std::uint8_t v :
+                 {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)})
                 image.rgb.push_back(v);
     return image;
 }
@@ -76,7 +77,7 @@ TEST(PngWriter, CompressesAndGivesTheSameBytesEveryTime)
 TEST(PngWriter, RefusesImagesWithoutPixelsAndWritesTheFileOtherwise)
 {
     EXPECT_TRUE(encodePng(RgbImage{}).empty());
-    EXPECT_TRUE(encodePng(RgbImage{2, 2, Bytes(11)}).empty()); // one byte short
+    EXPECT_TRUE(encodePng(RgbImage{2, 2, Bytes(11)}).empty());  // one byte short
     EXPECT_TRUE(encodePng(RgbaImage{2, 2, Bytes(12)}).empty()); // RGB-sized, four short
     EXPECT_TRUE(encodePng(RgbaImage{0, 3, {}}).empty());
 

@@ -9,14 +9,13 @@
 namespace zx {
 namespace {
 
-const char* const Sample =
-    "\xEF\xBB\xBF# keyword<TAB>page#anchor\r\n"
-    "New Game\tmenus.html#new-game\r\n"
-    "\r\n"
-    "  Level Editor \t editor.html \r\n"
-    "Bombs\telements.html#bombs\n"
-    "   # an indented comment\n"
-    "Teleport\telements.html#teleports";
+const char* const Sample = "\xEF\xBB\xBF# keyword<TAB>page#anchor\r\n"
+                           "New Game\tmenus.html#new-game\r\n"
+                           "\r\n"
+                           "  Level Editor \t editor.html \r\n"
+                           "Bombs\telements.html#bombs\n"
+                           "   # an indented comment\n"
+                           "Teleport\telements.html#teleports";
 
 TEST(HelpIndex, FindsKeywordsWithoutRegardToCaseOrBlanks)
 {
@@ -29,7 +28,7 @@ TEST(HelpIndex, FindsKeywordsWithoutRegardToCaseOrBlanks)
         {"New Game", HelpTopic{"menus.html", "new-game"}},
         {"new game", HelpTopic{"menus.html", "new-game"}},
         {"  NEW \t  GAME ", HelpTopic{"menus.html", "new-game"}},
-        {"Level Editor", HelpTopic{"editor.html", ""}}, // blanks around both fields are dropped
+        {"Level Editor", HelpTopic{"editor.html", ""}},        // blanks around both fields are dropped
         {"teleport", HelpTopic{"elements.html", "teleports"}}, // last line without a line end
         {"bomb", std::nullopt},                                // no prefix matches
         {"New Games", std::nullopt},
@@ -43,16 +42,16 @@ TEST(HelpIndex, FindsKeywordsWithoutRegardToCaseOrBlanks)
 
 TEST(HelpIndex, LeavesOutMalformedLinesAndKeepsTheRest)
 {
-    const HelpIndex index = HelpIndex::parse("Keys\tkeys.html\n"              // 1 fine
-                                             "Robots elements.html\n"         // 2 no tab
-                                             "\telements.html\n"              // 3 no keyword
-                                             "Nothing\t\n"                    // 4 no page
-                                             "Escape\t../../etc/passwd\n"     // 5 leaves the folder
-                                             "Sub\tpages/keys.html\n"         // 6 a folder
-                                             "Hidden\t.keys.html\n"           // 7 a dot file
-                                             "Odd anchor\tkeys.html#a b\n"    // 8 bad anchor
-                                             "KEYS\tmenus.html\n"             // 9 given twice
-                                             "Pause\tkeys.html#pause\n");     // 10 fine
+    const HelpIndex index = HelpIndex::parse("Keys\tkeys.html\n"           // 1 fine
+                                             "Robots elements.html\n"      // 2 no tab
+                                             "\telements.html\n"           // 3 no keyword
+                                             "Nothing\t\n"                 // 4 no page
+                                             "Escape\t../../etc/passwd\n"  // 5 leaves the folder
+                                             "Sub\tpages/keys.html\n"      // 6 a folder
+                                             "Hidden\t.keys.html\n"        // 7 a dot file
+                                             "Odd anchor\tkeys.html#a b\n" // 8 bad anchor
+                                             "KEYS\tmenus.html\n"          // 9 given twice
+                                             "Pause\tkeys.html#pause\n");  // 10 fine
     EXPECT_EQ(index.badLines(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(index.find("keys"), (HelpTopic{"keys.html", ""})); // the first of a repeated keyword
     EXPECT_EQ(index.find("pause"), (HelpTopic{"keys.html", "pause"}));

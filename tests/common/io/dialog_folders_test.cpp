@@ -32,9 +32,7 @@ TEST_F(DialogFoldersTest, EachPlaceStartsInItsOwnFolderMadeOnFirstUse)
         DialogPlace place;
         P folder;
     } cases[] = {
-        {DialogPlace::UserLevels, levels},
-        {DialogPlace::LevelPictures, levels},
-        {DialogPlace::UserSaves, saves},
+        {DialogPlace::UserLevels, levels},      {DialogPlace::LevelPictures, levels}, {DialogPlace::UserSaves, saves},
         {DialogPlace::GameLevels, data}, // the game's own: looked at, never made
         {DialogPlace::Unchanged, std::nullopt},
     };

@@ -31,7 +31,11 @@ struct Case {
 TEST(FileReader, ReadsOnlyRegularFilesAndNeverBlocks)
 {
     const Case cases[] = {
-        {"regular file", [](const fs::path& d) { put(d / "a.zxl", "LEVEL"); return d / "a.zxl"; },
+        {"regular file",
+         [](const fs::path& d) {
+             put(d / "a.zxl", "LEVEL");
+             return d / "a.zxl";
+         },
          ReadStatus::Read},
         {"link to a regular file",
          [](const fs::path& d) {
@@ -62,7 +66,11 @@ TEST(FileReader, ReadsOnlyRegularFilesAndNeverBlocks)
              return d / "sock";
          },
          ReadStatus::NotAFile},
-        {"over the cap", [](const fs::path& d) { put(d / "big.ini", std::string(11, 'x')); return d / "big.ini"; },
+        {"over the cap",
+         [](const fs::path& d) {
+             put(d / "big.ini", std::string(11, 'x'));
+             return d / "big.ini";
+         },
          ReadStatus::TooLarge},
     };
     for (const Case& c : cases) {

@@ -67,8 +67,7 @@ struct Case {
 TEST(FileWriter, KeepsLinksPermissionsAndOldContent)
 {
     const Case cases[] = {
-        {"new file, mode from the umask",
-         [](const fs::path& d) { return d / "new.ini"; }, WriteFailure::None,
+        {"new file, mode from the umask", [](const fs::path& d) { return d / "new.ini"; }, WriteFailure::None,
          [](const fs::path& d) {
              EXPECT_EQ(contentOf(d / "new.ini"), "NEW");
              EXPECT_EQ(modeOf(d / "new.ini"), 0666u & ~test::currentUmask());
@@ -118,7 +117,9 @@ TEST(FileWriter, KeepsLinksPermissionsAndOldContent)
              return d / "a";
          },
          WriteFailure::CannotCreate,
-         [](const fs::path& d) { EXPECT_TRUE(leftovers(d, {"a", "b"}).empty()); }},
+         [](const fs::path& d) {
+             EXPECT_TRUE(leftovers(d, {"a", "b"}).empty());
+         }},
         {"write-protected file",
          [](const fs::path& d) {
              put(d / "saved.zxs", "OLD");
@@ -142,8 +143,7 @@ TEST(FileWriter, KeepsLinksPermissionsAndOldContent)
              return d / "pipe.ini";
          },
          WriteFailure::NotAFile, [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "pipe.ini")); }},
-        {"missing folder",
-         [](const fs::path& d) { return d / "nowhere/file.ini"; }, WriteFailure::CannotCreate,
+        {"missing folder", [](const fs::path& d) { return d / "nowhere/file.ini"; }, WriteFailure::CannotCreate,
          [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "nowhere")); }},
         {"stale temporaries of this file go, others and planted links stay",
          [](const fs::path& d) {
@@ -175,8 +175,7 @@ TEST(FileWriter, ReplacesALinkWithoutTouchingItsTargetWhenAsked)
     test::TempDir dir;
     put(dir / "zarnix", "PROGRAM");
     fs::create_symlink("zarnix", dir / "Level01.zxl");
-    EXPECT_EQ(writeFileAtomically(dir / "Level01.zxl", bytesOf("LEVEL"), {.followLinks = false}),
-              WriteFailure::None);
+    EXPECT_EQ(writeFileAtomically(dir / "Level01.zxl", bytesOf("LEVEL"), {.followLinks = false}), WriteFailure::None);
     EXPECT_FALSE(fs::is_symlink(dir / "Level01.zxl"));
     EXPECT_EQ(contentOf(dir / "Level01.zxl"), "LEVEL");
     EXPECT_EQ(contentOf(dir / "zarnix"), "PROGRAM");
@@ -191,9 +190,8 @@ TEST(FileWriter, ReadOnlyFolderIsAFailureForAnOrdinaryUser)
     fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                     fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
     const fs::path target = dir / "ro/QuorvelSoft.ini";
-    const int answer = test::asOrdinaryUser([&] {
-        return static_cast<int>(writeFileAtomically(target, bytesOf("NEW")));
-    });
+    const int answer =
+        test::asOrdinaryUser([&] { return static_cast<int>(writeFileAtomically(target, bytesOf("NEW"))); });
     EXPECT_EQ(answer, static_cast<int>(WriteFailure::CannotCreate));
     EXPECT_EQ(contentOf(target), "OLD");
     fs::permissions(dir / "ro", fs::perms::owner_all);

@@ -126,11 +126,22 @@ TEST(Directions, StepsAndHeadings)
 TEST(WallConnections, BothDirectionsAgree)
 {
     // Sides per pattern as the tile grid lays them out.
-    const std::uint32_t sides[16] = {
-        WallDown | WallRight, WallDown | WallLeft | WallRight, WallDown | WallLeft, WallDown,
-        WallUp | WallDown | WallRight, 15, WallUp | WallDown | WallLeft, WallUp | WallDown,
-        WallUp | WallRight, WallUp | WallLeft | WallRight, WallUp | WallLeft, WallUp,
-        WallRight, WallLeft | WallRight, WallLeft, 0};
+    const std::uint32_t sides[16] = {WallDown | WallRight,
+                                     WallDown | WallLeft | WallRight,
+                                     WallDown | WallLeft,
+                                     WallDown,
+                                     WallUp | WallDown | WallRight,
+                                     15,
+                                     WallUp | WallDown | WallLeft,
+                                     WallUp | WallDown,
+                                     WallUp | WallRight,
+                                     WallUp | WallLeft | WallRight,
+                                     WallUp | WallLeft,
+                                     WallUp,
+                                     WallRight,
+                                     WallLeft | WallRight,
+                                     WallLeft,
+                                     0};
     for (std::uint32_t pattern = 0; pattern < 16; ++pattern) {
         EXPECT_EQ(WallSidesForPattern[pattern], sides[pattern]) << pattern;
         EXPECT_EQ(WallPatternForMask[sides[pattern]], pattern) << pattern;

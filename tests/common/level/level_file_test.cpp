@@ -83,11 +83,13 @@ TEST(LevelFile, RefusesBrokenFiles)
         {"kind S without marker after DATA", fileOfKind(LevelFileKind::S, level, false), LevelReadStatus::WrongData},
         {"kind S with kind U's marker", sWithUMarker, LevelReadStatus::WrongData},
         {"kind U without its marker", fileOfKind(LevelFileKind::U, level, true, false), LevelReadStatus::WrongData},
-        {"kind U with kind S's marker", [&] {
+        {"kind U with kind S's marker",
+         [&] {
              Bytes b = good;
              std::copy(std::begin(MarkerS), std::end(MarkerS), b.end() - 24);
              return b;
-         }(), LevelReadStatus::WrongData},
+         }(),
+         LevelReadStatus::WrongData},
         {"cut before XEND", cut(good.size() - 4), LevelReadStatus::WrongData},
         {"cut inside the actor layer", cut(good.size() - 40), LevelReadStatus::WrongData},
         {"XEND wrong", badEnd, LevelReadStatus::WrongData},

@@ -8,17 +8,16 @@
 namespace zx {
 namespace {
 
-const char* const Sample =
-    "; settings of several programs\r\n"
-    "[Other Game]\r\n"
-    "Volume=7\r\n"
-    "\r\n"
-    "[Zarnix English]\r\n"
-    "  GameSpeed =  54  \r\n"
-    "MidiFile=\"C:\\Music\\tune.mid\"\r\n"
-    "Unknown=keep me\r\n"
-    "gamespeed=99\r\n"
-    "junk line without equals\r\n";
+const char* const Sample = "; settings of several programs\r\n"
+                           "[Other Game]\r\n"
+                           "Volume=7\r\n"
+                           "\r\n"
+                           "[Zarnix English]\r\n"
+                           "  GameSpeed =  54  \r\n"
+                           "MidiFile=\"C:\\Music\\tune.mid\"\r\n"
+                           "Unknown=keep me\r\n"
+                           "gamespeed=99\r\n"
+                           "junk line without equals\r\n";
 
 TEST(Profile, LooksUpSectionsAndKeysWithoutRegardToCase)
 {
@@ -56,8 +55,8 @@ TEST(Profile, KeyListsKeepTheFirstOfEachNameAndStopAtTheirLimit)
 
 TEST(Profile, IntegersAndStringsReadLikeTheProfileFunctions)
 {
-    const ProfileFile p = ProfileFile::parse(
-        "[S]\nA=42\nB=-1\nC=12abc\nD=abc\nE=\nF=+7\nG=4294967297\nLong=abcdefghij\n");
+    const ProfileFile p =
+        ProfileFile::parse("[S]\nA=42\nB=-1\nC=12abc\nD=abc\nE=\nF=+7\nG=4294967297\nLong=abcdefghij\n");
     const struct {
         const char* key;
         std::int32_t expected;
@@ -69,8 +68,10 @@ TEST(Profile, IntegersAndStringsReadLikeTheProfileFunctions)
 TEST(Profile, StringsAreCutToTheBufferBetweenCharacters)
 {
     const std::string fortyEight(48, 'x');
-    const ProfileFile p = ProfileFile::parse("[S]\nLong=abcdefghij\nAccent=Ren\xC3\xA9\nJapanese=\xE6\x97\xA5\xE6\x9C\xAC\n"
-                                             "AtLimit=" + fortyEight + "\xC3\xA9\nForeign=Ren\xE9\xE9\n");
+    const ProfileFile p =
+        ProfileFile::parse("[S]\nLong=abcdefghij\nAccent=Ren\xC3\xA9\nJapanese=\xE6\x97\xA5\xE6\x9C\xAC\n"
+                           "AtLimit=" +
+                           fortyEight + "\xC3\xA9\nForeign=Ren\xE9\xE9\n");
     const struct {
         const char* key;
         std::size_t buffer;
@@ -79,10 +80,10 @@ TEST(Profile, StringsAreCutToTheBufferBetweenCharacters)
         {"Long", 5, "abcd"}, // the buffer less its terminator
         {"Long", 0, ""},
         {"Accent", 50, "Ren\xC3\xA9"},
-        {"Accent", 5, "Ren"},                         // é would end at byte 5
-        {"Japanese", 5, "\xE6\x97\xA5"},               // 日 fits, 本 does not
-        {"AtLimit", 50, fortyEight},                  // a 49-byte limit landing inside é
-        {"Foreign", 5, "Ren\xE9"},                    // not UTF-8: cut by bytes, shown as Windows-1252
+        {"Accent", 5, "Ren"},            // é would end at byte 5
+        {"Japanese", 5, "\xE6\x97\xA5"}, // 日 fits, 本 does not
+        {"AtLimit", 50, fortyEight},     // a 49-byte limit landing inside é
+        {"Foreign", 5, "Ren\xE9"},       // not UTF-8: cut by bytes, shown as Windows-1252
     };
     for (const auto& c : cases) EXPECT_EQ(p.getString("S", c.key, "", c.buffer), c.expected) << c.key;
 }
@@ -117,20 +118,19 @@ TEST(Profile, WritingKeepsEveryOtherLine)
     p.writeString("Zarnix English", "Music", "0");
     p.writeString("Other Game", "Volume", "3");
     p.writeString("New Section", "Key", "value");
-    EXPECT_EQ(p.text(),
-              "; settings of several programs\n"
-              "[Other Game]\n"
-              "Volume=3\n"
-              "\n"
-              "[Zarnix English]\n"
-              "GameSpeed=48\n"
-              "MidiFile=\"C:\\Music\\tune.mid\"\n"
-              "Unknown=keep me\n"
-              "gamespeed=99\n"
-              "junk line without equals\n"
-              "Music=0\n"
-              "[New Section]\n"
-              "Key=value\n");
+    EXPECT_EQ(p.text(), "; settings of several programs\n"
+                        "[Other Game]\n"
+                        "Volume=3\n"
+                        "\n"
+                        "[Zarnix English]\n"
+                        "GameSpeed=48\n"
+                        "MidiFile=\"C:\\Music\\tune.mid\"\n"
+                        "Unknown=keep me\n"
+                        "gamespeed=99\n"
+                        "junk line without equals\n"
+                        "Music=0\n"
+                        "[New Section]\n"
+                        "Key=value\n");
     const ProfileFile again = ProfileFile::parse(p.text());
     EXPECT_EQ(again.getInt("Zarnix English", "Music", -1), 0);
     EXPECT_EQ(again.value("new section", "key"), "value");

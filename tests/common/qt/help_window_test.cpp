@@ -67,7 +67,7 @@ TEST_F(HelpWindowTest, ShowsThePagesTheProgramsAskFor)
         const char* anchor;
         const char* heading;
     } cases[] = {
-        {"New Game", "menus.html", "new-game", "The Menus and Dialogs"},  // the game's option dialogs
+        {"New Game", "menus.html", "new-game", "The Menus and Dialogs"}, // the game's option dialogs
         {"Level Editor", "editor.html", "", "The Level Editor"},         // the editor's Help | Contents
         {"  level   EDITOR ", "editor.html", "", "The Level Editor"},
         {"Teleports", "elements.html", "teleports", "Teleports"},
@@ -94,7 +94,8 @@ TEST_F(HelpWindowTest, AnUnknownKeywordIsSaidSoAndBackLeadsAwayFromTheMessage)
     HelpWindow help(installedHelp(), &owner);
     help.showContents();
     help.showKeyword("Flux Capacitor");
-    EXPECT_TRUE(text(help).contains("There is no help topic for the keyword Flux Capacitor.")) << text(help).toStdString();
+    EXPECT_TRUE(text(help).contains("There is no help topic for the keyword Flux Capacitor."))
+        << text(help).toStdString();
     EXPECT_EQ(help.keywordBox().currentText(), "Flux Capacitor");
 
     QPushButton* back = button(help, "< &Back");
@@ -136,9 +137,8 @@ TEST_F(HelpWindowTest, MissingPagesAndAMissingIndexShowAMessage)
 {
     test::TempDir dir;
     fs::create_directory(dir / "help");
-    write(dir / "help" / "contents.html",
-          "<html><head><title>Contents</title></head><body><h1>Few Pages</h1>"
-          "<a href=\"gone.html\">gone</a></body></html>");
+    write(dir / "help" / "contents.html", "<html><head><title>Contents</title></head><body><h1>Few Pages</h1>"
+                                          "<a href=\"gone.html\">gone</a></body></html>");
     write(dir / "secret.html", "<html><body>SECRET</body></html>");
     QWidget owner;
     HelpWindow help(dir / "help", &owner);
@@ -156,7 +156,8 @@ TEST_F(HelpWindowTest, MissingPagesAndAMissingIndexShowAMessage)
     EXPECT_TRUE(text(help).contains("using_help.html"));
 
     // A link that leaves the help folder shows nothing from outside it.
-    help.browser().setSource(QUrl::fromLocalFile(QString::fromStdString((dir / "help" / ".." / "secret.html").string())));
+    help.browser().setSource(
+        QUrl::fromLocalFile(QString::fromStdString((dir / "help" / ".." / "secret.html").string())));
     EXPECT_FALSE(text(help).contains("SECRET"));
     EXPECT_TRUE(text(help).contains("Help page not found"));
 

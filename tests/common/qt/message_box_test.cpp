@@ -23,8 +23,8 @@ TEST_F(MessageBoxTest, EscapeAndClosingAnswerAsCancelWouldExceptInAYesNoBoxThatW
 {
     const struct {
         MessageButtons buttons;
-        bool mustAnswer;         // Escape and closing leave it open
-        MessageAnswer byEscape;  // otherwise what they answer
+        bool mustAnswer;        // Escape and closing leave it open
+        MessageAnswer byEscape; // otherwise what they answer
     } cases[] = {
         {MessageButtons::YesNo, true, MessageAnswer::Yes}, // answered with Yes by the test
         {MessageButtons::Ok, false, MessageAnswer::Ok},
@@ -39,8 +39,7 @@ TEST_F(MessageBoxTest, EscapeAndClosingAnswerAsCancelWouldExceptInAYesNoBoxThatW
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             const Qt::WindowFlags flags = box->windowFlags();
-            closeButtonRemoved =
-                flags.testFlag(Qt::CustomizeWindowHint) && !flags.testFlag(Qt::WindowCloseButtonHint);
+            closeButtonRemoved = flags.testFlag(Qt::CustomizeWindowHint) && !flags.testFlag(Qt::WindowCloseButtonHint);
             QTest::keyClick(box, Qt::Key_Escape);
             if (!c.mustAnswer) return;
             box->close(); // the window manager's close button, Alt+F4
@@ -48,7 +47,8 @@ TEST_F(MessageBoxTest, EscapeAndClosingAnswerAsCancelWouldExceptInAYesNoBoxThatW
             stillOpen = box->isVisible() && QApplication::activeModalWidget() == box;
             box->button(QMessageBox::Yes)->click();
         });
-        const MessageAnswer answer = showMessageBox(nullptr, "Do you really?", "Zarnix", MessageIcon::Question, c.buttons);
+        const MessageAnswer answer =
+            showMessageBox(nullptr, "Do you really?", "Zarnix", MessageIcon::Question, c.buttons);
         EXPECT_EQ(answer, c.byEscape);
         EXPECT_EQ(stillOpen, c.mustAnswer);
         EXPECT_EQ(closeButtonRemoved, c.mustAnswer);

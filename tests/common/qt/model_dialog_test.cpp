@@ -73,8 +73,7 @@ TEST_F(ModelDialogTest, EnterAndEscapeReachTheButtonTheRuleNames)
         {"Escape with Cancel, OK default", DefaultButtonRule::Ok, true, ButtonsDialog::Field, Qt::Key_Escape, IdCancel},
         {"Escape without Cancel, marked default", DefaultButtonRule::Marked, false, ButtonsDialog::Field,
          Qt::Key_Escape, ButtonsDialog::Marked},
-        {"Escape without Cancel, OK default", DefaultButtonRule::Ok, false, ButtonsDialog::Field, Qt::Key_Escape,
-         IdOk},
+        {"Escape without Cancel, OK default", DefaultButtonRule::Ok, false, ButtonsDialog::Field, Qt::Key_Escape, IdOk},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +141,7 @@ TEST_F(ModelDialogTest, RadioButtonsShowTheModelsChecksAndOnlyExclusiveGroupsCho
         bool exclusive;
         bool first, second; // the model's checks
         Act act;
-        int clicks;         // what reached the model
+        int clicks; // what reached the model
         bool shownFirst, shownSecond;
     } cases[] = {
         // An exclusive group shows none checked when the model asks for none (a setting out of range).
@@ -158,8 +157,8 @@ TEST_F(ModelDialogTest, RadioButtonsShowTheModelsChecksAndOnlyExclusiveGroupsCho
         {false, false, false, Act::None, 0, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "exclusive " << c.exclusive << ", model " << c.first << c.second
-                                        << ", act " << static_cast<int>(c.act));
+        SCOPED_TRACE(testing::Message() << "exclusive " << c.exclusive << ", model " << c.first << c.second << ", act "
+                                        << static_cast<int>(c.act));
         RadiosDialog model(!c.first, !c.second); // built with the opposite, then refreshed
         DialogOptions options;
         options.exclusiveRadios = c.exclusive;
@@ -195,17 +194,13 @@ TEST_F(ModelDialogTest, UpDownReadsItsEditByTheChosenRule)
         std::int32_t digits; // the number written back when only the digits count
         std::int32_t number; // ... when the field must hold a whole number
     } cases[] = {
-        {"7", +1, 8, 8},
-        {"7", -1, 6, 6},
-        {"", +1, 2, 1},     // an empty field: the low end, stepped or not
-        {"", -1, 1, 1},
-        {" 7 ", +1, 8, 8},
-        {"x7y", +1, 8, 1},  // letters: ignored, or no number at all
-        {"+4", +1, 5, 5},
-        {"-3", +1, 4, 1},   // the minus is no digit; a negative number is kept within the range
+        {"7", +1, 8, 8},     {"7", -1, 6, 6},
+        {"", +1, 2, 1}, // an empty field: the low end, stepped or not
+        {"", -1, 1, 1},      {" 7 ", +1, 8, 8},
+        {"x7y", +1, 8, 1},                     // letters: ignored, or no number at all
+        {"+4", +1, 5, 5},    {"-3", +1, 4, 1}, // the minus is no digit; a negative number is kept within the range
         {"500", -1, 24, 25}, // above the range: kept in first and then stepped, or stepped and then kept
-        {"25", +1, 25, 25},
-        {"99999999999", -1, 24, 1}, // too long for a whole number
+        {"25", +1, 25, 25},  {"99999999999", -1, 24, 1}, // too long for a whole number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.delta);
@@ -265,7 +260,7 @@ TEST_F(ModelDialogTest, AnEditRefusesWhatWouldNotFitInTheBytesItIsKeptIn)
     } cases[] = {
         {11, "abcdefgh", "abcdef"},
         {11, "abcd\xC3\xA9x", "abcd\xC3\xA9"}, // é takes the last two bytes
-        {11, "abcde\xC3\xA9x", "abcdex"},        // é does not fit whole; a letter still does
+        {11, "abcde\xC3\xA9x", "abcdex"},      // é does not fit whole; a letter still does
         {12, "12a345", "123"},
     };
     for (const auto& c : cases) {

@@ -63,7 +63,8 @@ TEST(SurfaceImage, EveryPixelShowsItsPaletteColourAndFollowsPaletteAndSizeChange
         for (const auto& [w, h] : {std::pair{7, 3}, std::pair{1, 1}, std::pair{12, 2}}) {
             ClientSurface surface(w, h, rampPalette(10));
             for (std::int32_t y = 0; y < h; ++y)
-                for (std::int32_t x = 0; x < w; ++x) surface.pixels.at(x, y) = static_cast<std::uint8_t>(x * 37 + y * 101);
+                for (std::int32_t x = 0; x < w; ++x)
+                    surface.pixels.at(x, y) = static_cast<std::uint8_t>(x * 37 + y * 101);
             SurfaceImage image;
             Screen screen{QImage(), path};
             for (const std::uint8_t green : {std::uint8_t{10}, std::uint8_t{200}}) {
@@ -91,7 +92,8 @@ TEST(SurfaceImage, EnlargedEverySurfacePixelIsABlockOfItsColour)
         for (const QPoint at : {QPoint(0, 0), QPoint(5, 3)}) {
             ClientSurface surface(70, 21, rampPalette(3));
             for (std::int32_t y = 0; y < surface.height(); ++y)
-                for (std::int32_t x = 0; x < 70; ++x) surface.pixels.at(x, y) = static_cast<std::uint8_t>(x * 3 + y * 50);
+                for (std::int32_t x = 0; x < 70; ++x)
+                    surface.pixels.at(x, y) = static_cast<std::uint8_t>(x * 3 + y * 50);
             SurfaceImage image;
             Screen screen{QImage(), path};
             for (const std::int32_t k : {3, 2, 1, 4, 5}) {
@@ -118,27 +120,27 @@ TEST(SurfaceImage, DrawsAnyPartOfTheEnlargedPicture)
     const QRect parts[] = {QRect(1, 2, 7, 5), QRect(4, 0, 1, 1), QRect(0, 0, 120, 27), QRect(110, 20, 30, 30)};
     for (const Path path : {Path::Direct, Path::Copied})
         for (const QRect& part : parts)
-        for (const QPoint moved : {QPoint(0, 0), QPoint(2, 1)}) {
-            SurfaceImage image;
-            image.takeFrame(surface, k);
-            QImage shown(120, 27, QImage::Format_RGB32);
-            shown.fill(qRgb(1, 2, 3));
-            const QRect allowed(3, 1, 100, 24);
-            shown.paintEngine()->setSystemClip(allowed);
-            {
-                QPainter painter(&shown);
-                if (path == Path::Copied) painter.setClipRect(shown.rect());
-                painter.translate(moved);
-                image.draw(painter, -moved, part);
-            }
-            for (std::int32_t y = 0; y < 27; ++y)
-                for (std::int32_t x = 0; x < 120; ++x) {
-                    const PaletteEntry c = surface.palette[surface.pixels.at(x / k, y / k)];
-                    const bool drawn = part.contains(x, y) && allowed.contains(x, y);
-                    const QRgb expected = drawn ? qRgb(c.red, c.green, c.blue) : qRgb(1, 2, 3);
-                    ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y;
+            for (const QPoint moved : {QPoint(0, 0), QPoint(2, 1)}) {
+                SurfaceImage image;
+                image.takeFrame(surface, k);
+                QImage shown(120, 27, QImage::Format_RGB32);
+                shown.fill(qRgb(1, 2, 3));
+                const QRect allowed(3, 1, 100, 24);
+                shown.paintEngine()->setSystemClip(allowed);
+                {
+                    QPainter painter(&shown);
+                    if (path == Path::Copied) painter.setClipRect(shown.rect());
+                    painter.translate(moved);
+                    image.draw(painter, -moved, part);
                 }
-        }
+                for (std::int32_t y = 0; y < 27; ++y)
+                    for (std::int32_t x = 0; x < 120; ++x) {
+                        const PaletteEntry c = surface.palette[surface.pixels.at(x / k, y / k)];
+                        const bool drawn = part.contains(x, y) && allowed.contains(x, y);
+                        const QRgb expected = drawn ? qRgb(c.red, c.green, c.blue) : qRgb(1, 2, 3);
+                        ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y;
+                    }
+            }
 }
 
 // The pieces a frame reports as changed are what the window repaints: every changed pixel must lie
@@ -176,7 +178,8 @@ TEST(SurfaceImage, ChangedPiecesCoverEveryChangeAndNoMore)
             const std::vector<QRect>& pieces = image.changed();
             for (const auto& [x, y] : c.pixels) {
                 const QRect block(x * k, y * k, k, k);
-                EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const QRect& p) { return p.contains(block); }))
+                EXPECT_TRUE(
+                    std::any_of(pieces.begin(), pieces.end(), [&](const QRect& p) { return p.contains(block); }))
                     << c.what << ": " << x << "," << y << " at " << k;
             }
             for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -186,9 +189,11 @@ TEST(SurfaceImage, ChangedPiecesCoverEveryChangeAndNoMore)
                 EXPECT_EQ(top / 8, bottom / 8) << c.what << ": one band";
                 for (std::int32_t x = p.left() / k; x <= p.right() / k; x += 32)
                     EXPECT_TRUE(changedIn(c, top, bottom, x / 32)) << c.what << ": run at " << x << " at " << k;
-                EXPECT_TRUE(std::any_of(c.pixels.begin(), c.pixels.end(), [&](const auto& px) { return px.second == top; }))
+                EXPECT_TRUE(
+                    std::any_of(c.pixels.begin(), c.pixels.end(), [&](const auto& px) { return px.second == top; }))
                     << c.what << ": top row";
-                EXPECT_TRUE(std::any_of(c.pixels.begin(), c.pixels.end(), [&](const auto& px) { return px.second == bottom; }))
+                EXPECT_TRUE(
+                    std::any_of(c.pixels.begin(), c.pixels.end(), [&](const auto& px) { return px.second == bottom; }))
                     << c.what << ": bottom row";
                 if (i == 0) continue;
                 const QRect q = pieces[i - 1];
@@ -222,10 +227,12 @@ TEST(SurfaceImage, PieceRegionIsThePiecesGrownToWholeUnits)
         for (const QPointF origin : {QPointF(0, 0), QPointF(7, 11), QPointF(1, 0)}) {
             QRegion expected;
             for (const QRect& p : image.changed())
-                expected += QRectF((origin.x() + p.x()) / ratio, (origin.y() + p.y()) / ratio, p.width() / ratio, p.height() / ratio)
+                expected += QRectF((origin.x() + p.x()) / ratio, (origin.y() + p.y()) / ratio, p.width() / ratio,
+                                   p.height() / ratio)
                                 .toAlignedRect();
             const QRegion region = pieceRegion(image.changed(), origin, ratio);
-            EXPECT_TRUE(region.xored(expected).isEmpty()) << "ratio " << ratio << " origin " << origin.x() << "," << origin.y();
+            EXPECT_TRUE(region.xored(expected).isEmpty())
+                << "ratio " << ratio << " origin " << origin.x() << "," << origin.y();
         }
     EXPECT_TRUE(pieceRegion({}, QPointF(0, 0), 1.5).isEmpty());
 }

@@ -52,7 +52,7 @@ TEST(DialogModel, ClicksReachTheDialogOnlyOnEnabledControlsThatTakeThem)
     const Case cases[] = {
         {SampleDialog::Box, true},
         {SampleDialog::Off + SampleDialog::Box, false}, // disabled
-        {SampleDialog::Label, false},                    // texts and frames take no clicks
+        {SampleDialog::Label, false},                   // texts and frames take no clicks
         {SampleDialog::Frame, false},
         {IdHelp, false}, // no such control: a script or a stray id does nothing
         {NoId, false},

@@ -12,8 +12,8 @@ TEST(DialogRect, UnitsBecomePixelsWithTheSystemsRounding)
     };
     // Halves round away from zero, as multiply-then-divide does.
     constexpr Case cases[] = {
-        {148, 6, 4, 222}, {180, 13, 8, 293}, {1, 6, 4, 2}, {1, 13, 8, 2}, {3, 13, 8, 5},
-        {0, 13, 8, 0},    {-1, 6, 4, -2},    {7, 7, 4, 12},
+        {148, 6, 4, 222}, {180, 13, 8, 293}, {1, 6, 4, 2},   {1, 13, 8, 2},
+        {3, 13, 8, 5},    {0, 13, 8, 0},     {-1, 6, 4, -2}, {7, 7, 4, 12},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mulDivRound(c.units, c.base, c.divisor), c.pixels) << c.units << "*" << c.base << "/" << c.divisor;

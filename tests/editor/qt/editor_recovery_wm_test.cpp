@@ -58,7 +58,8 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     ASSERT_TRUE(waitUntil([&] { return !windowTitled(untitled).empty(); }));
     std::this_thread::sleep_for(500ms); // the tool windows come up after the main window
     ASSERT_TRUE(test::xdotool("mousemove --sync 200 300 click 1 mousemove --sync 264 300 click 1"));
-    ASSERT_TRUE(waitUntil([&] { return !windowTitled(edited).empty(); })) << "the clicks placed no field; windows:\n" << windowsShown();
+    ASSERT_TRUE(waitUntil([&] { return !windowTitled(edited).empty(); })) << "the clicks placed no field; windows:\n"
+                                                                          << windowsShown();
     ASSERT_TRUE(waitUntil([&] { return copiesIn(folder).size() == 1; }));
     const std::filesystem::path crashedFile = copiesIn(folder)[0];
     std::optional<RecoveryCopy> crashed;
@@ -69,7 +70,8 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     ASSERT_TRUE(second.started());
     std::string offer;
     ASSERT_TRUE(waitUntil([&] { return !(offer = windowTitled("Level Editor for Zarnix")).empty(); }))
-        << "no offer to restore; windows:\n" << windowsShown();
+        << "no offer to restore; windows:\n"
+        << windowsShown();
     std::this_thread::sleep_for(300ms);
     const std::filesystem::path shot = std::filesystem::current_path() / "editor_recovery_offer.png";
     test::runTool("import", "-window root '" + shot.string() + "'");
@@ -77,7 +79,8 @@ TEST(EditorRecoveryUnderWindowManager, AKilledEditorsLevelIsOfferedAndRestoredAt
     ASSERT_TRUE(test::xdotool("windowactivate --sync " + offer + " key --clearmodifiers Return")); // Yes
     std::string restored;
     ASSERT_TRUE(waitUntil([&] { return !(restored = windowTitled(edited)).empty(); }))
-        << "the level was not restored; windows:\n" << windowsShown();
+        << "the level was not restored; windows:\n"
+        << windowsShown();
     // The restored level is the killed editor's, now kept in the new editor's own copy.
     ASSERT_TRUE(waitUntil([&] {
         const auto copies = copiesIn(folder);

@@ -44,11 +44,11 @@
 #include "editor/editor_menu.h"
 #include "editor/place_window.h"
 #include "editor/property_dialogs.h"
-#include "editor/size_dialog.h"
 #include "editor/qt/editor_dialogs.h"
 #include "editor/qt/editor_program.h"
 #include "editor/qt/level_check_window.h"
 #include "editor/qt/window_templates.h"
+#include "editor/size_dialog.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 
@@ -84,7 +84,8 @@ Level smallLevel()
 const std::vector<DialogCase>& allDialogs()
 {
     static const std::vector<DialogCase> cases{
-        {"NEUE_DATEI", [](Level&, MoveSettings&) { return std::make_unique<SizeDialog>(SizeDialogKind::NewFile, 40, 40); }},
+        {"NEUE_DATEI",
+         [](Level&, MoveSettings&) { return std::make_unique<SizeDialog>(SizeDialogKind::NewFile, 40, 40); }},
         {"LEVELGROESSE",
          [](Level&, MoveSettings&) { return std::make_unique<SizeDialog>(SizeDialogKind::LevelSize, 40, 40); }},
         {"WALLFLOOR", [](Level& l, MoveSettings&) { return std::make_unique<GraphicsDialog>(l, [] {}); }},
@@ -259,7 +260,8 @@ TEST_F(DialogTest, ModalDialogOpensCentredAndADialogWithoutCancelClosesWithOkOnE
     });
     EXPECT_EQ(dialog.run(), 1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const ScreenPoint centre = placeWindow(NoRememberedPosition, screen.width(), screen.height(), frame.width(), frame.height());
+    const ScreenPoint centre =
+        placeWindow(NoRememberedPosition, screen.width(), screen.height(), frame.width(), frame.height());
     EXPECT_EQ(shownAt, QPoint(centre.x, centre.y));
 }
 
@@ -284,7 +286,7 @@ protected:
         // Where a test does not look at the level check list, it goes on as saving always did.
         program_->levelCheck().runner = [](LevelCheckList& list) { list.proceed(); };
         window().hooks.messageResponder = [this](std::string_view text, std::string_view caption, MessageIcon,
-                                           MessageButtons) {
+                                                 MessageButtons) {
             messages_.push_back(std::string(caption) + ": " + std::string(text));
             return answer_;
         };
@@ -377,7 +379,8 @@ TEST_F(ProgramTest, MenuBarHoldsTheMenuTableWithSubmenusSeparatorsChecksAndShort
                     seen.push_back({top->text().toStdString(), a->text().toStdString(), s->text().toStdString(),
                                     s->data().toInt(), s->isSeparator()});
             } else {
-                seen.push_back({top->text().toStdString(), "", a->text().toStdString(), a->data().toInt(), a->isSeparator()});
+                seen.push_back(
+                    {top->text().toStdString(), "", a->text().toStdString(), a->data().toInt(), a->isSeparator()});
             }
         }
     }
@@ -412,7 +415,8 @@ TEST_F(ProgramTest, ZoomEntriesMoveTheCheckMarkAndTheScrollBarsFollow)
 {
     trigger(EdCmdZoom1To4);
     EXPECT_EQ(view().zoom, 8);
-    for (const ZoomEntry& z : ZoomCommands) EXPECT_EQ(window().menuAction(z.id)->isChecked(), z.id == EdCmdZoom1To4) << z.id;
+    for (const ZoomEntry& z : ZoomCommands)
+        EXPECT_EQ(window().menuAction(z.id)->isChecked(), z.id == EdCmdZoom1To4) << z.id;
     // Triggering the checked entry again keeps its mark (Qt would flip it).
     trigger(EdCmdZoom1To4);
     EXPECT_TRUE(window().menuAction(EdCmdZoom1To4)->isChecked());
@@ -710,7 +714,8 @@ TEST_F(ProgramTest, TeleportPairingOpensThePromptWindowAndTheSecondPressLinks)
     click(Qt::LeftButton, 3, 3);
     click(Qt::LeftButton, 8, 5);
     ASSERT_EQ(itemKind(fieldCell(3, 3)), ItemTeleport);
-    choose(toolList(ToolWindow::MouseButtons, MouseButtonsListRight), QStringLiteral("Select start/destination teleport"));
+    choose(toolList(ToolWindow::MouseButtons, MouseButtonsListRight),
+           QStringLiteral("Select start/destination teleport"));
 
     click(Qt::RightButton, 3, 3);
     ModelDialog* prompt = window().toolWindow(ToolWindow::TeleportPrompt);
@@ -749,7 +754,9 @@ TEST_F(ProgramTest, PropertiesCommandsRunTheirDialogsAndOkChangesTheLevel)
     };
     trigger(EdCmdLevelSize);
     EXPECT_EQ(document().level().width, 25);
-    EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).maximum() + window().scrollBar(ScrollBarId::Horizontal).pageStep() - 1, 24);
+    EXPECT_EQ(window().scrollBar(ScrollBarId::Horizontal).maximum() +
+                  window().scrollBar(ScrollBarId::Horizontal).pageStep() - 1,
+              24);
     trigger(EdCmdTimeLimit);
     trigger(EdCmdAbout);
     EXPECT_EQ(shown, (std::vector<std::string>{"LEVELGROESSE", "TIMELIMIT", "INFO"}));
@@ -913,7 +920,8 @@ TEST_F(ProgramTest, SaveWritesALevelWithProblemsAndPlayStartsTheGameOnACopyInThe
     std::filesystem::create_directories(game.parent_path());
     std::ofstream(game) << "#!/bin/sh\n";
     std::filesystem::permissions(game, std::filesystem::perms::owner_all);
-    editor().playTest().setPlaces({editor().playTest().places().stateFolder, home_ / "nowhere", (home_ / "bin").string()});
+    editor().playTest().setPlaces(
+        {editor().playTest().places().stateFolder, home_ / "nowhere", (home_ / "bin").string()});
     std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> started;
     program_->programs().starter = [&](const std::filesystem::path& program, const std::vector<std::string>& args) {
         started.emplace_back(program, args);

@@ -65,8 +65,8 @@ protected:
     std::string at(std::int32_t x, std::int32_t y)
     {
         const std::int32_t z = view().zoom;
-        const QPoint p = window().client().mapToGlobal(
-            QPoint((x - view().scrollX) * z + z / 2, (y - view().scrollY) * z + z / 2));
+        const QPoint p =
+            window().client().mapToGlobal(QPoint((x - view().scrollX) * z + z / 2, (y - view().scrollY) * z + z / 2));
         return std::to_string(p.x()) + " " + std::to_string(p.y());
     }
     Cell field(std::int32_t x, std::int32_t y) { return fieldCell(document().level(), x, y); }

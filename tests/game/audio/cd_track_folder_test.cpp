@@ -16,9 +16,9 @@ TEST(ParseCdTrackName, ReadsNumberAndKind)
         std::int32_t rank;
     };
     const Case cases[]{
-        {"Track01.wav", 1, 0},   {"track7.FLAC", 7, 1}, {"TRACK12.ogg", 12, 2}, {"Track099.wav", 99, 0},
-        {"Track00.wav", {}, 0},  {"Track100.wav", {}, 0}, {"Track0001.wav", {}, 0}, {"Track.wav", {}, 0},
-        {"Track01.mp3", {}, 0},  {"Track01.wav.bak", {}, 0}, {"Tr01.wav", {}, 0}, {"Track01", {}, 0},
+        {"Track01.wav", 1, 0},  {"track7.FLAC", 7, 1},      {"TRACK12.ogg", 12, 2},   {"Track099.wav", 99, 0},
+        {"Track00.wav", {}, 0}, {"Track100.wav", {}, 0},    {"Track0001.wav", {}, 0}, {"Track.wav", {}, 0},
+        {"Track01.mp3", {}, 0}, {"Track01.wav.bak", {}, 0}, {"Tr01.wav", {}, 0},      {"Track01", {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -86,10 +86,10 @@ TEST(CdTransport, PositionsOffTheDiscChangeNothing)
     ASSERT_TRUE(t.play(PlayFrom | PlayTo, tmsf(1), tmsf(2)));
     ASSERT_FALSE(t.advance(10));
     const std::pair<std::uint32_t, std::uint32_t> bad[]{
-        {tmsf(0), tmsf(2)},       // no track 0
-        {tmsf(5), tmsf(5)},       // past the last track
-        {tmsf(3), tmsf(2)},       // the end before the start
-        {tmsf(3, 1), tmsf(4)},    // a minute into a track of less than one
+        {tmsf(0), tmsf(2)},    // no track 0
+        {tmsf(5), tmsf(5)},    // past the last track
+        {tmsf(3), tmsf(2)},    // the end before the start
+        {tmsf(3, 1), tmsf(4)}, // a minute into a track of less than one
     };
     for (const auto& [from, to] : bad) {
         SCOPED_TRACE(from);

@@ -61,8 +61,9 @@ TEST(MusicRouter, TheCdGoesToTheFirstDeviceThatOpensAndEverythingElseFollowsIt)
     router.pause(); // nothing open: goes nowhere
 
     const std::vector<std::string> expected{
-        "drive: openCd", "rips: openCd", "rips: tmsf", "rips: tracks", "rips: play 5 3", "rips: pause",
-        "rips: close", "midi: openMidi Media/Canyon.mid", "midi: play 1 0", "midi: close",
+        "drive: openCd",  "rips: openCd", "rips: tmsf",  "rips: tracks",
+        "rips: play 5 3", "rips: pause",  "rips: close", "midi: openMidi Media/Canyon.mid",
+        "midi: play 1 0", "midi: close",
     };
     EXPECT_EQ(log, expected);
 }

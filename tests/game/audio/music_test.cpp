@@ -94,8 +94,8 @@ TEST(Music, MidiPlaysOnAndStartsOverAtItsEnd)
     music.ResumeMusic();
     music.RestartMusic();
     music.StartMusic({MusicMidi, "tune.mid", 1, 25}); // every level reopens
-    EXPECT_EQ(device.log, (std::vector<std::string>{"open tune.mid", "play 1 0 0", "pause", "play 1 0 0",
-                                                    "play 5 0 0", "close", "open tune.mid"}));
+    EXPECT_EQ(device.log, (std::vector<std::string>{"open tune.mid", "play 1 0 0", "pause", "play 1 0 0", "play 5 0 0",
+                                                    "close", "open tune.mid"}));
 }
 
 TEST(Music, FailuresAreSilent)
@@ -103,7 +103,8 @@ TEST(Music, FailuresAreSilent)
     FakeMusicDevice device;
     device.hasCd = false;
     BackgroundMusic music(device);
-    for (const MusicChoice& c : {MusicChoice{MusicMidi, "", 1, 25}, MusicChoice{MusicCd, "", 1, 25}, MusicChoice{7, "x", 1, 25}}) {
+    for (const MusicChoice& c :
+         {MusicChoice{MusicMidi, "", 1, 25}, MusicChoice{MusicCd, "", 1, 25}, MusicChoice{7, "x", 1, 25}}) {
         music.StartMusic(c);
         EXPECT_FALSE(music.isOpen());
         music.ResumeMusic();

@@ -85,8 +85,7 @@ TEST_F(SoundEffectsTest, EveryRuleButThreeCutsOffWhatPlays)
         sounds.PlayEffect(4, 1, when);
         sounds.PlayEffect(4, 1, when);
         sounds.PlayEffect(7, 1, when);
-        EXPECT_EQ(device.calls, (std::vector<std::string>{"write 4", "reset", "write 4", "reset", "write 7"}))
-            << when;
+        EXPECT_EQ(device.calls, (std::vector<std::string>{"write 4", "reset", "write 4", "reset", "write 7"})) << when;
     }
 }
 
@@ -126,7 +125,7 @@ TEST(SoundEffects, DeviceOpensOnlyWithSoundZeroAndPlaysOnlyItsFormat)
     EXPECT_TRUE(device.calls.empty()) << "no sound 0: no device";
 
     sounds.loadSound(0, wave(22050));
-    sounds.loadSound(3, wave(11025)); // another format: treated as not loaded
+    sounds.loadSound(3, wave(11025));    // another format: treated as not loaded
     sounds.loadSound(4, Bytes{1, 2, 3}); // broken: silent
     sounds.OpenSoundDevice(0);
     EXPECT_TRUE(device.calls.empty()) << "sound effects off";

@@ -20,10 +20,10 @@ Bytes pcmFormat(std::uint16_t tag = 1, std::size_t size = 16)
     Bytes f;
     f.push_back(static_cast<std::uint8_t>(tag));
     f.push_back(0);
-    f.insert(f.end(), {1, 0});             // mono
+    f.insert(f.end(), {1, 0}); // mono
     putU32(f, 22050);
     putU32(f, 22050);
-    f.insert(f.end(), {1, 0, 8, 0});       // block align 1, 8 bits
+    f.insert(f.end(), {1, 0, 8, 0}); // block align 1, 8 bits
     f.resize(size, 0);
     return f;
 }
@@ -39,7 +39,8 @@ Bytes riff(std::initializer_list<Bytes> chunks, const char* form = "WAVE")
 TEST(WaveFile, FindsFormatAndSamples)
 {
     const Bytes samples{1, 2, 3};
-    const auto sound = parseWave(riff({chunk("LIST", {9, 9, 9, 9, 9}), chunk("fmt ", pcmFormat()), chunk("fact", {0, 0, 0, 0}), chunk("data", samples)}));
+    const auto sound = parseWave(riff({chunk("LIST", {9, 9, 9, 9, 9}), chunk("fmt ", pcmFormat()),
+                                       chunk("fact", {0, 0, 0, 0}), chunk("data", samples)}));
     ASSERT_TRUE(sound.has_value());
     EXPECT_EQ(sound->samples, samples);
     EXPECT_EQ(sound->format, pcmFormat());

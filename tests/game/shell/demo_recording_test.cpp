@@ -17,8 +17,8 @@ protected:
         auto input = std::make_unique<DemoInput>();
         const DemoParse parsed = parseDemonstration(*bytes, *input);
         if (!parsed.ok) return std::nullopt;
-        return std::make_pair(parsed, std::vector<std::uint8_t>(input->bytes.begin(),
-                                                                input->bytes.begin() + input->length));
+        return std::make_pair(parsed,
+                              std::vector<std::uint8_t>(input->bytes.begin(), input->bytes.begin() + input->length));
     }
 };
 
@@ -82,8 +82,9 @@ TEST_F(RecordedGames, RecordingDuringAGameAsksAndRecordsThatLevelFromItsStart)
     writeLevel("Level05.zxl", roomWithoutExit());
     run("file Level05.zxl\ncommand start-at-level\nkeydown RIGHT\ntick 30\nkeyup RIGHT\n"
         "answer yes\nfile mine.dmo\ncommand record\ntick 4\n");
-    EXPECT_TRUE(inOrder({"> command record", "message \"Do you really want to abort this level?\" caption \"Zarnix\" "
-                                             "icon question buttons yesno owner main -> yes",
+    EXPECT_TRUE(inOrder({"> command record",
+                         "message \"Do you really want to abort this level?\" caption \"Zarnix\" "
+                         "icon question buttons yesno owner main -> yes",
                          "title \"Zarnix - Level 5\""}));
     EXPECT_TRUE(shell().recording());
     EXPECT_EQ(shell().game().tickCount, 4);

@@ -78,9 +78,9 @@ TEST(DialogLayout, DialogsHaveTheirTemplateSizes)
         const char* name;
         std::int32_t width, height;
     } sizes[] = {
-        {"ANIMGESCH", 148, 180}, {"MISSIONZEIT", 148, 56}, {"MUSIK", 148, 140},       {"WINSIZED", 268, 176},
-        {"COLORS", 188, 88},     {"KURZANLEITUNG", 236, 164}, {"GAMEOVER", 140, 92}, {"EINTR_BESTLIST", 148, 88},
-        {"BESTENLISTE", 260, 164},
+        {"ANIMGESCH", 148, 180}, {"MISSIONZEIT", 148, 56},    {"MUSIK", 148, 140},
+        {"WINSIZED", 268, 176},  {"COLORS", 188, 88},         {"KURZANLEITUNG", 236, 164},
+        {"GAMEOVER", 140, 92},   {"EINTR_BESTLIST", 148, 88}, {"BESTENLISTE", 260, 164},
     };
     Dialogs dialogs;
     const auto all = dialogs.all();
@@ -125,7 +125,7 @@ TEST(DialogLayout, UpDownControlsSitAgainstTheRightEdgeOfTheirEdits)
     Dialogs dialogs;
     MusicDialog music(dialogs.settings, dialogs.cdTrack, dialogs.host);
     for (const auto& [edit, upDown] : {std::pair{MusicDialog::StartTrackEdit, MusicDialog::StartSpin},
-                                      std::pair{MusicDialog::EndTrackEdit, MusicDialog::EndSpin}}) {
+                                       std::pair{MusicDialog::EndTrackEdit, MusicDialog::EndSpin}}) {
         const DialogRect e = music.control(edit)->rect;
         const DialogRect u = music.control(upDown)->rect;
         EXPECT_EQ(u.x, e.x + e.width) << upDown;

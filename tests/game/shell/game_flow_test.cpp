@@ -47,10 +47,10 @@ TEST_F(GameFlow, StartAtLevelPlaysTheChosenFileAndCancelKeepsTheTitleScreen)
 {
     writeLevel("sub/Level07.zxl", corridorLevel());
     run("file cancel\ncommand start-at-level\nfile sub/Level07.zxl\ncommand start-at-level\n");
-    EXPECT_TRUE(inOrder({"file open \"Start At Level\" filter \"*.zxl\" initial \"\" -> cancel",
-                         "file open \"Start At Level\" filter \"*.zxl\" initial \"\" -> \"" +
-                             path("sub/Level07.zxl").string() + "\"",
-                         "title \"Zarnix - Level 7\""}));
+    EXPECT_TRUE(inOrder(
+        {"file open \"Start At Level\" filter \"*.zxl\" initial \"\" -> cancel",
+         "file open \"Start At Level\" filter \"*.zxl\" initial \"\" -> \"" + path("sub/Level07.zxl").string() + "\"",
+         "title \"Zarnix - Level 7\""}));
     EXPECT_EQ(shell().state().names.LevelFileName, "Level07.zxl");
     EXPECT_TRUE(shell().state().GameRunning);
 }
@@ -112,12 +112,12 @@ TEST_F(GameFlow, TheLastLevelEndsTheGameAsFinishedWithTheHighScoreEntry)
     zeroHighScores();
     run("command new\nkeydown RIGHT\ndialog EINTR_BESTLIST type 101 \"Anna\" ok\ndialog BESTENLISTE ok\ntick 100\n");
     EXPECT_FALSE(has("dialog GAMEOVER \"Zarnix\""));
-    EXPECT_TRUE(inOrder({"clock stop", "dialog EINTR_BESTLIST \"Sign Up in the High Scores?\"",
-                         "  102 static \"You have made it onto place 1 in the high scores.\"", "end EINTR_BESTLIST -> 1",
-                         "dialog BESTENLISTE \"High Scores\"", "  111 static \"Anna\"", "  112 static \"01/02/2000\"",
-                         "  114 static \"Level 1 finished\"", "  113 static \"10\"", "end BESTENLISTE -> 1",
-                         "title \"Zarnix\"", "menu 104 greyed", "menu 191 greyed", "timer set 10999 25000",
-                         "invalidate erase"}));
+    EXPECT_TRUE(
+        inOrder({"clock stop", "dialog EINTR_BESTLIST \"Sign Up in the High Scores?\"",
+                 "  102 static \"You have made it onto place 1 in the high scores.\"", "end EINTR_BESTLIST -> 1",
+                 "dialog BESTENLISTE \"High Scores\"", "  111 static \"Anna\"", "  112 static \"01/02/2000\"",
+                 "  114 static \"Level 1 finished\"", "  113 static \"10\"", "end BESTENLISTE -> 1", "title \"Zarnix\"",
+                 "menu 104 greyed", "menu 191 greyed", "timer set 10999 25000", "invalidate erase"}));
     EXPECT_FALSE(shell().state().GameRunning);
     EXPECT_TRUE(shell().state().names.LevelPath.empty());
     const HighScoreEntry& first = shell().highScores()[0];
@@ -201,7 +201,8 @@ TEST_F(GameFlow, LivesAndTimeRunningOutInOneReportShowOneGameOver)
     g.playerSequence = makeSequence(SequenceDeath, 30); // the next tick takes the life
     g.level.timeLimitMs = 480;
     g.elapsedMs = 480 - 48;
-    ASSERT_TRUE(writeFileReplacing(path("late.zxs"), encodeSavedGame({1, path("Level01.zxl").string(), "Level01.zxl"}, g)));
+    ASSERT_TRUE(
+        writeFileReplacing(path("late.zxs"), encodeSavedGame({1, path("Level01.zxl").string(), "Level01.zxl"}, g)));
     writeLevel("Level01.zxl", corridorLevel());
     run("file late.zxs\ncommand load\ntick 5\n");
     EXPECT_EQ(count("dialog GAMEOVER \"Zarnix\""), 1u);
@@ -258,7 +259,7 @@ TEST_F(GameFlow, SaveAndLoadInBothKindsContinueTheSameGame)
         LevelFileKind levelKind;
         const char* magic;
         LevelFileKind loadedKind; // the magic tells it
-        std::uintmax_t size; // 1586 + 2 × 15 cells × 4, kind S 20 more
+        std::uintmax_t size;      // 1586 + 2 × 15 cells × 4, kind S 20 more
     } cases[] = {{LevelFileKind::S, "ZXS10S", LevelFileKind::S, 1586 + 120 + 20},
                  {LevelFileKind::U, "ZXS10F", LevelFileKind::F, 1586 + 120}};
     for (const auto& c : cases) {
@@ -388,13 +389,12 @@ TEST_F(GameFlow, TheAttractModeAlternatesTheTwoDemonstrationsForAtMostAMinute)
     writeDemo("Level01.zxl", 1, {});
     writeDemo("Level02.zxl", 2, {});
     run("wait 35000\nstate\nwait 60000\nstate\nwait 25000\nstate\nwait 60000\nwait 25000\nstate\n");
-    EXPECT_TRUE(inOrder({"> (at 35000 ms) timer 10999", "title \"Zarnix - Level 1\"",
-                         "title \"Zarnix - Level 1 (Demo Mode)\"", "menu 104 greyed", "menu 191 enabled",
-                         "timer set 10998 60000",
-                         "> (at 95000 ms) timer 10998", "title \"Zarnix\"", "timer set 10999 25000", "timer kill 10998",
-                         "> (at 120000 ms) timer 10999", "title \"Zarnix - Level 2 (Demo Mode)\"",
-                         "> (at 180000 ms) timer 10998", "title \"Zarnix\"",
-                         "> (at 205000 ms) timer 10999", "title \"Zarnix - Level 1 (Demo Mode)\""}));
+    EXPECT_TRUE(
+        inOrder({"> (at 35000 ms) timer 10999", "title \"Zarnix - Level 1\"", "title \"Zarnix - Level 1 (Demo Mode)\"",
+                 "menu 104 greyed", "menu 191 enabled", "timer set 10998 60000", "> (at 95000 ms) timer 10998",
+                 "title \"Zarnix\"", "timer set 10999 25000", "timer kill 10998", "> (at 120000 ms) timer 10999",
+                 "title \"Zarnix - Level 2 (Demo Mode)\"", "> (at 180000 ms) timer 10998", "title \"Zarnix\"",
+                 "> (at 205000 ms) timer 10999", "title \"Zarnix - Level 1 (Demo Mode)\""}));
     EXPECT_TRUE(shell().state().DemoMode);
     EXPECT_TRUE(shell().state().GameRunning);
     EXPECT_FALSE(has("dialog GAMEOVER \"Zarnix\""));

@@ -13,10 +13,10 @@ TEST(LevelNames, Captions)
         std::int32_t number;
     } cases[] = {
         {"Level07.zxl", "Level 7", 7},
-        {"007.zxl", " 7", 7},             // empty prefix, still formatted with a space
-        {"L3vel.zxl", "L3vel", -1},       // the digit is not at the end of the stem
+        {"007.zxl", " 7", 7},       // empty prefix, still formatted with a space
+        {"L3vel.zxl", "L3vel", -1}, // the digit is not at the end of the stem
         {"Bonus.zxl", "Bonus", -1},
-        {"Level12.ZXL", "Level 12", 12},  // the extension is not checked here
+        {"Level12.ZXL", "Level 12", 12}, // the extension is not checked here
         {"Lvl99999999999.zxl", "Lvl 2147483647", 2147483647},
         {".zxl", "", -1},
     };
@@ -66,7 +66,8 @@ TEST(LevelNames, NextLevelKeepsTheNumbersWidth)
     wide.LevelPath = "L99999999999999999999999.zxl";
     wide.LevelFileName = "a.zxl";
     NextLevelNames(wide);
-    EXPECT_EQ(wide.LevelPath, "L999" "00000000002147483648.zxl");
+    EXPECT_EQ(wide.LevelPath, "L999"
+                              "00000000002147483648.zxl");
 }
 
 TEST(LevelNames, LevelTextForTheHighScores)
@@ -77,12 +78,9 @@ TEST(LevelNames, LevelTextForTheHighScores)
         bool finished;
         const char* text;
     } cases[] = {
-        {"Level07.zxl", 1, 7, false, "Level 1-7"},
-        {"Level07.zxl", 1, 7, true, "Level 1-Exit"},
-        {"Level12.zxl", 12, 12, false, "Level 12"},
-        {"Level25.zxl", 25, 25, true, "Level 25 finished"},
-        {"Bonus.zxl", -1, -1, false, "Bonus"},
-        {"Bonus.zxl", -1, -1, true, "Bonus finished"},
+        {"Level07.zxl", 1, 7, false, "Level 1-7"},  {"Level07.zxl", 1, 7, true, "Level 1-Exit"},
+        {"Level12.zxl", 12, 12, false, "Level 12"}, {"Level25.zxl", 25, 25, true, "Level 25 finished"},
+        {"Bonus.zxl", -1, -1, false, "Bonus"},      {"Bonus.zxl", -1, -1, true, "Bonus finished"},
         {"Level03.zxl", -1, 3, false, "Level03"}, // started on a name without a number
     };
     for (const auto& c : cases) {

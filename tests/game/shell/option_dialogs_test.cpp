@@ -62,7 +62,7 @@ TEST(SpeedDialog, SliderPositionsMapToGameSpeedsAndTexts)
         {48, 3, 4, "20 Frames/Sec.", "Timing: 48 ms/16 ms"},
         {24, 3, 8, "41 Frames/Sec.", "Timing: 24 ms/8 ms"},
         {72, 1, 0, "13 Frames/Sec.", "Timing: 72 ms/72 ms"},
-        {50, 2, 4, "20 Frames/Sec.", "Timing: 50 ms/25 ms"}, // off the grid: shown where it rounds to
+        {50, 2, 4, "20 Frames/Sec.", "Timing: 50 ms/25 ms"},  // off the grid: shown where it rounds to
         {200, 3, 0, "5 Frames/Sec.", "Timing: 200 ms/66 ms"}, // far off: the slider stops at its end
     };
     for (const auto& c : cases) {
@@ -214,11 +214,11 @@ TEST(MusicDialog, TrackFieldsAreReadAsDigitsWithinTheirLimits)
         const char* end;
         std::int32_t startTrack, endTrack;
     } cases[] = {
-        {"7", "3", 7, 7},       // an end before the start becomes the start
-        {"x", "", 1, 1},        // no digits read as 0 and are raised to the minimum
-        {"77", "99", 50, 50},   // above 50
-        {"1a2", "30", 12, 30},  // other characters are skipped
-        {"00005", "9", 1, 9},   // only the first four characters count: "0000"
+        {"7", "3", 7, 7},      // an end before the start becomes the start
+        {"x", "", 1, 1},       // no digits read as 0 and are raised to the minimum
+        {"77", "99", 50, 50},  // above 50
+        {"1a2", "30", 12, 30}, // other characters are skipped
+        {"00005", "9", 1, 9},  // only the first four characters count: "0000"
     };
     for (const auto& c : cases) {
         Settings s;
@@ -362,10 +362,10 @@ TEST(HighScoreEntryDialog, ShowsThePlaceAndItsFieldHoldsNoMoreThanThe49BytesKept
         std::string name;
     } cases[] = {
         {std::string(60, 'n'), std::string(49, 'n')},
-        {"Ren\xC3\xA9", "Ren\xC3\xA9"},                                         // é
-        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},                 // 日本
-        {fortyEight + "\xC3\xA9", fortyEight},                                  // 49 bytes end inside é
-        {fortyEight + "\xE9\xE9", fortyEight + "\xE9"}, // not UTF-8 (typed elsewhere): cut by bytes
+        {"Ren\xC3\xA9", "Ren\xC3\xA9"},                           // é
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"}, // 日本
+        {fortyEight + "\xC3\xA9", fortyEight},                    // 49 bytes end inside é
+        {fortyEight + "\xE9\xE9", fortyEight + "\xE9"},           // not UTF-8 (typed elsewhere): cut by bytes
     };
     for (const auto& c : cases) {
         HighScoreEntryDialog d(3);

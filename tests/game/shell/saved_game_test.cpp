@@ -5,11 +5,11 @@
 #include <fstream>
 #include <functional>
 
+#include "common/ui/recording_messages.h"
 #include "game/shell/saved_game.h"
 #include "game/sim/level_start.h"
 #include "game/sim/missions.h"
 #include "tests/support/level_builder.h"
-#include "common/ui/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace zx {
@@ -58,7 +58,9 @@ TEST(SavedGame, RoundTripsBothKindsWithTheirSizes)
         const char* magic;
         std::size_t size;
         std::int32_t loadedKind;
-    } cases[] = {{LevelFileKind::S, "ZXS10S", 2390, 0}, {LevelFileKind::U, "ZXS10F", 2370, 2}, {LevelFileKind::F, "ZXS10F", 2370, 2}};
+    } cases[] = {{LevelFileKind::S, "ZXS10S", 2390, 0},
+                 {LevelFileKind::U, "ZXS10F", 2370, 2},
+                 {LevelFileKind::F, "ZXS10F", 2370, 2}};
     for (const auto& c : cases) {
         const GameState g = runningGame(c.levelKind);
         const Bytes bytes = encodeSavedGame(Names, g);
@@ -150,7 +152,10 @@ TEST(SavedGame, KeepsTheLimitsOfWhatTheRulesCanProduce)
         {"a life for each 10000 points", [](GameState& g) { g.lives = StartLives + 1; }}, // the score is 12345
         {"no energy", [](GameState& g) { g.energy = 0; }},
         {"a bomb on every field", [](GameState& g) { g.bombs = 80; }},
-        {"every robot destroyed", [](GameState& g) { g.robotsDestroyed = {3, 3, 3}; }},
+        {"every robot destroyed",
+         [](GameState& g) {
+             g.robotsDestroyed = {3, 3, 3};
+         }},
         {"no time limit", [](GameState& g) { g.level.timeLimitMs = NoTimeLimit; }},
         {"the longest game time", [](GameState& g) { g.elapsedMs = INT32_MAX; }},
         {"the highest score", [](GameState& g) { g.score = INT32_MAX; }},
@@ -170,10 +175,13 @@ TEST(SavedGame, NamesKeepTheirCharactersWhole)
         std::string fileName;
         std::string read;
     } cases[] = {
-        {"Ren\xC3\xA9 07.zxl", "Ren\xC3\xA9 07.zxl"},                      // é
-        {"\xE6\x97\xA5\xE6\x9C\xAC" "07.zxl", "\xE6\x97\xA5\xE6\x9C\xAC" "07.zxl"}, // 日本
-        {"Caf\xE9.zxl", "Caf\xE9.zxl"},                                     // written elsewhere: kept as it is
-        {longName, std::string(254, 'n')},                                 // the field's 255 bytes end inside é
+        {"Ren\xC3\xA9 07.zxl", "Ren\xC3\xA9 07.zxl"}, // é
+        {"\xE6\x97\xA5\xE6\x9C\xAC"
+         "07.zxl",
+         "\xE6\x97\xA5\xE6\x9C\xAC"
+         "07.zxl"},                        // 日本
+        {"Caf\xE9.zxl", "Caf\xE9.zxl"},    // written elsewhere: kept as it is
+        {longName, std::string(254, 'n')}, // the field's 255 bytes end inside é
     };
     for (const auto& c : cases) {
         const SavedGameNames names{7, "/levels/" + c.fileName, c.fileName};

@@ -55,8 +55,8 @@ TEST_F(SettingsFileTest, TheNewPlaceIsReadElseTheOlderOneAndOnlyTheNewOneIsWritt
     const struct {
         const char* what;
         std::optional<std::string> olderText, currentText;
-        std::string firstPlace;   // as read at start
-        bool otherSectionKept;   // the older file's other program's section reaches the new file
+        std::string firstPlace; // as read at start
+        bool otherSectionKept;  // the older file's other program's section reaches the new file
     } cases[] = {
         {"fresh account", std::nullopt, std::nullopt, "---", false},
         {"only the older file", older, std::nullopt, "Old \xC3\xA9", true},
@@ -77,7 +77,8 @@ TEST_F(SettingsFileTest, TheNewPlaceIsReadElseTheOlderOneAndOnlyTheNewOneIsWritt
         const ProfileFile written = loadProfile(place.file);
         EXPECT_EQ(written.value("Zarnix English", "HS01Name"), c.firstPlace);
         EXPECT_EQ(written.keys("Zarnix English").size(), 17u + 40u);
-        EXPECT_EQ(written.value("Other Game", "Volume"), c.otherSectionKept ? std::optional<std::string>("7") : std::nullopt);
+        EXPECT_EQ(written.value("Other Game", "Volume"),
+                  c.otherSectionKept ? std::optional<std::string>("7") : std::nullopt);
         EXPECT_EQ(contents(*place.olderFile), c.olderText.value_or("(none)")) << "the older file is never touched";
         // A folder made for the settings is the user's alone.
         if (!c.currentText) {
@@ -94,9 +95,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsNeverWrittenOver)
         ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
     };
     const auto folder = [](const fs::path& p) { fs::create_directories(p / "inside"); };
-    const auto tooLarge = [&](const fs::path& p) {
-        put(p, highScores + std::string(16u * 1024u * 1024u, ';'));
-    };
+    const auto tooLarge = [&](const fs::path& p) { put(p, highScores + std::string(16u * 1024u * 1024u, ';')); };
     const struct {
         const char* what;
         std::function<void(const fs::path&)> make;

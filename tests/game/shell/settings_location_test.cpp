@@ -7,7 +7,8 @@ namespace {
 
 TEST(SettingsLocation, OwnFolderThenXdgThenHomeWithTheOlderPlaceBeside)
 {
-    const auto env = [](std::optional<std::string> own, std::optional<std::string> xdg, std::optional<std::string> home) {
+    const auto env = [](std::optional<std::string> own, std::optional<std::string> xdg,
+                        std::optional<std::string> home) {
         UserFolderEnvironment e;
         e.zarnixConfigDir = std::move(own);
         e.xdgConfigHome = std::move(xdg);
@@ -29,7 +30,8 @@ TEST(SettingsLocation, OwnFolderThenXdgThenHomeWithTheOlderPlaceBeside)
         {env(std::nullopt, "", "/h"), "/h/.config/zarnix/QuorvelSoft.ini", "/h/.config/QuorvelSoft.ini"},
         // A relative $XDG_CONFIG_HOME is ignored; a relative $HOME is taken from the start.
         {env(std::nullopt, "rel", "/h"), "/h/.config/zarnix/QuorvelSoft.ini", "/h/.config/QuorvelSoft.ini"},
-        {env(std::nullopt, std::nullopt, "h"), "/start/h/.config/zarnix/QuorvelSoft.ini", "/start/h/.config/QuorvelSoft.ini"},
+        {env(std::nullopt, std::nullopt, "h"), "/start/h/.config/zarnix/QuorvelSoft.ini",
+         "/start/h/.config/QuorvelSoft.ini"},
         {env(std::nullopt, "/x", std::nullopt), "/x/zarnix/QuorvelSoft.ini", "/x/QuorvelSoft.ini"},
         {env(std::nullopt, std::nullopt, std::nullopt), std::nullopt, std::nullopt},
     };

@@ -75,11 +75,11 @@ TEST(Settings, SpeedsThatWouldStopOrFreezeTheClockTakeTheirDefaults)
         std::int32_t gameSpeed, gameSpeedUT, gameSpeedMS;
     } cases[] = {
         {"GameSpeed=72\nGameSpeedUT=1\nGameSpeedMS=72\n", 72, 1, 72},
-        {"GameSpeedUT=100\n", 48, 3, 16},        // more timer events per tick than milliseconds
+        {"GameSpeedUT=100\n", 48, 3, 16}, // more timer events per tick than milliseconds
         {"GameSpeedUT=1000\n", 48, 3, 16},
-        {"GameSpeedUT=48\n", 48, 48, 16},        // one per millisecond is still a clock
+        {"GameSpeedUT=48\n", 48, 48, 16}, // one per millisecond is still a clock
         {"GameSpeed=10\nGameSpeedUT=11\n", 10, 3, 16},
-        {"GameSpeedMS=0\n", 48, 3, 16},          // a timer the system refuses
+        {"GameSpeedMS=0\n", 48, 3, 16}, // a timer the system refuses
         {"GameSpeedMS=1\n", 48, 3, 1},
         {"GameSpeedMS=1000\n", 48, 3, 1000},
         {"GameSpeedMS=1001\n", 48, 3, 16},
@@ -110,9 +110,9 @@ TEST(Settings, SavingWritesEveryKeyInOrderAndKeepsTheRest)
     eraseHighScores(scores);
     SaveSettings(profile, s, scores);
 
-    std::vector<std::string> expected{"Mystery", "GameSpeed", "GameSpeedUT", "GameSpeedMS", "DispFrames",
-                                      "PerfDisplay", "SizeMessage", "ColorMessage", "Joystick",
-                                      "MissionenEinAus", "ZeitlimitEinAus"};
+    std::vector<std::string> expected{"Mystery",    "GameSpeed",       "GameSpeedUT",    "GameSpeedMS",
+                                      "DispFrames", "PerfDisplay",     "SizeMessage",    "ColorMessage",
+                                      "Joystick",   "MissionenEinAus", "ZeitlimitEinAus"};
     for (int p = 1; p <= 10; ++p)
         for (const char* f : {"Name", "Date", "Score", "Level"}) expected.push_back(highScoreKey(p, f));
     for (const char* k : {"QuickHelp", "SoundEffects", "SoundEffWhen", "Music", "MidiFile", "StartTrack", "EndTrack"})
@@ -231,11 +231,11 @@ TEST(HighScores, TextsAreCutToTheirBytesBetweenCharacters)
         std::string name;
         std::string kept;
     } cases[] = {
-        {"Ren\xC3\xA9", "Ren\xC3\xA9"},                         // é
+        {"Ren\xC3\xA9", "Ren\xC3\xA9"},                           // é
         {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"}, // 日本
-        {fortyEight + "\xC3\xA9", fortyEight},                  // the 49-byte limit inside é
+        {fortyEight + "\xC3\xA9", fortyEight},                    // the 49-byte limit inside é
         {std::string(45, 'n') + "\xE6\x97\xA5\xE6\x9C\xAC", std::string(45, 'n') + "\xE6\x97\xA5"},
-        {fortyEight + "\xE9\xE9", fortyEight + "\xE9"},          // Windows-1252 bytes: cut by bytes
+        {fortyEight + "\xE9\xE9", fortyEight + "\xE9"}, // Windows-1252 bytes: cut by bytes
     };
     for (const auto& c : cases) {
         HighScoreTable t;
@@ -249,8 +249,8 @@ TEST(HighScores, TextsAreCutToTheirBytesBetweenCharacters)
 
 TEST(HighScores, KeysReadWithTheirBufferLimits)
 {
-    ProfileFile p = ProfileFile::parse("[Zarnix English]\nHS03Name=" + std::string(80, 'x') + "\nHS03Date=" +
-                                       std::string(40, '1') + "\nHS03Score=77\n");
+    ProfileFile p = ProfileFile::parse("[Zarnix English]\nHS03Name=" + std::string(80, 'x') +
+                                       "\nHS03Date=" + std::string(40, '1') + "\nHS03Score=77\n");
     HighScoreTable t;
     readHighScores(p, t);
     EXPECT_EQ(t[2].Name, std::string(49, 'x'));

@@ -94,10 +94,7 @@ protected:
 
     const std::vector<std::string>& lines() const { return game->transcript().lines(); }
 
-    bool has(const std::string& line) const
-    {
-        return std::find(lines().begin(), lines().end(), line) != lines().end();
-    }
+    bool has(const std::string& line) const { return std::find(lines().begin(), lines().end(), line) != lines().end(); }
 
     std::size_t count(const std::string& line) const
     {

@@ -121,8 +121,8 @@ TEST_F(ShellInput, F11AndAltReturnSwitchFullScreenAndTheGameGoesOn)
     run("key RETURN alt\n", true);
     EXPECT_EQ(linesAfter("key RETURN alt"), std::vector<std::string>{"window fullscreen off"});
     run("command fullscreen\ncommand fullscreen\n", true);
-    EXPECT_TRUE(inOrder({"> command fullscreen", "window fullscreen on", "> command fullscreen",
-                         "window fullscreen off"}));
+    EXPECT_TRUE(
+        inOrder({"> command fullscreen", "window fullscreen on", "> command fullscreen", "window fullscreen off"}));
     EXPECT_FALSE(shell().state().FullScreen);
     EXPECT_EQ(shell().clock().clockStopped, 0);
 }
@@ -139,8 +139,8 @@ TEST_F(ShellInput, TheDisplayOptionStartsInFullScreenBeforeTheWindowShows)
 {
     writeSettings("[Zarnix English]\nQuickHelp=0\n[Zarnix Display]\nFullScreen=1\n");
     run("start\nkey F11\n");
-    EXPECT_TRUE(inOrder({"title \"Zarnix\"", "window fullscreen on", "window show", "> key F11",
-                         "window fullscreen off"}));
+    EXPECT_TRUE(
+        inOrder({"title \"Zarnix\"", "window fullscreen on", "window show", "> key F11", "window fullscreen off"}));
     EXPECT_EQ(count("window fullscreen on"), 1u);
 }
 
@@ -167,8 +167,8 @@ TEST_F(ShellInput, ACommandLineStartRunsAtTheFirstActivationAndOnlyOnce)
     run("active no\nstart\ncommand-line sub/Level07.zxl\nwait 300\nactivate no\n");
     EXPECT_FALSE(shell().state().GameRunning) << "a deactivation is no activation";
     run("active yes\nactivate\nwait 2000\n", true);
-    EXPECT_TRUE(inOrder({"> activate", "timer kill 10997", "title \"Zarnix - Level 7\"",
-                         "clock start 16 ms, resolution 5 ms"}));
+    EXPECT_TRUE(inOrder(
+        {"> activate", "timer kill 10997", "title \"Zarnix - Level 7\"", "clock start 16 ms, resolution 5 ms"}));
     EXPECT_FALSE(has("> (at 1000 ms) timer 10997"));
     EXPECT_EQ(count("title \"Zarnix - Level 7\""), 1u);
     EXPECT_EQ(shell().clock().clockStopped, 0);

@@ -1,8 +1,8 @@
 // The main window's side of the game program: start-up, the colour-depth check, the start screen's
 // buttons, sizes and the big-window warning, the options of the menu, sound, music and help.
 
-#include <sys/stat.h>
 #include <optional>
+#include <sys/stat.h>
 
 #include "common/profile/profile.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -65,7 +65,7 @@ TEST_F(ShellWindow, TheColourDepthDecidesBetweenMessageHintAndNothing)
         const char* colorMessage;
         bool message, hint;
     } cases[] = {
-        {4, "1", true, false}, {7, "1", true, false},  {8, "1", false, false},  {0, "1", false, false},
+        {4, "1", true, false},  {7, "1", true, false},  {8, "1", false, false},  {0, "1", false, false},
         {16, "1", false, true}, {24, "1", false, true}, {16, "0", false, false},
     };
     for (const auto& c : cases) {
@@ -112,8 +112,7 @@ TEST_F(ShellWindow, MakingTheWindowBiggerWarnsUnlessTurnedOff)
         {"size 608 432", "1", true},  // 13 × 11
         {"size 576 432", "1", false}, // 12 × 11
         {"size 442 332", "1", false}, // 8 × 8
-        {"size 576 464", "0", false},
-        {"size 576 464 minimized", "1", false},
+        {"size 576 464", "0", false}, {"size 576 464 minimized", "1", false},
     };
     for (const auto& c : cases) {
         writeSettings(std::string(NoSettings) + "SizeMessage=" + c.sizeMessage + "\n");
@@ -152,7 +151,8 @@ TEST_F(ShellWindow, CenterWindowMovesTheWindowToTheMiddle)
 {
     writeSettings(NoSettings);
     run("screen 800 600\ncommand center\n");
-    EXPECT_TRUE(inOrder({"window create 108 51 584 478 maximizebox", "> command center", "window move 108 51 584 478"}));
+    EXPECT_TRUE(
+        inOrder({"window create 108 51 584 478 maximizebox", "> command center", "window move 108 51 584 478"}));
 }
 
 TEST_F(ShellWindow, InputDeviceCommandsMoveTheCheckMarkAndAMissingJoystickFallsBack)
@@ -160,12 +160,12 @@ TEST_F(ShellWindow, InputDeviceCommandsMoveTheCheckMarkAndAMissingJoystickFallsB
     writeLevel("Level01.zxl", corridorLevel());
     writeSettings(NoSettings);
     run("command joystick\ncommand keyboard\ncommand joystick\ncommand new\n");
-    EXPECT_TRUE(inOrder({"> command joystick", "menu 211 unchecked", "menu 212 checked", "> command keyboard",
-                         "menu 211 checked", "menu 212 unchecked", "> command new", "menu 211 checked",
-                         "menu 212 unchecked",
-                         "message \"You have no joystick driver installed or no joystick connected!\\nControl Pelko "
-                         "with the keyboard!\" caption \"Zarnix\" icon information buttons ok owner main -> ok",
-                         "clock start 16 ms, resolution 5 ms"}));
+    EXPECT_TRUE(
+        inOrder({"> command joystick", "menu 211 unchecked", "menu 212 checked", "> command keyboard",
+                 "menu 211 checked", "menu 212 unchecked", "> command new", "menu 211 checked", "menu 212 unchecked",
+                 "message \"You have no joystick driver installed or no joystick connected!\\nControl Pelko "
+                 "with the keyboard!\" caption \"Zarnix\" icon information buttons ok owner main -> ok",
+                 "clock start 16 ms, resolution 5 ms"}));
     EXPECT_EQ(shell().settings().Joystick, 0);
 }
 
@@ -178,8 +178,8 @@ TEST_F(ShellWindow, SoundEffectsPlayWhileTheClockRunsAndCanBeSwitched)
     run("command new\nkeydown RIGHT\ntick 8\n");
     EXPECT_FALSE(has("sound play 8")); // off, and nothing was loaded at start
     run("command sound\nkey F3\nkeyup RIGHT\nkeydown LEFT\ntick 8\nkeyup LEFT\nkeydown RIGHT\ntick 8\nkey P\n", true);
-    EXPECT_TRUE(inOrder({"> command sound", "menu 241 checked", "> key F3", "sound open",
-                         "clock start 16 ms, resolution 5 ms"}));
+    EXPECT_TRUE(inOrder(
+        {"> command sound", "menu 241 checked", "> key F3", "sound open", "clock start 16 ms, resolution 5 ms"}));
     // The diamond was taken before the sounds were switched on: walking back and forth is silent.
     EXPECT_FALSE(has("sound play 8"));
     EXPECT_TRUE(inOrder({"> key P", "clock stop", "sound reset", "sound close"}));
@@ -212,10 +212,10 @@ TEST_F(ShellWindow, TheVolumesReachTheDevicesAreHeardWhileTheyMoveAndAreKeptAtEx
     EXPECT_TRUE(inOrder({"sound volume 40", "music volume 70", "> command new"}));
     // The game stands paused behind the dialog, but its music plays and the effects slider plays
     // the diamond, each at the volume just set; both are silent again once the dialog is closed.
-    EXPECT_TRUE(inOrder({"> command volume", "clock stop", "music play notify", "dialog ZXVOLUME \"Volume\"",
-                         "sound volume 60", "sound open", "sound play 8", "music volume 20", "end ZXVOLUME -> 1",
-                         "music pause", "sound close"},
-                        indexOf("> command volume")));
+    EXPECT_TRUE(
+        inOrder({"> command volume", "clock stop", "music play notify", "dialog ZXVOLUME \"Volume\"", "sound volume 60",
+                 "sound open", "sound play 8", "music volume 20", "end ZXVOLUME -> 1", "music pause", "sound close"},
+                indexOf("> command volume")));
     EXPECT_EQ(shell().settings().audio, (AudioOptions{60, 20}));
 
     run("answer yes\ncommand exit\n", true);
@@ -262,18 +262,19 @@ TEST_F(ShellWindow, HelpAndTheSmallDialogsComeFromTheMenu)
     writeSettings(NoSettings);
     run("command contents\ncommand using-help\ncommand about\ncommand quick-help\ndialog ANIMGESCH click 9 "
         "cancel\ncommand speed\ndialog MISSIONZEIT click 121 ok\ncommand missions\n");
-    EXPECT_TRUE(inOrder({"help contents Zarnix.hlp", "help helponhelp Zarnix.hlp", "dialog INFO \"About Zarnix\"",
-                         "dialog KURZANLEITUNG \"Quick Help\"", "dialog ANIMGESCH \"Speed\"",
-                         "  113 static \"Timing: 48 ms/16 ms\"", "help key Zarnix.hlp \"New Game\"",
-                         "end ANIMGESCH -> 0", "dialog MISSIONZEIT \"Missions & Time Limit\"",
-                         "end MISSIONZEIT -> 1"}));
+    EXPECT_TRUE(
+        inOrder({"help contents Zarnix.hlp", "help helponhelp Zarnix.hlp", "dialog INFO \"About Zarnix\"",
+                 "dialog KURZANLEITUNG \"Quick Help\"", "dialog ANIMGESCH \"Speed\"",
+                 "  113 static \"Timing: 48 ms/16 ms\"", "help key Zarnix.hlp \"New Game\"", "end ANIMGESCH -> 0",
+                 "dialog MISSIONZEIT \"Missions & Time Limit\"", "end MISSIONZEIT -> 1"}));
     EXPECT_EQ(shell().settings().MissionenEinAus, 0);
 }
 
 TEST_F(ShellWindow, TheFirstStartOffersTheSampleTuneAndWritesEveryKeyAtExit)
 {
     // One quarter note: the smallest standard MIDI file, and the same wrapped in a RIFF form.
-    const Bytes midi{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0};
+    const Bytes midi{'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,    1,    0,
+                     96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0};
     Bytes rmid;
     putTag(rmid, "RIFF", 4);
     putU32(rmid, static_cast<std::uint32_t>(12 + midi.size()));
@@ -334,7 +335,8 @@ TEST_F(ShellWindow, HandEditedSpeedsNeverLeaveTheGameWithoutATimer)
         writeSettings(std::string(NoSettings) + c.keys);
         run(std::string(*c.dialog ? "command speed\n" : "") + c.dialog + "command new\n");
         EXPECT_TRUE(has(c.clockStart));
-        EXPECT_FALSE(has("message \"Error on creating a timer!\" caption \"Error\" icon stop buttons ok owner main -> ok"));
+        EXPECT_FALSE(
+            has("message \"Error on creating a timer!\" caption \"Error\" icon stop buttons ok owner main -> ok"));
     }
 }
 

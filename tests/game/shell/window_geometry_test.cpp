@@ -28,10 +28,8 @@ TEST(MainWindowPlacement, PlayAreaAndMaximiseBoxFollowTheScreen)
         WindowRect frame;
     } cases[] = {
         // W = 576 + 8, H = client + 6 + 18 + 19
-        {640, 480, 400, true, {28, 8, 584, 443}},
-        {640, 481, 432, true, {28, -7, 584, 475}},
-        {800, 600, 432, true, {108, 52, 584, 475}},
-        {801, 600, 432, false, {108, 52, 584, 475}},
+        {640, 480, 400, true, {28, 8, 584, 443}},    {640, 481, 432, true, {28, -7, 584, 475}},
+        {800, 600, 432, true, {108, 52, 584, 475}},  {801, 600, 432, false, {108, 52, 584, 475}},
         {400, 300, 400, true, {-92, -81, 584, 443}}, // not clamped at start
     };
     for (const auto& c : cases) {
@@ -66,11 +64,10 @@ TEST(WindowScale, AutomaticIsTheLargestFactorWhoseStartWindowFitsNinetyPerCent)
         std::int32_t width, height;
         std::int32_t scale;
     } cases[] = {
-        {800, 600, 1},
-        {1280, 1024, 1},  // 2 × 576 + 8 = 1160 is over 1152
-        {1920, 1080, 2},  // at 3 the short play area, 1736 wide, is over 1728
-        {2560, 1440, 3},  // at 4, 2312 is over 2304
-        {3840, 2160, 4},  // 4 × 432 + 43 = 1771 fits 1944
+        {800, 600, 1},   {1280, 1024, 1}, // 2 × 576 + 8 = 1160 is over 1152
+        {1920, 1080, 2},                  // at 3 the short play area, 1736 wide, is over 1728
+        {2560, 1440, 3},                  // at 4, 2312 is over 2304
+        {3840, 2160, 4},                  // 4 × 432 + 43 = 1771 fits 1944
         {640, 480, 1},
     };
     for (const auto& c : cases)
@@ -97,12 +94,12 @@ TEST(KeyTable, EveryKeyOfTheGameHasOneBinding)
         std::int32_t vk;
         KeyAction action;
     } keys[] = {
-        {'P', KeyAction::Pause},      {VkF3, KeyAction::Pause},     {VkUp, KeyAction::Up},
-        {VkNumpad8, KeyAction::Up},   {'D', KeyAction::Up},         {VkDown, KeyAction::Down},
-        {VkNumpad2, KeyAction::Down}, {'C', KeyAction::Down},       {'X', KeyAction::Down},
-        {VkLeft, KeyAction::Left},    {VkNumpad4, KeyAction::Left}, {'S', KeyAction::Left},
+        {'P', KeyAction::Pause},      {VkF3, KeyAction::Pause},      {VkUp, KeyAction::Up},
+        {VkNumpad8, KeyAction::Up},   {'D', KeyAction::Up},          {VkDown, KeyAction::Down},
+        {VkNumpad2, KeyAction::Down}, {'C', KeyAction::Down},        {'X', KeyAction::Down},
+        {VkLeft, KeyAction::Left},    {VkNumpad4, KeyAction::Left},  {'S', KeyAction::Left},
         {VkRight, KeyAction::Right},  {VkNumpad6, KeyAction::Right}, {'F', KeyAction::Right},
-        {VkSpace, KeyAction::Space},  {VkShift, KeyAction::Shift},  {VkEscape, KeyAction::Escape},
+        {VkSpace, KeyAction::Space},  {VkShift, KeyAction::Shift},   {VkEscape, KeyAction::Escape},
     };
     for (const auto& k : keys) {
         const KeyBinding* b = keyBindingFor(k.vk);

@@ -57,8 +57,8 @@ TEST(DropBomb, NeedsABareFloorAheadAndABombButUsesUpTheRequestAnyway)
         std::int32_t bombs;
     };
     const Case cases[] = {
-        {"wall", ".#", ItemNone, 3},      {"hole", ". ", ItemNone, 3},          {"key", "..", ItemKey, 3},
-        {"armed bomb", "..", ItemBomb, 3}, {"level edge", ".", ItemNone, 3},    {"no bombs", "..", ItemNone, 0},
+        {"wall", ".#", ItemNone, 3},       {"hole", ". ", ItemNone, 3},      {"key", "..", ItemKey, 3},
+        {"armed bomb", "..", ItemBomb, 3}, {"level edge", ".", ItemNone, 3}, {"no bombs", "..", ItemNone, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,8 +247,14 @@ TEST(Contact, TouchesWithinTwentyPixelsAndPushesBackWhoeverComesCloser)
         {"robot 3 steps toward him", {0, HeadingRight, 0}, 3, 2, {3, HeadingLeft, 1}, true, false, true},
         {"robot on his field", {0, HeadingRight, 0}, 2, 2, {0, HeadingUp, 0}, true, false, false},
         {"he walks into a standing robot", {3, HeadingRight, 1}, 3, 2, {0, HeadingDown, 0}, true, true, false},
-        {"he walks away from a robot following him", {3, HeadingRight, 1}, 1, 2, {7, HeadingRight, 1}, true,
-         false, true},
+        {"he walks away from a robot following him",
+         {3, HeadingRight, 1},
+         1,
+         2,
+         {7, HeadingRight, 1},
+         true,
+         false,
+         true},
         {"robot backing off", {0, HeadingRight, 0}, 3, 2, {4, HeadingLeft, -1}, true, false, false},
         {"both walking into each other", {4, HeadingRight, 1}, 4, 2, {7, HeadingLeft, 1}, true, true, true},
         {"two fields away", {4, HeadingRight, 1}, 4, 2, {7, HeadingLeft, 0}, true, true, false},

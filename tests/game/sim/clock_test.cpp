@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/recording_messages.h"
 #include "game/sim/clock.h"
 #include "tests/support/level_builder.h"
-#include "common/ui/recording_messages.h"
 #include "tests/support/sim_harness.h"
 
 namespace zx {
@@ -532,9 +532,9 @@ TEST_F(TickMessage, ALongGameKeepsItsTimeAndTicksWithinTheirRange)
         std::int32_t ticksAfter, elapsedAfter;
     } cases[] = {
         {100, 4800, 48, 101, 4848},
-        {1000, INT32_MAX - 10, 48, 1001, INT32_MAX},   // the time stops at its end instead of turning negative
+        {1000, INT32_MAX - 10, 48, 1001, INT32_MAX}, // the time stops at its end instead of turning negative
         {1000, INT32_MAX, 10000, 1001, INT32_MAX},
-        {INT32_MAX, 1000, 48, 0, 1048},                // the tick count starts again at 0
+        {INT32_MAX, 1000, 48, 0, 1048}, // the tick count starts again at 0
     };
     for (const auto& c : cases) {
         sim.g.tickCount = c.tickCount;

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <vector>
 
+#include "common/ui/recording_messages.h"
 #include "game/sim/demo_file.h"
 #include "tests/support/level_builder.h"
-#include "common/ui/recording_messages.h"
 #include "tests/support/sim_harness.h"
 #include "tests/support/temp_dir.h"
 

@@ -37,13 +37,12 @@ TEST(Death, StartsWhenHeStandsAndRestartsHimThirtyTicksLater)
         std::int32_t sequenceType;
     };
     const Case cases[] = {
-        {"Escape pressed while walking", [](Level&) {}, [](SimHarness& h) { h.input.keyEscape = true; },
-         SoundDie, SequenceDeath},
-        {"energy used up while walking", [](Level&) {}, [](SimHarness& h) { h.g.energy = 0; }, SoundDie,
+        {"Escape pressed while walking", [](Level&) {}, [](SimHarness& h) { h.input.keyEscape = true; }, SoundDie,
          SequenceDeath},
+        {"energy used up while walking", [](Level&) {}, [](SimHarness& h) { h.g.energy = 0; }, SoundDie, SequenceDeath},
         {"energy below zero", [](Level&) {}, [](SimHarness& h) { h.g.energy = -1; }, SoundDie, SequenceDeath},
-        {"explosive bomb", [](Level& l) { test::putItem(l, 3, 2, ItemBomb, 1, 7); }, [](SimHarness&) {},
-         SoundDie, SequenceDeath},
+        {"explosive bomb", [](Level& l) { test::putItem(l, 3, 2, ItemBomb, 1, 7); }, [](SimHarness&) {}, SoundDie,
+         SequenceDeath},
         {"hole", [](Level& l) { test::fieldAt(l, 3, 2) = 0; }, [](SimHarness&) {}, SoundFall, SequenceFall},
     };
     for (const Case& c : cases) {

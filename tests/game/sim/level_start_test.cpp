@@ -42,7 +42,10 @@ TEST(StartLevel, BuildsTheRobotTableColumnByColumnWithOneDrawEach)
     seedRandom(expected, 1);
     const struct {
         std::int32_t x, y, kind, heading;
-    } order[] = {{0, 2, RobotYellow, HeadingUp}, {0, 5, RobotPink, HeadingLeft}, {0, 9, RobotGreen, HeadingRight}, {1, 0, RobotPink, HeadingDown}};
+    } order[] = {{0, 2, RobotYellow, HeadingUp},
+                 {0, 5, RobotPink, HeadingLeft},
+                 {0, 9, RobotGreen, HeadingRight},
+                 {1, 0, RobotPink, HeadingDown}};
     ASSERT_EQ(g.robotCount, 4);
     ASSERT_EQ(g.robots.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -140,7 +143,11 @@ TEST(PlayerPixels, FollowTheStepOnlyAlongTheHeading)
 {
     const struct {
         std::int32_t heading, step, px, py;
-    } cases[] = {{HeadingRight, 3, 172, 64}, {HeadingLeft, 3, 148, 64}, {HeadingDown, 8, 160, 96}, {HeadingUp, 1, 160, 60}, {6, 2, 160, 64}};
+    } cases[] = {{HeadingRight, 3, 172, 64},
+                 {HeadingLeft, 3, 148, 64},
+                 {HeadingDown, 8, 160, 96},
+                 {HeadingUp, 1, 160, 60},
+                 {6, 2, 160, 64}};
     for (const auto& c : cases) {
         GameState g;
         g.playerX = 5;

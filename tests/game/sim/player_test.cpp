@@ -165,10 +165,8 @@ TEST(Walk, DoesNotStartTowardAWallOrTheEdgeButTurnsTowardIt)
         bool walks;
     };
     const Case cases[] = {
-        {"wall ahead", {".#."}, DirRight, DirRight, false},
-        {"left edge", {"..."}, DirLeft, DirLeft, false},
-        {"top edge", {"..."}, DirDown, DirUp, false},
-        {"turns to a wall", {".#."}, DirDown, DirRight, false},
+        {"wall ahead", {".#."}, DirRight, DirRight, false}, {"left edge", {"..."}, DirLeft, DirLeft, false},
+        {"top edge", {"..."}, DirDown, DirUp, false},       {"turns to a wall", {".#."}, DirDown, DirRight, false},
         {"hole ahead", {". ."}, DirRight, DirRight, true},
     };
     for (const Case& c : cases) {
@@ -201,8 +199,7 @@ TEST(Pickup, TakesTheItemOnTheNextFieldTwoStepsIn)
         std::function<void(const GameState&)> check;
     };
     const Case cases[] = {
-        {"pink key", ItemKey, 4, 15, SoundKey, panelKeyBit(4),
-         [](const GameState& g) { EXPECT_EQ(g.keys[4], 1); }},
+        {"pink key", ItemKey, 4, 15, SoundKey, panelKeyBit(4), [](const GameState& g) { EXPECT_EQ(g.keys[4], 1); }},
         {"red diamond", ItemDiamond, 3, 15, SoundDiamond, PanelScore,
          [](const GameState& g) {
              EXPECT_EQ(g.diamondsCollected[3], 1);
@@ -218,8 +215,7 @@ TEST(Pickup, TakesTheItemOnTheNextFieldTwoStepsIn)
          [](const GameState& g) { EXPECT_EQ(g.energy, 13); }},
         {"gold heart at 2", ItemHeart, 1, 2, SoundEnergy, PanelEnergyLives,
          [](const GameState& g) { EXPECT_EQ(g.energy, 15); }},
-        {"bomb to pick up", ItemBomb, 0, 15, SoundBomb, PanelItems,
-         [](const GameState& g) { EXPECT_EQ(g.bombs, 1); }},
+        {"bomb to pick up", ItemBomb, 0, 15, SoundBomb, PanelItems, [](const GameState& g) { EXPECT_EQ(g.bombs, 1); }},
         {"repair set", ItemRepairSet, 0, 15, SoundRepairSet, PanelItems,
          [](const GameState& g) { EXPECT_EQ(g.repairSets, 1); }},
     };
@@ -250,9 +246,13 @@ TEST(Pickup, LeavesItemsThatAreNotTakenWhereTheyAre)
         std::uint32_t kind, attr;
     };
     const Case cases[] = {
-        {"explosive bomb", ItemBomb, 1},  {"restart point", ItemStart, 1}, {"exit", ItemExit, 0},
-        {"number", ItemNumber, 2},        {"teleport", ItemTeleport, 1},
-        {"key of no colour", ItemKey, 9}, {"diamond of no colour", ItemDiamond, 7},
+        {"explosive bomb", ItemBomb, 1},
+        {"restart point", ItemStart, 1},
+        {"exit", ItemExit, 0},
+        {"number", ItemNumber, 2},
+        {"teleport", ItemTeleport, 1},
+        {"key of no colour", ItemKey, 9},
+        {"diamond of no colour", ItemDiamond, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -492,7 +492,7 @@ TEST(VanishingField, NeverVanishesUnderHimOrWhileHeWalksIntoIt)
     h.actor(1, 0) &= ~RobotHere; // free now, but he is walking into it
     h.tickUntil([](const GameState& g) { return g.playerX == 1; });
     test::release(h, DirLeft);
-    h.tick(5); // and now he stands on it
+    h.tick(5);       // and now he stands on it
     press(h, DirUp); // turns and bumps into the edge: his target is off the level now
     h.tick(6);
     ASSERT_EQ(h.g.targetY, -1);

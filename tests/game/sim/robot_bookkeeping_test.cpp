@@ -234,30 +234,27 @@ TEST(RobotRecords, DamagedRecordsNeverReachOutsideTheLevelOrTheTable)
         std::function<void(GameState&, Robot&)> damage;
         std::function<void(const GameState&, const Robot&)> check;
     } cases[] = {
-        {"position outside the level",
-         [](GameState&, Robot& r) { r.x = r.targetX = -5, r.y = r.targetY = 1000; },
+        {"position outside the level", [](GameState&, Robot& r) { r.x = r.targetX = -5, r.y = r.targetY = 1000; },
          [](const GameState&, const Robot& r) { EXPECT_EQ(r.x, -5); }},
         {"target outside the level while walking",
          [](GameState&, Robot& r) { r.step = 3, r.stepDelta = 1, r.targetX = -1; },
          [](const GameState& g, const Robot& r) { EXPECT_TRUE(inBounds(g.level, r.x, r.y)); }},
-        {"walking beyond a whole field",
-         [](GameState&, Robot& r) { r.step = 9, r.stepDelta = 1, r.targetX = 4; },
+        {"walking beyond a whole field", [](GameState&, Robot& r) { r.step = 9, r.stepDelta = 1, r.targetX = 4; },
          [](const GameState& g, const Robot& r) { EXPECT_TRUE(inBounds(g.level, r.x, r.y)); }},
-        {"huge step and delta",
-         [](GameState&, Robot& r) { r.step = INT_MAX - 1, r.stepDelta = INT_MAX, r.wait = 3; },
+        {"huge step and delta", [](GameState&, Robot& r) { r.step = INT_MAX - 1, r.stepDelta = INT_MAX, r.wait = 3; },
          [](const GameState& g, const Robot& r) { EXPECT_TRUE(inBounds(g.level, r.x, r.y)); }},
         {"heading out of range", [](GameState&, Robot& r) { r.heading = r.targetHeading = 100; }, {}},
         {"heading and turn at the limits",
-         [](GameState&, Robot& r) { r.heading = INT_MIN, r.targetHeading = INT_MAX, r.turnDelta = INT_MIN, r.wait = 2; },
+         [](GameState&, Robot& r) {
+             r.heading = INT_MIN, r.targetHeading = INT_MAX, r.turnDelta = INT_MIN, r.wait = 2;
+         },
          [](const GameState&, const Robot& r) { EXPECT_TRUE(r.heading >= 0 && r.heading < 16); }},
-        {"destroyed robot of kind 0",
-         [](GameState&, Robot& r) { r.kind = 16 + (8 << 16); },
+        {"destroyed robot of kind 0", [](GameState&, Robot& r) { r.kind = 16 + (8 << 16); },
          [](const GameState& g, const Robot& r) {
              EXPECT_EQ(r.kind, 0);
              EXPECT_EQ(g.robotsDestroyed, (std::array<std::int32_t, 3>{}));
          }},
-        {"destroyed robot of an unknown kind",
-         [](GameState&, Robot& r) { r.kind = 20 + (8 << 16); },
+        {"destroyed robot of an unknown kind", [](GameState&, Robot& r) { r.kind = 20 + (8 << 16); },
          [](const GameState& g, const Robot& r) {
              EXPECT_EQ(r.kind, 0);
              EXPECT_EQ(g.robotsDestroyed, (std::array<std::int32_t, 3>{}));
@@ -271,8 +268,7 @@ TEST(RobotRecords, DamagedRecordsNeverReachOutsideTheLevelOrTheTable)
              test::putItem(g.level, 3, 2, ItemBomb, 1);
          },
          {}},
-        {"unknown live kind makes no decision",
-         [](GameState&, Robot& r) { r.kind = 9; },
+        {"unknown live kind makes no decision", [](GameState&, Robot& r) { r.kind = 9; },
          [](const GameState&, const Robot& r) {
              EXPECT_EQ(r.x, 3);
              EXPECT_EQ(r.stepDelta, 0);
@@ -283,8 +279,7 @@ TEST(RobotRecords, DamagedRecordsNeverReachOutsideTheLevelOrTheTable)
          [](const GameState&, const Robot& r) { EXPECT_EQ(r.x, 3) << "no robot runs"; }},
         {"position at the integer limit", [](GameState&, Robot& r) { r.x = r.targetX = INT_MAX; },
          [](const GameState&, const Robot& r) { EXPECT_EQ(r.x, INT_MAX); }},
-        {"layers smaller than the level",
-         [](GameState& g, Robot&) { g.level.width = g.level.height = 1 << 20; }, {}},
+        {"layers smaller than the level", [](GameState& g, Robot&) { g.level.width = g.level.height = 1 << 20; }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

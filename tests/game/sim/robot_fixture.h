@@ -64,8 +64,8 @@ inline Decision decisionOf(const Robot& r) { return {r.targetHeading, r.turnDelt
 
 inline void PrintTo(const Decision& d, std::ostream* os)
 {
-    *os << "{targetHeading " << d.targetHeading << ", turnDelta " << d.turnDelta << ", stepDelta "
-        << d.stepDelta << "}";
+    *os << "{targetHeading " << d.targetHeading << ", turnDelta " << d.turnDelta << ", stepDelta " << d.stepDelta
+        << "}";
 }
 
 } // namespace zx::test

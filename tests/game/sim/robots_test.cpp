@@ -48,9 +48,9 @@ TEST(RobotWait, FirstDecisionComesOnTheTickAfterTheWaitRanOut)
 TEST(PinkRobot, WalksFieldByFieldKeepingItsRegistrationWithoutDrawing)
 {
     Level level = arena();
-    test::putRobot(level, 1, 3, ActorPinkRobot, DirDown); // index 0, gone below
+    test::putRobot(level, 1, 3, ActorPinkRobot, DirDown);  // index 0, gone below
     test::putRobot(level, 2, 1, ActorPinkRobot, DirRight); // index 1, the walker
-    setTeleportDestX(test::actorAt(level, 3, 1), 5); // high bits of cells are not the robot's
+    setTeleportDestX(test::actorAt(level, 3, 1), 5);       // high bits of cells are not the robot's
     setTeleportDestY(test::actorAt(level, 3, 1), 6);
     SimHarness h(std::move(level));
     h.g.robots[0].kind = 0;
@@ -255,8 +255,8 @@ TEST(YellowRobot, WeighsForwardFourSidesTwoBackOne)
         std::int32_t residue; // second draw mod 9
         Decision expected;
     } cases[] = {
-        {0, {HeadingDown, 1, 0}}, {1, {HeadingDown, 1, 0}}, {2, {HeadingLeft, -1, 0}},
-        {3, {HeadingUp, -1, 0}},  {4, {HeadingUp, -1, 0}},  {5, {HeadingRight, 0, 1}},
+        {0, {HeadingDown, 1, 0}},  {1, {HeadingDown, 1, 0}},  {2, {HeadingLeft, -1, 0}},
+        {3, {HeadingUp, -1, 0}},   {4, {HeadingUp, -1, 0}},   {5, {HeadingRight, 0, 1}},
         {6, {HeadingRight, 0, 1}}, {7, {HeadingRight, 0, 1}}, {8, {HeadingRight, 0, 1}},
     };
     for (const auto& c : cases) {
@@ -348,7 +348,8 @@ TEST(GreenRobot, WithNoWayTowardThePlayerItNeverWalksAwayEvenIfTheDrawPointsAhea
     const struct {
         std::int32_t residue; // second draw mod 4
         Decision expected;
-    } cases[] = {{0, {HeadingDown, 1, 0}}, {1, {HeadingLeft, -1, 0}}, {2, {HeadingUp, -1, 0}}, {3, {HeadingRight, 0, 0}}};
+    } cases[] = {
+        {0, {HeadingDown, 1, 0}}, {1, {HeadingLeft, -1, 0}}, {2, {HeadingUp, -1, 0}}, {3, {HeadingRight, 0, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.residue);
         Level level = test::robotLevel({
@@ -461,7 +462,8 @@ TEST(RobotBombs, ARobotOnABombExplodesForEightTicksAndIsThenRemoved)
         std::uint32_t actor;
         std::int32_t kind;
         std::int32_t points;
-    } cases[] = {{ActorPinkRobot, RobotPink, 100}, {ActorYellowRobot, RobotYellow, 200}, {ActorGreenRobot, RobotGreen, 300}};
+    } cases[] = {
+        {ActorPinkRobot, RobotPink, 100}, {ActorYellowRobot, RobotYellow, 200}, {ActorGreenRobot, RobotGreen, 300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Level level = arena();

@@ -10,9 +10,9 @@
 #include "game/sim/clock.h"
 #include "game/sim/demo_input.h"
 #include "game/sim/level_start.h"
-#include "tests/support/level_builder.h"
 #include "game/solution/solution_player.h"
 #include "game/solution/solution_text.h"
+#include "tests/support/level_builder.h"
 
 namespace zx {
 namespace {
@@ -34,14 +34,13 @@ struct Snapshot {
 };
 Snapshot snapshotOf(const GameState& g)
 {
-    return {g.tickCount, g.playerX, g.playerY, g.playerHeading, g.walkBlocked, g.score,
-            g.keys, g.padlocksOpened, g.robots};
+    return {g.tickCount, g.playerX, g.playerY,        g.playerHeading, g.walkBlocked,
+            g.score,     g.keys,    g.padlocksOpened, g.robots};
 }
 
 // Plays recorded input the way the game plays a demonstration, calling `atTick` after every
 // report. Returns how the run ended and after how many reports.
-std::pair<TickEnd, std::int32_t> replay(const Level& level, std::uint32_t seed,
-                                        const std::vector<std::uint8_t>& bytes,
+std::pair<TickEnd, std::int32_t> replay(const Level& level, std::uint32_t seed, const std::vector<std::uint8_t>& bytes,
                                         const std::function<void(const GameState&)>& atTick)
 {
     GameState g;
@@ -110,10 +109,9 @@ TEST(SolutionPlayer, AReplayOfTheRecordingPlaysTheSameGame)
 
     // Reaching for the key turns the walk back, so the next walk needs a fresh key press.
     std::vector<Snapshot> afterSteps;
-    const SolutionRecording run = recordSolution(level, solutionOf("seed 9 grab R R1 R2 D1 R3"), {},
-                                                 [&](const SolutionStep&, const GameState& g) {
-                                                     afterSteps.push_back(snapshotOf(g));
-                                                 });
+    const SolutionRecording run =
+        recordSolution(level, solutionOf("seed 9 grab R R1 R2 D1 R3"), {},
+                       [&](const SolutionStep&, const GameState& g) { afterSteps.push_back(snapshotOf(g)); });
     ASSERT_FALSE(run.failure) << run.failure->message;
     ASSERT_EQ(afterSteps.size(), 5u);
     EXPECT_EQ(afterSteps[0].playerX, 1);
@@ -190,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{"Wall", Room, [](Level&) {}, "R3 R1", 1, 4, "R1: Pelko cannot walk right (a wall"},
         FailingRun{"LockedPadlock", Room, [](Level& l) { test::putItem(l, 3, 1, ItemPadlock, 2); }, "R2", 1, 1,
                    "the walk was turned back"},
-        FailingRun{"Hole", {"######", "#.. .#", "#....#", "######"}, [](Level&) {}, "R2", 1, 1,
-                   "Pelko fell into a hole"},
+        FailingRun{
+            "Hole", {"######", "#.. .#", "#....#", "######"}, [](Level&) {}, "R2", 1, 1, "Pelko fell into a hole"},
         FailingRun{"NoBomb", Room, [](Level&) {}, "drop", 1, 1, "no bomb was dropped"},
         FailingRun{"GrabAtAWall", Room, [](Level&) {}, "R3 grab R", 1, 4, "cannot reach right"},
         FailingRun{"NoExit", Room, [](Level&) {}, "R2", 0, 0, "has not reached an open exit"},

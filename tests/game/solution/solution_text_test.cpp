@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/level/direction.h"
-#include "tests/support/param_name.h"
 #include "game/solution/solution_text.h"
+#include "tests/support/param_name.h"
 
 namespace zx {
 namespace {
@@ -34,8 +34,8 @@ TEST(SolutionText, ReadsEveryStepWithItsPlace)
     ASSERT_TRUE(p.errors.empty()) << p.errors.front().message;
     EXPECT_EQ(p.solution.seed, 77u);
     const std::vector<std::string> expected{
-        "walk 3 3 3:1",  "walk 0 1 3:4",   "face 1 1 3:6",   "drop 0 1 3:14",
-        "grab 2 1 4:2",  "wait 0 20 4:9",  "stand 0 1 4:17", "walk 1 255 4:23",
+        "walk 3 3 3:1", "walk 0 1 3:4",  "face 1 1 3:6",   "drop 0 1 3:14",
+        "grab 2 1 4:2", "wait 0 20 4:9", "stand 0 1 4:17", "walk 1 255 4:23",
     };
     EXPECT_EQ(describeAll(p.solution), expected);
     EXPECT_EQ(p.solution.steps[2].text, "face L");
@@ -72,15 +72,11 @@ TEST_P(SolutionTextErrors, NameTheLineAndColumn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolutionTextErrors,
-    ::testing::Values(BadText{"R2 jump", 1, 4, "unknown word jump"},
-                      BadText{"R0", 1, 1, "from 1 to 255"},
-                      BadText{"\nL256", 2, 1, "from 1 to 255"},
-                      BadText{"R2x", 1, 1, "from 1 to 255"},
+    ::testing::Values(BadText{"R2 jump", 1, 4, "unknown word jump"}, BadText{"R0", 1, 1, "from 1 to 255"},
+                      BadText{"\nL256", 2, 1, "from 1 to 255"}, BadText{"R2x", 1, 1, "from 1 to 255"},
                       BadText{"face X", 1, 6, "face needs a direction"},
-                      BadText{"grab", 1, 1, "grab needs a direction"},
-                      BadText{"wait 0", 1, 6, "from 1 to 20000"},
-                      BadText{"wait 20001", 1, 6, "from 1 to 20000"},
-                      BadText{"seed -1", 1, 6, "seed needs a number"},
+                      BadText{"grab", 1, 1, "grab needs a direction"}, BadText{"wait 0", 1, 6, "from 1 to 20000"},
+                      BadText{"wait 20001", 1, 6, "from 1 to 20000"}, BadText{"seed -1", 1, 6, "seed needs a number"},
                       BadText{"seed 1\nseed 2", 2, 1, "given twice"}),
     [](const ::testing::TestParamInfo<BadText>& p) { return test::paramName(p.param.text); });
 

@@ -93,10 +93,9 @@ TEST(ComputeLayout, MissionBoxHeightAroundItsLimit)
         std::int32_t T;
         std::int32_t M;
     };
-    for (const Case c : {Case{400, 12, 344, 0, 80},   // no logo: 152 is too tall
-                         Case{432, 12, 376, 88, 96},
-                         Case{432, 15, 382, 88, 102}, // the tallest box the layout gives
-                         Case{464, 12, 408, 88, 80},  // 128 is too tall
+    for (const Case c : {Case{400, 12, 344, 0, 80},                               // no logo: 152 is too tall
+                         Case{432, 12, 376, 88, 96}, Case{432, 15, 382, 88, 102}, // the tallest box the layout gives
+                         Case{464, 12, 408, 88, 80},                              // 128 is too tall
                          Case{332, 12, 280, 0, 88}}) {
         SCOPED_TRACE(std::to_string(c.clientHeight) + " m " + std::to_string(c.m));
         const WindowLayout l = computeLayout(576, c.clientHeight, c.m);
@@ -109,7 +108,7 @@ TEST(ComputeLayout, MissionBoxHeightAroundItsLimit)
 TEST(ComputeLayout, BorderWidensThePanelsNotTheView)
 {
     const WindowLayout l = computeLayout(576, 432, 15);
-    EXPECT_EQ(l.viewWidth, 12); // (576 - 30 - 156) / 32 = 12
+    EXPECT_EQ(l.viewWidth, 12);  // (576 - 30 - 156) / 32 = 12
     EXPECT_EQ(l.viewHeight, 11); // (432 - 30 - 46) / 32
     EXPECT_EQ(l.rx, 416);
     EXPECT_EQ(l.rw, 160);

@@ -93,7 +93,8 @@ TEST_F(PanelTest, LivesBoxShowsLivesAndAnEnergyBarOfFivePixelsAPoint)
 
 TEST_F(PanelTest, ScoreBoxShowsSixDigitsOrMore)
 {
-    for (const auto& [score, text] : {std::pair{1234, "001234"}, std::pair{0, "000000"}, std::pair{1234567, "1234567"}}) {
+    for (const auto& [score, text] :
+         {std::pair{1234, "001234"}, std::pair{0, "000000"}, std::pair{1234567, "1234567"}}) {
         SCOPED_TRACE(text);
         g.score = score;
         DrawScoreBox(v(), g);
@@ -113,12 +114,11 @@ TEST_F(PanelTest, TimeBox)
         const char* limit; // shown left at x0 + 69
         const char* word;  // or centred at x0 + 94
     };
-    for (const Case c : {Case{0, NoTimeLimit, 1, "00:00", nullptr, "NONE"},
-                         Case{3599000, 90000, 1, "59:59", "01:30", nullptr},
-                         Case{6000000, 90000, 1, "00:00", "01:30", nullptr}, // 100 minutes wrap to 00
-                         Case{61999, 5999000, 1, "01:01", "99:59", nullptr},
-                         Case{1000, 90000, 0, "00:01", nullptr, "OFF"},
-                         Case{1000, NoTimeLimit, 0, "00:01", nullptr, "OFF"}}) {
+    for (const Case c :
+         {Case{0, NoTimeLimit, 1, "00:00", nullptr, "NONE"}, Case{3599000, 90000, 1, "59:59", "01:30", nullptr},
+          Case{6000000, 90000, 1, "00:00", "01:30", nullptr}, // 100 minutes wrap to 00
+          Case{61999, 5999000, 1, "01:01", "99:59", nullptr}, Case{1000, 90000, 0, "00:01", nullptr, "OFF"},
+          Case{1000, NoTimeLimit, 0, "00:01", nullptr, "OFF"}}) {
         SCOPED_TRACE(std::to_string(c.elapsedMs) + " limit " + std::to_string(c.timeLimitMs));
         g.elapsedMs = c.elapsedMs;
         g.level.timeLimitMs = c.timeLimitMs;
@@ -202,10 +202,14 @@ TEST_F(PanelTest, MissionBoxShowsIconLabelAndWhatRemains)
     g.robotsDestroyed[1] = 2; // yellow robots
     g.robotsDestroyed[2] = 9;
     for (const Case c : {
-             Case{"red diamonds", makeMission(2, 3, 10), sheet::missionIconDiamond(3), 444, 319, sheet::MissionLabelDiamonds, "6"},
-             Case{"blue padlocks", makeMission(3, 5, 3), sheet::missionIconPadlock(5), 444, 312, sheet::MissionLabelPadlocks, "2"},
-             Case{"yellow robots", makeMission(1, 2, 7), sheet::missionIconRobots(2), 444, 298, sheet::MissionLabelRobots, "5"},
-             Case{"green robots, more than asked", makeMission(1, 3, 4), sheet::missionIconRobots(3), 444, 298, sheet::MissionLabelRobots, "-5"},
+             Case{"red diamonds", makeMission(2, 3, 10), sheet::missionIconDiamond(3), 444, 319,
+                  sheet::MissionLabelDiamonds, "6"},
+             Case{"blue padlocks", makeMission(3, 5, 3), sheet::missionIconPadlock(5), 444, 312,
+                  sheet::MissionLabelPadlocks, "2"},
+             Case{"yellow robots", makeMission(1, 2, 7), sheet::missionIconRobots(2), 444, 298,
+                  sheet::MissionLabelRobots, "5"},
+             Case{"green robots, more than asked", makeMission(1, 3, 4), sheet::missionIconRobots(3), 444, 298,
+                  sheet::MissionLabelRobots, "-5"},
          }) {
         SCOPED_TRACE(c.name);
         g.level.mission = c.mission;
@@ -241,8 +245,8 @@ protected:
         return test::testSheetPixel(tile.x + x % 32, tile.y + y % 24);
     }
 
-    bool showsSlotBackground(std::int32_t colour, std::int32_t slotLeft, std::int32_t x, std::int32_t y, std::int32_t width,
-                             std::int32_t height) const
+    bool showsSlotBackground(std::int32_t colour, std::int32_t slotLeft, std::int32_t x, std::int32_t y,
+                             std::int32_t width, std::int32_t height) const
     {
         for (std::int32_t j = y; j < y + height; ++j)
             for (std::int32_t i = x; i < x + width; ++i)
@@ -268,8 +272,8 @@ TEST_F(KeySlotTest, Digits)
         std::int32_t tens; // -1: no tens digit
         std::int32_t units;
     };
-    for (const Case c : {Case{1, -1, 1}, Case{9, -1, 9}, Case{10, 1, 0}, Case{12, 1, 2}, Case{99, 9, 9}, Case{100, 0, 0},
-                         Case{123, 2, 3}}) {
+    for (const Case c : {Case{1, -1, 1}, Case{9, -1, 9}, Case{10, 1, 0}, Case{12, 1, 2}, Case{99, 9, 9},
+                         Case{100, 0, 0}, Case{123, 2, 3}}) {
         for (const std::int32_t colour : {0, 4}) {
             SCOPED_TRACE(std::to_string(c.keys) + " keys of colour " + std::to_string(colour));
             const std::int32_t left = colour == 0 ? 12 : 392;
@@ -296,7 +300,8 @@ TEST_F(KeySlotTest, NoKeysShowADimmedZero)
     for (std::int32_t y = 0; y < 30; y += 16)
         for (std::int32_t x = 0; x < 79; x += 32) {
             const SheetRect dim = sheet::DimmingPattern;
-            EXPECT_TRUE(shows(screen(), left + x, 390 + y, {dim.x, dim.y, std::min(32, 79 - x), std::min(16, 30 - y)}, true))
+            EXPECT_TRUE(
+                shows(screen(), left + x, 390 + y, {dim.x, dim.y, std::min(32, 79 - x), std::min(16, 30 - y)}, true))
                 << x << "," << y;
         }
     // Under the dimming the zero is there: where the pattern is transparent the digit shows.
@@ -327,8 +332,8 @@ TEST(StatusPanel, WithoutRoomForTheLogoTheBoxesMoveUp)
     SimSettings settings;
     DrawStatusPanel(w.surfaces(), g, settings);
     const IndexedImage& screen = w.surface.pixels;
-    EXPECT_TRUE(shows(screen, 302, 15, sheet::LivesLabel, true));          // lives box at 12
-    EXPECT_TRUE(shows(screen, 282 + 12 + 46, 57, sheet::ScoreLabel, true)); // score box at 54: x0 = 35
+    EXPECT_TRUE(shows(screen, 302, 15, sheet::LivesLabel, true));               // lives box at 12
+    EXPECT_TRUE(shows(screen, 282 + 12 + 46, 57, sheet::ScoreLabel, true));     // score box at 54: x0 = 35
     EXPECT_TRUE(shows(screen, 302, 180 + 4 + 5, sheet::MissionBoxTitle, true)); // mission box at 180, y0 = 4
     EXPECT_FALSE(allPixels(screen, 294, 180 + 87, 136, 1, Untouched));
     EXPECT_TRUE(allPixels(screen, 294, 180 + 88, 136, 1, Untouched));
@@ -347,7 +352,8 @@ TEST(StatusPanel, WithTheLogoEverythingIsDrawnInPlace)
     EXPECT_TRUE(shows(screen, 433, 281, sheet::MissionBoxTitle, true));
     for (std::int32_t i = 1; i < 6; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        EXPECT_TRUE(shows(screen, w.layout.slotX[s] + (w.layout.slotWidth[s] - 48) / 2 + 36, 397, sheet::keySlotDigit(i, i), false));
+        EXPECT_TRUE(shows(screen, w.layout.slotX[s] + (w.layout.slotWidth[s] - 48) / 2 + 36, 397,
+                          sheet::keySlotDigit(i, i), false));
     }
     // Between the boxes the panel is left to the frames.
     EXPECT_TRUE(allPixels(screen, 422, 92, 142, 8, Untouched));

@@ -69,7 +69,8 @@ protected:
         g.playerStep = step;
         updatePlayerPixels(g);
     }
-    std::int32_t addRobot(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t heading, std::int32_t step = 0)
+    std::int32_t addRobot(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t heading,
+                          std::int32_t step = 0)
     {
         Robot r;
         r.kind = kind;
@@ -154,12 +155,11 @@ TEST(ViewAxis, VoidTextureScrollsAtHalfTheSpeedOfTheFields)
         ViewAxis axis;
         std::int32_t expected;
     } cases[] = {
-        {{7, 0, 18}, 16}, // P = 224
-        {{7, 2, 19}, 15}, // P = 226
-        {{0, 0, 11}, 0},
-        {{4, 16, 16}, 24}, // P = 144
-        {{0, 2, 12}, 31},  // P = 2: the texture moves one pixel for every two
-        {{-7, 0, 4}, 16},  // P = -224, a level narrower than the view
+        {{7, 0, 18}, 16},                    // P = 224
+        {{7, 2, 19}, 15},                    // P = 226
+        {{0, 0, 11}, 0},  {{4, 16, 16}, 24}, // P = 144
+        {{0, 2, 12}, 31},                    // P = 2: the texture moves one pixel for every two
+        {{-7, 0, 4}, 16},                    // P = -224, a level narrower than the view
     };
     for (const auto& c : cases)
         EXPECT_EQ(voidTextureOffset(c.axis), c.expected) << "P = " << 32 * c.axis.first + c.axis.scroll;
@@ -184,12 +184,16 @@ TEST_F(PlayField, FloorsWallsAndHolesWithTheVoidBehindThem)
     EXPECT_EQ(v.tx, 24);
     EXPECT_EQ(v.ty, 16);
 
-    EXPECT_TRUE(shows(fieldX(6), fieldY(7), sheet::floorTile(9, 320), false)) << seen(fieldX(6), fieldY(7), 32, 32, false);
-    EXPECT_TRUE(shows(fieldX(7), fieldY(7), sheet::wallTile(13, 288), false)) << seen(fieldX(7), fieldY(7), 32, 32, false);
+    EXPECT_TRUE(shows(fieldX(6), fieldY(7), sheet::floorTile(9, 320), false))
+        << seen(fieldX(6), fieldY(7), 32, 32, false);
+    EXPECT_TRUE(shows(fieldX(7), fieldY(7), sheet::wallTile(13, 288), false))
+        << seen(fieldX(7), fieldY(7), 32, 32, false);
     // The top-left field gets the texture itself, the other holes a copy of it, the extra column too.
     for (auto [x, y] : {std::pair{4, 5}, {4, 6}, {8, 7}, {15, 14}})
-        EXPECT_TRUE(shows(fieldX(x), fieldY(y), voidWindow, false)) << x << "," << y << ": " << seen(fieldX(x), fieldY(y), 32, 32, false);
-    EXPECT_TRUE(shows(fieldX(16), fieldY(14), sheet::floorTile(0, 320), false)) << "the column for the fine offset is drawn";
+        EXPECT_TRUE(shows(fieldX(x), fieldY(y), voidWindow, false))
+            << x << "," << y << ": " << seen(fieldX(x), fieldY(y), 32, 32, false);
+    EXPECT_TRUE(shows(fieldX(16), fieldY(14), sheet::floorTile(0, 320), false))
+        << "the column for the fine offset is drawn";
 }
 
 TEST_F(PlayField, OutsideTheLevelIsVoid)
@@ -212,9 +216,15 @@ TEST_F(PlayField, EdgeMarksOverTheFloorInTheirPlaces)
         std::array<std::tuple<SheetRect, std::int32_t, std::int32_t>, 4> sides; // up, right, down, left
     } cases[] = {
         {EdgeMarkStartOrExit,
-         {{{{896, 256, 32, 8}, 0, 0}, {{864, 264, 8, 32}, 24, 0}, {{864, 256, 32, 8}, 0, 24}, {{872, 264, 8, 32}, 0, 0}}}},
+         {{{{896, 256, 32, 8}, 0, 0},
+           {{864, 264, 8, 32}, 24, 0},
+           {{864, 256, 32, 8}, 0, 24},
+           {{872, 264, 8, 32}, 0, 0}}}},
         {EdgeMarkTeleport,
-         {{{{896, 312, 32, 16}, 0, 0}, {{880, 280, 16, 32}, 16, 0}, {{896, 264, 32, 16}, 0, 16}, {{928, 280, 16, 32}, 0, 0}}}},
+         {{{{896, 312, 32, 16}, 0, 0},
+           {{880, 280, 16, 32}, 16, 0},
+           {{896, 264, 32, 16}, 0, 16},
+           {{928, 280, 16, 32}, 0, 0}}}},
     };
     for (const auto& c : cases) {
         for (unsigned side = 0; side < 4; ++side) {
@@ -238,7 +248,8 @@ TEST_F(PlayField, EdgeMarksOverTheFloorInTheirPlaces)
             BlitTransparent(p, picture.x, picture.y, picture.w, picture.h, dx, dy);
         for (std::int32_t y = 0; y < 32; ++y)
             for (std::int32_t x = 0; x < 32; ++x)
-                ASSERT_EQ(buffer.at(fieldX(6) + x, fieldY(7) + y), expected.at(x, y)) << "mark " << c.mark << " at " << x << "," << y;
+                ASSERT_EQ(buffer.at(fieldX(6) + x, fieldY(7) + y), expected.at(x, y))
+                    << "mark " << c.mark << " at " << x << "," << y;
     }
 }
 
@@ -291,7 +302,8 @@ TEST_F(PlayField, ItemsAnimateFromTheirPhaseAndTheTickCount)
         draw();
         const std::int32_t x = fieldX(7) + c.offset;
         const std::int32_t y = fieldY(7) + c.offset;
-        EXPECT_TRUE(shows(x, y, c.picture, c.transparent)) << c.what << ": " << seen(x, y, c.picture.w, c.picture.h, c.transparent);
+        EXPECT_TRUE(shows(x, y, c.picture, c.transparent))
+            << c.what << ": " << seen(x, y, c.picture.w, c.picture.h, c.transparent);
     }
 
     // The tick count wraps as an unsigned sum with the phase.
@@ -350,7 +362,8 @@ TEST_F(PlayField, PelkoWalksAndTurns)
         const std::int32_t x = g.playerX * 32 - 32 * v.x.first + c.dx;
         const std::int32_t y = g.playerY * 32 - 32 * v.y.first + c.dy;
         EXPECT_EQ(v.figureLine, g.playerPixelY - 32 * v.y.first - 32);
-        EXPECT_TRUE(shows(x, y, c.picture)) << "heading " << c.heading << " step " << c.step << ": " << seen(x, y, 32, 64);
+        EXPECT_TRUE(shows(x, y, c.picture))
+            << "heading " << c.heading << " step " << c.step << ": " << seen(x, y, 32, 64);
     }
 }
 
@@ -366,7 +379,9 @@ TEST_F(PlayField, RobotsWalkTurnAndFlyApart)
         {RobotGreen, HeadingUp, 5, {{sheet::figureWalk(3, 2, 3), 0, -52}}, "walking up"},
         {RobotGreen, HeadingRight, 1, {{sheet::figureWalk(3, 3, 1), 4, -32}}, "walking right"},
         {RobotYellow, 10, 0, {{sheet::figureTurn(2, 7), 0, -32}}, "turning"},
-        {RobotPink + 16 + (3 << 16), HeadingLeft, 0,
+        {RobotPink + 16 + (3 << 16),
+         HeadingLeft,
+         0,
          {{{224, 64, 16, 32}, -30, -32 - 45},
           {{240, 64, 16, 32}, 16 + 30, -32 - 45},
           {{224, 96, 16, 32}, -45, -30},
@@ -537,14 +552,20 @@ TEST_F(PlayField, FallingPelkoShowsOnlyInFrontOfHoles)
     const struct {
         std::int32_t t;
         std::vector<std::pair<SheetRect, std::int32_t>> bands; // picture and its top
-        std::pair<SheetRect, std::int32_t> bare;                // the part of row 11's floor left bare
+        std::pair<SheetRect, std::int32_t> bare;               // the part of row 11's floor left bare
         const char* what;
     } cases[] = {
-        {4, {{{sx, 0, 32, 16}, top + 16}, {{sx, 16, 32, 32}, top + 32}}, {{544, 256, 32, 16}, floorRow11},
+        {4,
+         {{{sx, 0, 32, 16}, top + 16}, {{sx, 16, 32, 32}, top + 32}},
+         {{544, 256, 32, 16}, floorRow11},
          "e = 2: band 1 drawn early over the floor above, band 3 not over the floor below"},
-        {8, {{{sx, 0, 32, 16}, top + 48}, {{sx, 48, 32, 16}, top + 96}}, {{544, 256, 32, 32}, floorRow11},
+        {8,
+         {{{sx, 0, 32, 16}, top + 48}, {{sx, 48, 32, 16}, top + 96}},
+         {{544, 256, 32, 32}, floorRow11},
          "e = 6: band 2 no longer drawn early, and not over the floor"},
-        {11, {{{sx, 24, 32, 32}, top + 96}, {{sx, 56, 32, 8}, top + 128}}, {{544, 264, 32, 24}, floorRow11 + 8},
+        {11,
+         {{{sx, 24, 32, 32}, top + 96}, {{sx, 56, 32, 8}, top + 128}},
+         {{544, 264, 32, 24}, floorRow11 + 8},
          "e = 9: band 1 no longer drawn early; bands 2 and 3 sink into the holes below"},
     };
     for (const auto& c : cases) {
@@ -581,7 +602,7 @@ TEST_F(PlayField, DemonstrationSignGoesRoundTheCornersEvery25Ticks)
     }
     in.DemoMode = 0;
     draw();
-    EXPECT_FALSE(shows(sx + 12 , sy + 12, sheet::demoSign(0)));
+    EXPECT_FALSE(shows(sx + 12, sy + 12, sheet::demoSign(0)));
 }
 
 TEST_F(PlayField, PerformanceMeterShowsTheRingAndWhatIsLeftInPercent)
@@ -613,7 +634,8 @@ TEST_F(PlayField, PerformanceMeterShowsTheRingAndWhatIsLeftInPercent)
         EXPECT_TRUE(shows(sx + 11 + 6 * c.pos, sy + 11, {980, 299, 8, 7})) << c.text;
         std::int32_t x = sx + 42 - (fontTextWidth(c.text) + 1) / 2;
         for (const char* ch = c.text; *ch; ++ch) {
-            EXPECT_TRUE(shows(x, sy + 18, glyphRect(*ch))) << c.text << " glyph " << *ch << ": " << seen(x, sy + 18, glyphOf(*ch).width, 22);
+            EXPECT_TRUE(shows(x, sy + 18, glyphRect(*ch)))
+                << c.text << " glyph " << *ch << ": " << seen(x, sy + 18, glyphOf(*ch).width, 22);
             x += glyphOf(*ch).width;
         }
     }
@@ -657,12 +679,15 @@ TEST_F(PlayField, ValuesOutsideTheSheetDrawNothing)
         std::function<void(GameState&)> spoil;
         std::int32_t column, row; // the field that must stay as it was
     } cases[] = {
-        {"wall design far below the sheet", [](GameState& s) {
+        {"wall design far below the sheet",
+         [](GameState& s) {
              s.level.wallDesign = 1000;
              setGroundType(test::fieldAt(s.level, 7, 7), GroundWall);
-         }, 7, 7},
+         },
+         7, 7},
         {"floor design above the sheet", [](GameState& s) { s.level.floorDesign = -40; }, 7, 7},
-        {"floor variant 15 reaches past the right edge", [](GameState& s) { setVariant(test::fieldAt(s.level, 7, 7), 15); }, 7, 7},
+        {"floor variant 15 reaches past the right edge",
+         [](GameState& s) { setVariant(test::fieldAt(s.level, 7, 7), 15); }, 7, 7},
     };
     for (const auto& c : cases) {
         g = floorGame();
@@ -692,32 +717,38 @@ TEST_F(PlayField, BrokenStateDrawsWithoutReadingOutsideMemory)
         {"Pelko's step 9", [](GameState& s) { s.playerStep = 9; }},
         {"a sequence of type 7", [](GameState& s) { s.playerSequence = makeSequence(7, 3); }},
         {"a negative sequence", [](GameState& s) { s.playerSequence = INT_MIN; }},
-        {"a teleport with step 8", [](GameState& s) {
+        {"a teleport with step 8",
+         [](GameState& s) {
              s.playerSequence = makeSequence(SequenceTeleport, 3);
              s.playerStep = 8;
          }},
-        {"falling outside the level", [](GameState& s) {
+        {"falling outside the level",
+         [](GameState& s) {
              s.playerSequence = makeSequence(SequenceFall, 0xFFFF);
              s.playerX = 1000;
          }},
         {"dying for ever", [](GameState& s) { s.playerSequence = makeSequence(SequenceDeath, 0xFFFF); }},
-        {"Pelko far outside", [](GameState& s) {
+        {"Pelko far outside",
+         [](GameState& s) {
              s.playerPixelX = INT_MAX;
              s.playerPixelY = INT_MIN;
              s.playerY = INT_MAX;
          }},
-        {"a negative tick count", [](GameState& s) {
+        {"a negative tick count",
+         [](GameState& s) {
              s.tickCount = -7;
              test::putItem(s.level, 7, 7, ItemStart);
              test::putItem(s.level, 8, 7, ItemExit);
              s.restartX = 7;
              s.restartY = 7;
          }},
-        {"layers shorter than the level says", [](GameState& s) {
+        {"layers shorter than the level says",
+         [](GameState& s) {
              s.level.fields.resize(40);
              s.level.actors.resize(3);
          }},
-        {"a robot destroyed long ago", [](GameState& s) {
+        {"a robot destroyed long ago",
+         [](GameState& s) {
              Robot r;
              r.kind = RobotPink + 16 + (0x7FFF << 16);
              s.robots.push_back(r);

@@ -25,10 +25,10 @@ TEST(StartHitTest, RowsAndColumnOfEachItem)
         std::int32_t r;
         std::int32_t item;
     };
-    for (const Case c : {Case{-1, 0}, Case{0, 1}, Case{47, 1}, Case{48, 0}, Case{50, 0}, Case{51, 2}, Case{98, 2},
-                         Case{99, 0}, Case{101, 0}, Case{102, 3}, Case{149, 3}, Case{150, 0}, Case{152, 0}, Case{153, 4},
-                         Case{180, 4}, Case{181, 0}, Case{183, 0}, Case{184, 5}, Case{211, 5}, Case{212, 0},
-                         Case{214, 0}, Case{215, 6}, Case{242, 6}, Case{243, 0}}) {
+    for (const Case c : {Case{-1, 0},  Case{0, 1},   Case{47, 1},  Case{48, 0},  Case{50, 0},  Case{51, 2},
+                         Case{98, 2},  Case{99, 0},  Case{101, 0}, Case{102, 3}, Case{149, 3}, Case{150, 0},
+                         Case{152, 0}, Case{153, 4}, Case{180, 4}, Case{181, 0}, Case{183, 0}, Case{184, 5},
+                         Case{211, 5}, Case{212, 0}, Case{214, 0}, Case{215, 6}, Case{242, 6}, Case{243, 0}}) {
         SCOPED_TRACE("r = " + std::to_string(c.r));
         EXPECT_EQ(startHitTest(l, 438, 61 + c.r), c.item);
         EXPECT_EQ(startHitTest(l, 547, 61 + c.r), c.item);
@@ -65,7 +65,7 @@ std::int32_t highlightTop(std::int32_t item)
 const std::vector<std::pair<std::int32_t, const char*>>& menuLines()
 {
     static const std::vector<std::pair<std::int32_t, const char*>> lines{
-        {0, "New"},         {20, "Game"},        {51, "Start"}, {71, "At Level ..."}, {102, "Load"},
+        {0, "New"},        {20, "Game"},         {51, "Start"}, {71, "At Level ..."}, {102, "Load"},
         {122, "Game ..."}, {153, "High Scores"}, {184, "Help"}, {215, "Exit"}};
     return lines;
 }
@@ -130,7 +130,8 @@ TEST(DrawStartMenu, TextsOnThePanelBackground)
     // The second line of a button overlaps the first one's two bottom rows.
     const std::set<std::int32_t> overlapped{0, 51, 102};
     for (const auto& [dy, text] : menuLines())
-        EXPECT_TRUE(showsTextCentred(screen, cx, MenuTop + Y0 + dy, text, overlapped.count(dy) ? 20 : GlyphHeight)) << text;
+        EXPECT_TRUE(showsTextCentred(screen, cx, MenuTop + Y0 + dy, text, overlapped.count(dy) ? 20 : GlyphHeight))
+            << text;
     EXPECT_EQ(shownHighlight(screen), 0);
     // The menu covers (rw - 24) × (rh - 24) and nothing more.
     EXPECT_FALSE(allPixels(screen, MenuLeft, MenuTop, 142, 352, Untouched));
@@ -294,7 +295,8 @@ TEST(DrawStartPicture, CentredOnTheDiagonalBackdrop)
         EXPECT_TRUE(shows(screen, 12, 12, {440, 608, 15, 15}, false));
         EXPECT_TRUE(shows(screen, 12, 28, {456, 608, 15, 16}, false));
         EXPECT_TRUE(shows(screen, 12, 12 + 112, {440, 608, 15, 16}, false));
-        EXPECT_TRUE(shows(screen, 12 + 370, 12 + 16, {490, 608, 12, 16}, false)); // the strip from x 320 (-16 + 3 × 112)
+        EXPECT_TRUE(
+            shows(screen, 12 + 370, 12 + 16, {490, 608, 12, 16}, false)); // the strip from x 320 (-16 + 3 × 112)
         // Exactly the play-field area is shown.
         EXPECT_TRUE(allPixels(screen, 11, 12, 1, 32 * w.layout.viewHeight, Untouched));
         EXPECT_TRUE(allPixels(screen, 12 + 384, 12, 1, 32 * w.layout.viewHeight, Untouched));
@@ -309,9 +311,9 @@ TEST(DrawStartPicture, SmallViewsStretchThePicture)
         std::int32_t clientHeight;
         SheetRect picture;
     };
-    for (const Case c : {Case{544, 432, sheet::StartPicture},      // 11 × 11: 352 × 320 grown to 352 × 352
-                         Case{544, 368, sheet::StartPictureShort}, // 11 × 9: 352 × 288 as it is
-                         Case{442, 332, sheet::StartPictureShort}, // 8 × 8: shrunk to 256 × 256
+    for (const Case c : {Case{544, 432, sheet::StartPicture},         // 11 × 11: 352 × 320 grown to 352 × 352
+                         Case{544, 368, sheet::StartPictureShort},    // 11 × 9: 352 × 288 as it is
+                         Case{442, 332, sheet::StartPictureShort},    // 8 × 8: shrunk to 256 × 256
                          Case{576, 368, sheet::StartPictureShort}}) { // 12 × 9
         WindowView w = test::makeWindow(c.clientWidth, c.clientHeight);
         SCOPED_TRACE(std::to_string(w.layout.viewWidth) + " x " + std::to_string(w.layout.viewHeight));
@@ -320,7 +322,8 @@ TEST(DrawStartPicture, SmallViewsStretchThePicture)
         std::int32_t wrong = 0;
         for (std::int32_t j = 0; j < H; ++j)
             for (std::int32_t i = 0; i < W; ++i) {
-                const std::uint8_t expected = test::testSheetPixel(c.picture.x + i * c.picture.w / W, c.picture.y + j * c.picture.h / H);
+                const std::uint8_t expected =
+                    test::testSheetPixel(c.picture.x + i * c.picture.w / W, c.picture.y + j * c.picture.h / H);
                 if (w.surface.pixels.at(12 + i, 12 + j) != expected) ++wrong;
             }
         EXPECT_EQ(wrong, 0);
@@ -337,7 +340,8 @@ TEST(DrawNoticeLine, CentredInTheBottomPanel)
         const WindowLayout& l = w.layout;
         DrawNoticeLine(w.surfaces());
         const IndexedImage& screen = w.surface.pixels;
-        EXPECT_TRUE(showsTextCentred(screen, 12 + (l.bw - 24) / 2 + 1, l.by + 12 + (l.slotHeight - 22) / 2, StartNotice));
+        EXPECT_TRUE(
+            showsTextCentred(screen, 12 + (l.bw - 24) / 2 + 1, l.by + 12 + (l.slotHeight - 22) / 2, StartNotice));
         // The whole line fits even the smallest window.
         EXPECT_LE(fontTextWidth(StartNotice), l.bw - 24);
         EXPECT_TRUE(allPixels(screen, 12 + l.bw - 24, l.by + 12, 1, l.slotHeight, Untouched));

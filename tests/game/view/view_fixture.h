@@ -17,10 +17,7 @@ inline constexpr std::uint8_t Untouched = 0;
 // A window of the given client size with the layout made (border 12) and the client area cleared
 // to Untouched, not yet painted.
 // The test sheet's colours with the standard static colours, as the game builds its palette.
-inline Palette testGamePalette()
-{
-    return BuildGamePalette(testSheetColours(), StandardSystemPalette{});
-}
+inline Palette testGamePalette() { return BuildGamePalette(testSheetColours(), StandardSystemPalette{}); }
 
 inline WindowView makeWindow(std::int32_t clientWidth, std::int32_t clientHeight)
 {

@@ -22,7 +22,7 @@ TEST(FramePens, NearestOfAllEntriesWhilePlainColoursTakeTheStaticOnes)
     palette[100] = {255, 255, 255, PC_NOCOLLAPSE}; // a file colour equal to the static white
     palette[120] = {130, 130, 130, PC_NOCOLLAPSE};
     SystemColours colours = ClassicSystemColours;
-    colours.shadow = {131, 131, 131};   // nearer entry 120 than the static grey
+    colours.shadow = {131, 131, 131}; // nearer entry 120 than the static grey
     colours.buttonFace = {131, 131, 131};
     const FramePens pens = CreateFramePens(palette, colours);
     EXPECT_EQ(pens.light3d, 7);     // the static 192,192,192
@@ -55,10 +55,8 @@ std::vector<std::string> frameMap(bool raised, std::int32_t w, std::int32_t h)
 {
     ClientSurface s(w + 2, h + 2, test::testGamePalette());
     const FramePens pens{1, 2, 3, 4};
-    if (raised)
-        DrawRaisedFrame(s, pens, 1, 1, w, h);
-    else
-        DrawSunkenFrame(s, pens, 1, 1, w, h);
+    if (raised) DrawRaisedFrame(s, pens, 1, 1, w, h);
+    else DrawSunkenFrame(s, pens, 1, 1, w, h);
     std::vector<std::string> rows;
     for (std::int32_t y = 0; y < s.height(); ++y) {
         std::string row;
@@ -139,19 +137,16 @@ TEST(PaintWindow, StartScreenFrames)
 
     // Across the middle: play-field frames, the black outline, the start picture's area, both
     // right-panel frames and the sunken frame around the menu.
-    expectRow(screen, 200, {{0, L},    {1, H},    {2, B},    {8, B},    {9, S},    {10, D},   {11, D},
-                            {396, D},  {397, L},  {398, H},  {399, B},  {405, B},  {406, S},  {407, D},
-                            {408, B},  {409, B},  {410, L},  {411, H},  {412, B},  {413, B},  {414, L},
-                            {415, H},  {416, B},  {419, B},  {420, S},  {421, D},  {564, L},  {565, H},
-                            {566, B},  {569, B},  {570, S},  {571, D},  {572, B},  {573, B},  {574, S},
-                            {575, D}});
+    expectRow(screen, 200, {{0, L},   {1, H},   {2, B},   {8, B},   {9, S},   {10, D},  {11, D},  {396, D}, {397, L},
+                            {398, H}, {399, B}, {405, B}, {406, S}, {407, D}, {408, B}, {409, B}, {410, L}, {411, H},
+                            {412, B}, {413, B}, {414, L}, {415, H}, {416, B}, {419, B}, {420, S}, {421, D}, {564, L},
+                            {565, H}, {566, B}, {569, B}, {570, S}, {571, D}, {572, B}, {573, B}, {574, S}, {575, D}});
     // Down the play field and the bottom panel with the sunken frame around the notice.
-    expectColumn(screen, 200, {{0, L},   {1, H},   {2, B},   {8, B},   {9, S},   {10, D},  {11, D},
-                               {364, D}, {365, L}, {366, H}, {367, B}, {373, B}, {374, S}, {375, D},
-                               {376, B}, {377, B}, {378, L}, {379, H}, {380, B}, {381, B}, {382, L},
-                               {383, H}, {384, B}, {387, B}, {388, S}, {389, D}, {420, L}, {421, H},
-                               {422, B}, {425, B}, {426, S}, {427, D}, {428, B}, {429, B}, {430, S},
-                               {431, D}});
+    expectColumn(screen, 200,
+                 {{0, L},   {1, H},   {2, B},   {8, B},   {9, S},   {10, D},  {11, D},  {364, D}, {365, L},
+                  {366, H}, {367, B}, {373, B}, {374, S}, {375, D}, {376, B}, {377, B}, {378, L}, {379, H},
+                  {380, B}, {381, B}, {382, L}, {383, H}, {384, B}, {387, B}, {388, S}, {389, D}, {420, L},
+                  {421, H}, {422, B}, {425, B}, {426, S}, {427, D}, {428, B}, {429, B}, {430, S}, {431, D}});
     // Inside: the start picture, the menu and the notice.
     EXPECT_TRUE(shows(screen, 28, 28, sheet::StartPicture, false));
     EXPECT_TRUE(shows(screen, 422, 12, {288, 608, 32, 24}, false));
@@ -207,16 +202,15 @@ TEST(PaintWindow, GameBoxFrames)
 
     // Down the right panel: logo frame (10, 84 high), the four small boxes (98 + 42i, 38 high),
     // the mission box (266, 100 high) and the panel's own frames.
-    expectColumn(screen, 480, {{0, L},   {1, H},   {2, B},   {4, L},   {5, H},   {6, B},   {10, S},
-                               {11, D},  {92, L},  {93, H},  {94, B},  {98, S},  {99, D},  {134, L},
-                               {135, H}, {136, B}, {140, S}, {141, D}, {176, L}, {177, H}, {182, S},
-                               {224, S}, {260, L}, {261, H}, {262, B}, {266, S}, {267, D}, {364, L},
-                               {365, H}, {366, B}, {370, S}, {371, D}, {372, B}, {374, S}, {375, D}});
+    expectColumn(screen, 480, {{0, L},   {1, H},   {2, B},   {4, L},   {5, H},   {6, B},   {10, S},  {11, D},  {92, L},
+                               {93, H},  {94, B},  {98, S},  {99, D},  {134, L}, {135, H}, {136, B}, {140, S}, {141, D},
+                               {176, L}, {177, H}, {182, S}, {224, S}, {260, L}, {261, H}, {262, B}, {266, S}, {267, D},
+                               {364, L}, {365, H}, {366, B}, {370, S}, {371, D}, {372, B}, {374, S}, {375, D}});
     // Across the bottom panel: slot frames at slot x - 2, slot width + 4 wide.
-    expectRow(screen, 400, {{0, L},  {1, H},  {4, L},  {5, H},  {6, B},  {10, S}, {11, D}, {91, L},
-                            {92, H}, {93, B}, {104, B}, {105, S}, {106, D}, {186, L}, {187, H},
-                            {390, S}, {391, D}, {470, L}, {471, H}, {484, S}, {485, D}, {564, L},
-                            {565, H}, {566, B}, {570, S}, {571, D}, {574, S}, {575, D}});
+    expectRow(screen, 400,
+              {{0, L},   {1, H},   {4, L},   {5, H},   {6, B},   {10, S},  {11, D},  {91, L},  {92, H},  {93, B},
+               {104, B}, {105, S}, {106, D}, {186, L}, {187, H}, {390, S}, {391, D}, {470, L}, {471, H}, {484, S},
+               {485, D}, {564, L}, {565, H}, {566, B}, {570, S}, {571, D}, {574, S}, {575, D}});
 }
 
 TEST(PaintWindow, SmallWindowHasNoLogoFrame)

@@ -31,20 +31,19 @@ TEST(ExpandedNameFromHeader, FollowsTheRuleOfTheLzFunctions)
     };
     const Case cases[] = {
         {"D:\\Zarnix.gf_", 'x', "D:\\Zarnix.gfx"},
-        {"D:\\ZARNIX.GF_", 'x', "D:\\ZARNIX.GFX"},   // the header's letter takes the name's case
+        {"D:\\ZARNIX.GF_", 'x', "D:\\ZARNIX.GFX"}, // the header's letter takes the name's case
         {"D:\\zarnix.gf_", 'X', "D:\\zarnix.gfx"},
         {"D:\\Level01.zx_", 'l', "D:\\Level01.zxl"},
-        {"D:\\SOUND.WA_", '1', "D:\\SOUND.WA1"},      // not a letter: as it is
-        {"D:\\Hello.txt_", '\0', "D:\\Hello.txt"},   // no character kept: the "_" goes
-        {"D:\\README", 'x', "D:\\README"},           // no dot: no change
+        {"D:\\SOUND.WA_", '1', "D:\\SOUND.WA1"},   // not a letter: as it is
+        {"D:\\Hello.txt_", '\0', "D:\\Hello.txt"}, // no character kept: the "_" goes
+        {"D:\\README", 'x', "D:\\README"},         // no dot: no change
         {"D:\\READ_", 'x', "D:\\READ_"},
         {"D:\\DIR.X\\FILE_", 'x', "D:\\DIR.X\\FILE_"}, // the dot must be in the name itself
-        {"D:\\NAME.", 'x', "D:\\NAME"},               // a bare dot is dropped
-        {"D:\\NAME.TXT", 'x', "D:\\NAME.TXT"},        // nothing to replace
-        {"D:\\EVIL.TX_", '\\', "D:\\EVIL.TX\\"},      // left for the installer to refuse
+        {"D:\\NAME.", 'x', "D:\\NAME"},                // a bare dot is dropped
+        {"D:\\NAME.TXT", 'x', "D:\\NAME.TXT"},         // nothing to replace
+        {"D:\\EVIL.TX_", '\\', "D:\\EVIL.TX\\"},       // left for the installer to refuse
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(expandedNameFromHeader(c.compressed, c.missing), c.expanded) << c.compressed;
+    for (const Case& c : cases) EXPECT_EQ(expandedNameFromHeader(c.compressed, c.missing), c.expanded) << c.compressed;
 }
 
 class MspackExpanderTest : public ::testing::Test {
@@ -217,10 +216,9 @@ TEST_F(MspackExpanderTest, AHeaderCharacterThatEscapesTheDirectoryStopsTheInstal
     drives.set('D', dir / "cd");
     std::filesystem::create_directories(dir / "home");
     std::filesystem::create_directories(dir / "cd");
-    writeNative(dir / "cd" / "SETUP.INI",
-                "[Applikation]\nName=Zarnix\nName2=Zarnix\nNameShort=Zarnix\nNameExe=zarnix\n"
-                "Pfad=C:\\Games\\Zarnix\nBenoetigter Speicherplatz=1000\nGruppenname=Zarnix\n"
-                "[Dateien]\nEVIL.TX_=CMP\n");
+    writeNative(dir / "cd" / "SETUP.INI", "[Applikation]\nName=Zarnix\nName2=Zarnix\nNameShort=Zarnix\nNameExe=zarnix\n"
+                                          "Pfad=C:\\Games\\Zarnix\nBenoetigter Speicherplatz=1000\nGruppenname=Zarnix\n"
+                                          "[Dateien]\nEVIL.TX_=CMP\n");
     for (const char character : {'/', '\\', ':'}) {
         SCOPED_TRACE(std::string(1, character));
         compress("EVIL.TXT", "escaped");

@@ -32,7 +32,8 @@ std::string shellQuoted(const fs::path& path) { return "'" + path.string() + "'"
 // A home of its own: drive C: and the menu entries both live there.
 std::string homeEnvironment(const fs::path& home)
 {
-    return "QT_QPA_PLATFORM=offscreen HOME=" + shellQuoted(home) + " XDG_DATA_HOME=" + shellQuoted(home / ".local/share") +
+    return "QT_QPA_PLATFORM=offscreen HOME=" + shellQuoted(home) +
+           " XDG_DATA_HOME=" + shellQuoted(home / ".local/share") +
            " XDG_CONFIG_HOME=" + shellQuoted(home / ".config") + " ZARNIX_SETUP_DRIVES= ";
 }
 
@@ -72,10 +73,10 @@ std::vector<fs::path> desktopEntries(const fs::path& dir)
 bool mediumBuilt() { return fs::is_regular_file(Medium / "SETUP.INI") && fs::is_regular_file(Medium / "setup"); }
 
 // Skips only while the build has no medium to make; once it has, a missing medium is a failure.
-#define REQUIRE_MEDIUM()                                                                                \
-    do {                                                                                                \
-        if (!ZX_MEDIUM_TARGET && !mediumBuilt())                                                        \
-            GTEST_SKIP() << "this build has no target `medium` yet: nothing to install from";           \
+#define REQUIRE_MEDIUM()                                                                                 \
+    do {                                                                                                 \
+        if (!ZX_MEDIUM_TARGET && !mediumBuilt())                                                         \
+            GTEST_SKIP() << "this build has no target `medium` yet: nothing to install from";            \
         ASSERT_TRUE(mediumBuilt()) << "build the target `medium`: no SETUP.INI and setup in " << Medium; \
     } while (false)
 
@@ -99,7 +100,8 @@ TEST(SetupProgram, WithoutScriptSaysSoAndEndsWith99)
     test::TempDir home;
     test::TempDir medium;
     fs::copy_file(SetupProgram, medium / "setup");
-    const test::ToolRun run = test::runTool(inDirectory(medium.path(), homeEnvironment(home.path())) + "./setup", "--unattended");
+    const test::ToolRun run =
+        test::runTool(inDirectory(medium.path(), homeEnvironment(home.path())) + "./setup", "--unattended");
     EXPECT_EQ(run.exitCode, 99);
     EXPECT_NE(run.err.find("Error: Can't find SETUP.INI file!\n\nSetup not possible!\n"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Setup Status"), std::string::npos) << run.err;
@@ -154,9 +156,9 @@ TEST(SetupProgram, WithoutMenuServiceTheFilesAreInstalledAndOneMessageTellsWhy)
 {
     REQUIRE_MEDIUM();
     test::TempDir home;
-    const test::ToolRun run = test::runTool(
-        inDirectory(Medium, homeEnvironment(home.path()) + "ZARNIX_SETUP_NO_MENU=1 ") + "./setup",
-        "--unattended 'C:\\Games\\Zarnix'");
+    const test::ToolRun run =
+        test::runTool(inDirectory(Medium, homeEnvironment(home.path()) + "ZARNIX_SETUP_NO_MENU=1 ") + "./setup",
+                      "--unattended 'C:\\Games\\Zarnix'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::is_regular_file(home / "Games" / "Zarnix" / "zarnix"));
     EXPECT_NE(run.err.find("Setup Status: All files have been successfully copied to the destination directory\n"
@@ -188,17 +190,15 @@ std::map<std::string, std::string> homeListing(const fs::path& home)
         for (const char* own : UsersOwn)
             if (std::string(own).rfind(relative + "/", 0) == 0 && fs::exists(home / own)) aboveOwn = true;
         if (aboveOwn) continue;
-        if (it->is_symlink())
-            listing[relative] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory())
-            listing[relative] = "/";
-        else
-            listing[relative] = readText(it->path());
+        if (it->is_symlink()) listing[relative] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) listing[relative] = "/";
+        else listing[relative] = readText(it->path());
     }
     return listing;
 }
 
-std::string differences(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after)
+std::string differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after)
 {
     std::string out;
     for (const auto& [path, what] : before)
@@ -213,15 +213,16 @@ std::string differences(const std::map<std::string, std::string>& before, const 
 // virtual screen, and answers the titles of the windows that are up a few seconds later.
 std::string windowsStartedBy(const fs::path& entry, const fs::path& home, const fs::path& shot)
 {
-    const std::string script = "gio launch " + shellQuoted(entry) +
-                               " && sleep 4 && xdotool search --onlyvisible --name . getwindowname %@; import -window root " +
-                               shellQuoted(shot) + "; true";
-    const test::ToolRun run = test::runTool(
-        "env -u ZARNIX_DATA_DIR -u QT_QPA_PLATFORM HOME=" + shellQuoted(home) + " ZARNIX_CONFIG_DIR=" +
-            shellQuoted(home / ".config/zarnix") + " XDG_DATA_HOME=" +
-            shellQuoted(home / ".local/share") + " XDG_CONFIG_HOME=" + shellQuoted(home / ".config") +
-            " timeout 60 xvfb-run -a sh -c",
-        "\"" + script + "\"");
+    const std::string script =
+        "gio launch " + shellQuoted(entry) +
+        " && sleep 4 && xdotool search --onlyvisible --name . getwindowname %@; import -window root " +
+        shellQuoted(shot) + "; true";
+    const test::ToolRun run =
+        test::runTool("env -u ZARNIX_DATA_DIR -u QT_QPA_PLATFORM HOME=" + shellQuoted(home) +
+                          " ZARNIX_CONFIG_DIR=" + shellQuoted(home / ".config/zarnix") +
+                          " XDG_DATA_HOME=" + shellQuoted(home / ".local/share") +
+                          " XDG_CONFIG_HOME=" + shellQuoted(home / ".config") + " timeout 60 xvfb-run -a sh -c",
+                      "\"" + script + "\"");
     return run.out + run.err;
 }
 
@@ -240,14 +241,16 @@ TEST_P(SetupAnywhere, InstallsStartsFromEveryEntryAndUninstallsLeavingTheHomeAsI
 {
     REQUIRE_MEDIUM();
     for (const char* tool : {"gio", "xvfb-run", "xdotool", "import"})
-        if (test::runTool("command", std::string("-v ") + tool).exitCode != 0) GTEST_SKIP() << tool << " is not installed";
+        if (test::runTool("command", std::string("-v ") + tool).exitCode != 0)
+            GTEST_SKIP() << tool << " is not installed";
     const Destination& where = GetParam();
     test::TempDir home;
     // The user's own things, and a start-up without the modal hints (they would cover the window).
     fs::create_directories(home / "Documents");
     std::ofstream(home / "Documents" / "notes.txt") << "mine";
     fs::create_directories(home / ".config" / "zarnix");
-    std::ofstream(home / ".config" / "zarnix" / "QuorvelSoft.ini") << "[Zarnix English]\r\nQuickHelp=0\r\nColorMessage=0\r\nSizeMessage=0\r\n";
+    std::ofstream(home / ".config" / "zarnix" / "QuorvelSoft.ini")
+        << "[Zarnix English]\r\nQuickHelp=0\r\nColorMessage=0\r\nSizeMessage=0\r\n";
     const auto before = homeListing(home.path());
 
     const test::ToolRun run = test::runTool(inDirectory(Medium, homeEnvironment(home.path())) + "./setup",
@@ -288,7 +291,8 @@ TEST_P(SetupAnywhere, InstallsStartsFromEveryEntryAndUninstallsLeavingTheHomeAsI
     // the music device opens it: SDL's silent driver stands in for a sound card.)
     const fs::path config = home / ".config" / "zarnix";
     const test::ToolRun game = test::runTool(
-        inDirectory("/", homeEnvironment(home.path()) + "SDL_AUDIODRIVER=dummy ZARNIX_DATA_DIR= ZARNIX_CONFIG_DIR=" + shellQuoted(config) + " ") +
+        inDirectory("/", homeEnvironment(home.path()) +
+                             "SDL_AUDIODRIVER=dummy ZARNIX_DATA_DIR= ZARNIX_CONFIG_DIR=" + shellQuoted(config) + " ") +
             shellQuoted(installed / "zarnix"),
         "--command 120");
     EXPECT_EQ(game.exitCode, 0) << game.err;
@@ -297,18 +301,19 @@ TEST_P(SetupAnywhere, InstallsStartsFromEveryEntryAndUninstallsLeavingTheHomeAsI
         << readText(config / "QuorvelSoft.ini");
 
     // Removal, as a script would do it, by the installed setup itself.
-    const test::ToolRun removal = test::runTool(shellQuoted(installed / "setup"), "--uninstall " + shellQuoted(installed),
-                                                "HOME=" + shellQuoted(home.path()) + " ");
+    const test::ToolRun removal =
+        test::runTool(shellQuoted(installed / "setup"), "--uninstall " + shellQuoted(installed),
+                      "HOME=" + shellQuoted(home.path()) + " ");
     EXPECT_EQ(removal.exitCode, 0) << removal.out << removal.err;
     EXPECT_NE(removal.out.find("Zarnix has been removed"), std::string::npos) << removal.out;
     EXPECT_EQ(differences(before, homeListing(home.path())), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Destinations, SetupAnywhere,
-                         ::testing::Values(Destination{"Ascii", "C:\\Games\\Zarnix", "Games/Zarnix"},
-                                           Destination{"Hostile", "C:\\Spiele\\100% Zärnix 日本",
-                                                       "Spiele/100% Zärnix 日本"}),
-                         [](const ::testing::TestParamInfo<Destination>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Destinations, SetupAnywhere,
+    ::testing::Values(Destination{"Ascii", "C:\\Games\\Zarnix", "Games/Zarnix"},
+                      Destination{"Hostile", "C:\\Spiele\\100% Zärnix 日本", "Spiele/100% Zärnix 日本"}),
+    [](const ::testing::TestParamInfo<Destination>& param) { return std::string(param.param.name); });
 
 // Stopped while it copies a large file, setup takes the half-written file away and ends with 99.
 TEST(SetupProgram, ATerminationWhileCopyingLeavesNoPartFile)
@@ -316,17 +321,19 @@ TEST(SetupProgram, ATerminationWhileCopyingLeavesNoPartFile)
     test::TempDir home;
     test::TempDir medium;
     fs::copy_file(SetupProgram, medium / "setup");
-    std::ofstream(medium / "SETUP.INI") << "[Applikation]\r\nName=Big\r\nName2=Big\r\nNameShort=Big\r\nNameExe=big\r\n"
-                                           "Pfad=C:\\Big\r\nBenoetigter Speicherplatz=1\r\n[Dateien]\r\nbig.dat=COPY\r\n";
+    std::ofstream(medium / "SETUP.INI")
+        << "[Applikation]\r\nName=Big\r\nName2=Big\r\nNameShort=Big\r\nNameExe=big\r\n"
+           "Pfad=C:\\Big\r\nBenoetigter Speicherplatz=1\r\n[Dateien]\r\nbig.dat=COPY\r\n";
     std::ofstream(medium / "big.dat").close();
     fs::resize_file(medium / "big.dat", std::uintmax_t{2} << 30); // sparse: quick to make, long to copy
     const fs::path destination = home / "Big";
-    const std::string script =
-        "./setup --unattended & pid=$!; i=0; "
-        "until ls -A " + shellQuoted(destination) + " 2>/dev/null | grep -q zxtmp; do sleep 0.01; i=$((i+1)); "
-        "[ $i -gt 3000 ] && break; done; kill -TERM $pid; wait $pid; echo exit=$?";
-    const test::ToolRun run = test::runTool(inDirectory(medium.path(), homeEnvironment(home.path())) + "sh -c",
-                                            "'" + script + "'");
+    const std::string script = "./setup --unattended & pid=$!; i=0; "
+                               "until ls -A " +
+                               shellQuoted(destination) +
+                               " 2>/dev/null | grep -q zxtmp; do sleep 0.01; i=$((i+1)); "
+                               "[ $i -gt 3000 ] && break; done; kill -TERM $pid; wait $pid; echo exit=$?";
+    const test::ToolRun run =
+        test::runTool(inDirectory(medium.path(), homeEnvironment(home.path())) + "sh -c", "'" + script + "'");
     EXPECT_NE(run.out.find("exit=99"), std::string::npos) << run.out << run.err;
     EXPECT_TRUE(fs::is_directory(destination));
     EXPECT_TRUE(fs::is_empty(destination)) << "a part-file is left behind";
@@ -341,9 +348,9 @@ TEST(SetupProgram, TheFreeSpaceIsThatOfTheFileSystemTheFilesGoTo)
         GTEST_SKIP() << "cannot make a mount namespace here (needs root): the small file system is not tried";
     test::TempDir home;
     fs::create_directories(home / "small");
-    const std::string script = "mount -t tmpfs -o size=256k tmpfs " + shellQuoted(home / "small") + " && cd " +
-                               shellQuoted(Medium) + " && ./setup --unattended 'C:\\small\\Zarnix'; echo exit=$?; ls -A " +
-                               shellQuoted(home / "small");
+    const std::string script =
+        "mount -t tmpfs -o size=256k tmpfs " + shellQuoted(home / "small") + " && cd " + shellQuoted(Medium) +
+        " && ./setup --unattended 'C:\\small\\Zarnix'; echo exit=$?; ls -A " + shellQuoted(home / "small");
     const test::ToolRun run = test::runTool(homeEnvironment(home.path()) + "unshare -m sh -c", "\"" + script + "\"");
     EXPECT_NE(run.out.find("exit=0"), std::string::npos) << run.out << run.err;
     EXPECT_NE(run.err.find(" bytes needed.\n\n Only "), std::string::npos) << run.err;

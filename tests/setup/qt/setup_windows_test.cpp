@@ -46,7 +46,8 @@ QSize dialogPixels(int width, int height)
     return {dialogUnitsToPixelsX(width, base), dialogUnitsToPixelsY(height, base)};
 }
 
-template <typename T> T& control(const QWidget& dialog, int id)
+template <typename T>
+T& control(const QWidget& dialog, int id)
 {
     T* found = dialog.findChild<T*>(QString::number(id));
     if (!found) throw std::runtime_error("no control " + std::to_string(id));
@@ -125,8 +126,7 @@ TEST_F(SetupQtTest, SetupDialogOkTakesTheTypedDirectoryAndCancelNothing)
              QTest::mouseClick(&control<QPushButton>(d, 1), Qt::LeftButton);
          },
          1, "D:\\Spiele\\Zarnix"},
-        {"Enter presses OK",
-         [](SetupDialog& d) { QTest::keyClick(&control<QLineEdit>(d, 110), Qt::Key_Return); }, 1,
+        {"Enter presses OK", [](SetupDialog& d) { QTest::keyClick(&control<QLineEdit>(d, 110), Qt::Key_Return); }, 1,
          "C:\\Games\\Zarnix"},
         {"Cancel after typing",
          [](SetupDialog& d) {
@@ -289,7 +289,8 @@ SetupBackground numberedPicture()
     p.picture.at(2, 1) = 0;
     p.palette = BuildGamePalette(Palette{}, StandardSystemPalette{});
     for (int i = 10; i < 16; ++i)
-        p.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 10), 40, static_cast<std::uint8_t>(250 - i), 0};
+        p.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 10), 40,
+                                                  static_cast<std::uint8_t>(250 - i), 0};
     return p;
 }
 

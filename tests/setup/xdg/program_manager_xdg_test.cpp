@@ -79,8 +79,14 @@ TEST(ExecQuoting, ReservedCharactersAreQuotedAndEscaped)
     for (const Case& c : cases) EXPECT_EQ(quoteExecArgument(c.argument), c.quoted) << c.argument;
     // In the file, every backslash of the quoted argument is doubled once more.
     EXPECT_EQ(desktopStringValue("\"back\\\\slash\""), "\"back\\\\\\\\slash\"");
-    EXPECT_EQ(desktopStringValue("Gr\xFC\xDF" "e"), "Gr\xC3\xBC\xC3\x9F" "e"); // Latin-1 becomes UTF-8
-    EXPECT_EQ(desktopStringValue("Gr\xC3\xBC\xC3\x9F" "e"), "Gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_EQ(desktopStringValue("Gr\xFC\xDF"
+                                 "e"),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e"); // Latin-1 becomes UTF-8
+    EXPECT_EQ(desktopStringValue("Gr\xC3\xBC\xC3\x9F"
+                                 "e"),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e");
     EXPECT_EQ(desktopStringValue(" two\nlines"), "\\stwo lines");
 }
 
@@ -145,11 +151,13 @@ TEST_F(XdgProgramManagerTest, InstallingTwiceLeavesEachItemOnceAndEveryFileValid
     EXPECT_EQ(filesIn(applications()), expected);
     for (const std::string& file : expected) expectValid(applications() / file);
     expectValid(dir / "data" / "desktop-directories" / "org.zarnix.Zarnix.directory");
-    EXPECT_EQ(filesIn(dir / "config" / "menus" / "applications-merged"), std::vector<std::string>{"org.zarnix.Zarnix.menu"});
+    EXPECT_EQ(filesIn(dir / "config" / "menus" / "applications-merged"),
+              std::vector<std::string>{"org.zarnix.Zarnix.menu"});
 
     const std::string menu = readText(dir / "config" / "menus" / "applications-merged" / "org.zarnix.Zarnix.menu");
     EXPECT_NE(menu.find("<Directory>org.zarnix.Zarnix.directory</Directory>"), std::string::npos);
-    for (const std::string& file : expected) EXPECT_NE(menu.find("<Filename>" + file + "</Filename>"), std::string::npos);
+    for (const std::string& file : expected)
+        EXPECT_NE(menu.find("<Filename>" + file + "</Filename>"), std::string::npos);
 
     const std::filesystem::path installed = dir / "home" / "Games" / "Zarnix";
     const std::string game = readText(applications() / "org.zarnix.Zarnix.desktop");
@@ -199,10 +207,9 @@ TEST_F(XdgProgramManagerTest, RecordsEveryFileAndFolderItMade)
     std::filesystem::create_directories(dir / "data");
     install("C:\\Games\\Zarnix\\");
     std::vector<std::filesystem::path> folders = service.createdFolders();
-    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{dir / "data" / "desktop-directories", dir / "config",
-                                                            dir / "config" / "menus",
-                                                            dir / "config" / "menus" / "applications-merged",
-                                                            dir / "data" / "applications"}));
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{
+                           dir / "data" / "desktop-directories", dir / "config", dir / "config" / "menus",
+                           dir / "config" / "menus" / "applications-merged", dir / "data" / "applications"}));
     std::vector<std::filesystem::path> files = service.writtenFiles();
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files.size(), 5u); // the directory entry, the menu, three items
@@ -214,8 +221,8 @@ TEST_F(XdgProgramManagerTest, DeleteItemRemovesOnlyItsOwnEntry)
     install("C:\\Games\\Zarnix\\");
     ASSERT_TRUE(service.connect());
     ASSERT_TRUE(service.execute("[CreateGroup(Zarnix)][DeleteItem(Level Editor)]").ok);
-    EXPECT_EQ(filesIn(applications()), (std::vector<std::string>{"org.zarnix.Zarnix.Zarnix_20Help.desktop",
-                                                                 "org.zarnix.Zarnix.desktop"}));
+    EXPECT_EQ(filesIn(applications()),
+              (std::vector<std::string>{"org.zarnix.Zarnix.Zarnix_20Help.desktop", "org.zarnix.Zarnix.desktop"}));
     const std::string menu = readText(dir / "config" / "menus" / "applications-merged" / "org.zarnix.Zarnix.menu");
     EXPECT_EQ(menu.find("Level_20Editor"), std::string::npos);
     // Deleting what is not there fails, as it does in Program Manager; the rest still runs.
@@ -230,8 +237,8 @@ TEST_F(XdgProgramManagerTest, BadTransactionsFailWithoutTouchingTheMenu)
     ASSERT_TRUE(service.connect());
     const char* bad[] = {
         "[AddItem(C:\\Games\\Zarnix\\zarnix,Zarnix)]", // no group yet
-        "[CreateGroup(Zarnix)",                         // not a command list
-        "[ShowGroup(Zarnix,1)]",                        // not ours
+        "[CreateGroup(Zarnix)",                        // not a command list
+        "[ShowGroup(Zarnix,1)]",                       // not ours
         "[CreateGroup()]",
     };
     for (const char* text : bad) {

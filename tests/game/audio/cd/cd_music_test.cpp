@@ -14,8 +14,8 @@
 #include "game/audio/cd/cd_music.h"
 #include "game/audio/cd/virtual_cd.h"
 #include "game/audio/sdl/pcm_stream_sdl.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/main_queue.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {
@@ -97,8 +97,8 @@ TEST_F(CdMusicTest, EachLevelPlaysItsTrackAndTheTrackRepeats)
     EXPECT_EQ(tracks, 4u);
 
     struct Level {
-        std::int32_t cdTrack;     // as the level sequence leaves it
-        std::int32_t played;      // the track that plays
+        std::int32_t cdTrack; // as the level sequence leaves it
+        std::int32_t played;  // the track that plays
     };
     for (const Level& level : {Level{3, 3}, Level{4, 4}, Level{5, 3}}) {
         SCOPED_TRACE(level.cdTrack);

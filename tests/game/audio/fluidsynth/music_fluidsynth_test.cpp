@@ -12,18 +12,16 @@
 #include "game/audio/fluidsynth/music_fluidsynth.h"
 #include "game/audio/fluidsynth/sound_font.h"
 #include "game/audio/sdl/pcm_stream_sdl.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/main_queue.h"
+#include "tests/support/temp_dir.h"
 
 namespace zx {
 namespace {
 
 // Middle C for one quarter note at 120 beats a minute: half a second of music.
 const Bytes OneNote{
-    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-    'M', 'T', 'r', 'k', 0, 0, 0, 15,
-    0x00, 0xC0, 0x00,       // piano
-    0x00, 0x90, 0x3C, 0x64, // C on
+    'M',  'T',  'h',  'd',  0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 15, 0x00, 0xC0, 0x00, // piano
+    0x00, 0x90, 0x3C, 0x64,                                                                                   // C on
     0x60, 0x80, 0x3C, 0x40, // C off after a quarter
     0x00, 0xFF, 0x2F, 0x00, // end of track
 };
@@ -89,9 +87,8 @@ TEST_F(MusicFluidSynthTest, PlaysThePieceToItsEndAndSaysSoOnce)
     EXPECT_EQ(ends, 1);
     EXPECT_GE(frames, PieceFrames);
     EXPECT_LT(frames, 2 * PieceFrames);
-    const float loudest = std::abs(*std::max_element(sound.begin(), sound.end(), [](float a, float b) {
-        return std::abs(a) < std::abs(b);
-    }));
+    const float loudest = std::abs(
+        *std::max_element(sound.begin(), sound.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
     EXPECT_GT(loudest, 0.01f) << "the note was heard";
 
     // Rendering on after the end tells nothing more.
@@ -116,9 +113,8 @@ TEST_F(MusicFluidSynthTest, TheVolumeScalesTheSynthesisersGainEvenBeforeItIsTher
     std::vector<float> sound;
     playToEnd(&sound);
     EXPECT_EQ(ends, 1);
-    const float loudest = std::abs(*std::max_element(sound.begin(), sound.end(), [](float a, float b) {
-        return std::abs(a) < std::abs(b);
-    }));
+    const float loudest = std::abs(
+        *std::max_element(sound.begin(), sound.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
     EXPECT_LT(loudest, 1.0f / 32768.0f) << "0 % is silent: below the smallest step of a 16-bit output";
 }
 
@@ -187,8 +183,8 @@ TEST_F(MusicFluidSynthTest, OnlyMidiFilesOpen)
     putU32(wave, 4);
     putTag(wave, "WAVE", 4);
     writeFileReplacing(dir / "sound.wav", wave);
-    for (const std::string& path : {std::string(), (dir / "missing.mid").string(), (dir / "noise.mid").string(),
-                                    (dir / "sound.wav").string()}) {
+    for (const std::string& path :
+         {std::string(), (dir / "missing.mid").string(), (dir / "noise.mid").string(), (dir / "sound.wav").string()}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(midi.openMidi(path));
         EXPECT_FALSE(output.isOpen());

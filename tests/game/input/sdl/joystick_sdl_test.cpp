@@ -145,7 +145,14 @@ TEST_F(PadTest, StickDPadAndButtonsGiveTheJoystickPosition)
         {"d-pad up", 0, 0, {SDL_CONTROLLER_BUTTON_DPAD_UP}, 32767, 0, false, false},
         {"d-pad wins", -32768, 0, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, 65535, 32767, false, false},
         {"A and B", 0, 0, {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}, 32767, 32767, true, true},
-        {"X and Y are no buttons", 0, 0, {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y}, 32767, 32767, false, false},
+        {"X and Y are no buttons",
+         0,
+         0,
+         {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y},
+         32767,
+         32767,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,7 +54,8 @@ TEST(GameCommandLineUnderWindowManager, ALevelOrDemonstrationNamedStartsRunningN
         std::string title; // as xdotool matches it
     } cases[] = {
         {{(data / "Level01.zxl").string()}, "Zarnix - Level 1"},
-        {{"--demo", (data / "Level01.dmo").string(), (data / "Level01.zxl").string()}, "Zarnix - Level 1 \\(Demo Mode\\)"},
+        {{"--demo", (data / "Level01.dmo").string(), (data / "Level01.zxl").string()},
+         "Zarnix - Level 1 \\(Demo Mode\\)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -62,7 +63,8 @@ TEST(GameCommandLineUnderWindowManager, ALevelOrDemonstrationNamedStartsRunningN
         ASSERT_TRUE(game.started());
         std::string window;
         ASSERT_TRUE(test::waitUntil([&] { return !(window = test::windowTitled(c.title)).empty(); }))
-            << "the level did not start; windows:\n" << test::windowsShown();
+            << "the level did not start; windows:\n"
+            << test::windowsShown();
         std::this_thread::sleep_for(1s); // past the window manager's activation
         // A game that runs has moved on after a second and a half (its clock at least); a
         // paused one shows the same picture.

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,7 +48,9 @@ protected:
     {
         // zxsim frames the window in the classic desktop colours; so does this desktop.
         QPalette classic = QApplication::palette();
-        const auto set = [&](QPalette::ColorRole role, Rgb c) { classic.setColor(role, QColor(c.red, c.green, c.blue)); };
+        const auto set = [&](QPalette::ColorRole role, Rgb c) {
+            classic.setColor(role, QColor(c.red, c.green, c.blue));
+        };
         set(QPalette::Button, ClassicSystemColours.buttonFace);
         set(QPalette::Midlight, ClassicSystemColours.light3d);
         set(QPalette::Light, ClassicSystemColours.highlight);
@@ -56,7 +58,8 @@ protected:
         set(QPalette::Shadow, ClassicSystemColours.darkShadow);
         QApplication::setPalette(classic);
         std::ofstream(settings_ / "QuorvelSoft.ini")
-            << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\nMusic=0\nSizeMessage=0\n" << displaySection;
+            << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\nMusic=0\nSizeMessage=0\n"
+            << displaySection;
         program_ = std::make_unique<GameProgram>(
             ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         window().hooks.dialogRunner = [](DialogModel& dialog) {
@@ -79,13 +82,18 @@ protected:
     GameWindow& window() { return program_->window(); }
     GameShell& shell() { return program_->shell(); }
     qreal ratio() { return window().devicePixelRatioF(); }
-    QSize surfaceSize() { return {program_->view().view()->surface().width(), program_->view().view()->surface().height()}; }
+    QSize surfaceSize()
+    {
+        return {program_->view().view()->surface().width(), program_->view().view()->surface().height()};
+    }
 
     // The play field's border follows the client area's place on the screen (its left edge on a
     // multiple of 4 surface pixels); zxsim draws the window placed at such a multiple itself.
     void placeAsZxsimDoes()
     {
-        const auto surfaceX = [&](int logicalX) { return static_cast<int>(std::floor(logicalX * ratio() / window().windowScale() + 1e-6)); };
+        const auto surfaceX = [&](int logicalX) {
+            return static_cast<int>(std::floor(logicalX * ratio() / window().windowScale() + 1e-6));
+        };
         const int x = window().client().mapToGlobal(QPoint(0, 0)).x();
         int shift = 0;
         while (surfaceX(x + shift) % 4 != 0) ++shift;
@@ -156,7 +164,8 @@ protected:
             const auto at = info.out.find(label);
             return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + label.size());
         };
-        return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"), number("Height:")};
+        return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"),
+                number("Height:")};
     }
 
     // The client area's corner on the screen in device pixels: Qt's place times a fractional
@@ -190,7 +199,8 @@ protected:
     QPoint clientCorner()
     {
         const QPoint logical = window().client().mapToGlobal(QPoint(0, 0));
-        return {static_cast<int>(std::lround(logical.x() * ratio())), static_cast<int>(std::lround(logical.y() * ratio()))};
+        return {static_cast<int>(std::lround(logical.x() * ratio())),
+                static_cast<int>(std::lround(logical.y() * ratio()))};
     }
 
     test::TempDir settings_;
@@ -245,7 +255,8 @@ TEST_P(DisplayAtScale, StartScreenButtonsAnswerWhereTheyAreShown)
     ASSERT_GE(button.x(), 0) << "no New Game button on the start screen";
     const QPoint middle = (button + last) / 2;
     const QPoint at = clientCorner() + middle * k + QPoint(k / 2, k / 2);
-    ASSERT_TRUE(test::xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1"));
+    ASSERT_TRUE(
+        test::xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1"));
     EXPECT_TRUE(waitFor([&] { return shell().state().GameRunning; })) << "New Game was not hit at " << k << " x";
 }
 

@@ -35,7 +35,8 @@ protected:
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\n";
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dataDir_);
-        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
+        program_ = std::make_unique<GameProgram>(
+            ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // Each dialog presses its Help button, notes what the help shows, and closes with OK.
         program_->window().hooks.dialogRunner = [this](DialogModel& dialog) {
             dialog.init();
@@ -71,12 +72,10 @@ TEST_F(GameHelpTest, TheHelpMenuAndTheDialogsHelpButtonsShowTheirPagesInOneWindo
         const char* page;
         const char* anchor;
     } cases[] = {
-        {CmdHelpContents, "contents.html", ""},
-        {CmdUsingHelp, "using_help.html", ""},
+        {CmdHelpContents, "contents.html", ""},  {CmdUsingHelp, "using_help.html", ""},
         {CmdQuickHelp, "contents.html", ""},  // "I need more Help"
         {CmdSpeed, "menus.html", "new-game"}, // the keyword "New Game"
-        {CmdMissions, "menus.html", "new-game"},
-        {CmdMusic, "menus.html", "new-game"},
+        {CmdMissions, "menus.html", "new-game"}, {CmdMusic, "menus.html", "new-game"},
     };
     for (const auto& c : cases) {
         shownByDialog_ = QUrl();

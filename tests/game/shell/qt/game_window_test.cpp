@@ -10,30 +10,31 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <tuple>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <SDL.h>
 
+#include "common/io/data_directory.h"
 #include "common/qt/client_surface_widget.h"
 #include "common/qt/dialog_units.h"
 #include "common/qt/model_dialog.h"
@@ -45,11 +46,10 @@
 #include "game/shell/menu_commands.h"
 #include "game/shell/music_dialog.h"
 #include "game/shell/option_dialogs.h"
-#include "game/shell/speed_dialog.h"
-#include "common/io/data_directory.h"
-#include "game/shell/qt/game_program.h"
 #include "game/shell/qt/game_dialogs.h"
+#include "game/shell/qt/game_program.h"
 #include "game/shell/qt/tick_timer_thread.h"
+#include "game/shell/speed_dialog.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_dir.h"
 
@@ -131,7 +131,8 @@ TEST_F(ProgramTest, MenuBarHoldsEveryItemOfTheMenuTableInOrderWithItsIdTextAndGr
     std::vector<MenuEntry> wanted;
     for (const MenuItem& item : GameMenu) {
         const bool separator = item.kind == MenuItemKind::Separator;
-        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id, item.start != MenuItemStart::Greyed});
+        wanted.push_back({item.menu, item.submenu ? item.submenu : "", separator ? "" : item.text, item.id,
+                          item.start != MenuItemStart::Greyed});
     }
     EXPECT_EQ(shown, wanted);
     EXPECT_EQ(program_->window().objectName().toStdString(), "Zarnix");
@@ -153,7 +154,7 @@ TEST_F(ProgramTest, FileDialogsOpenWhereTheirFilesAre)
         std::filesystem::path folder;
     } cases[] = {
         {CmdLoadGame, settings_ / "data" / "zarnix" / "saves"}, // made on first use
-        {CmdStartAtLevel, dataDir_},                             // where the levels are
+        {CmdStartAtLevel, dataDir_},                            // where the levels are
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -513,7 +514,8 @@ int indicatorRoom(const QAbstractButton& b)
 {
     const bool radio = qobject_cast<const QRadioButton*>(&b) != nullptr;
     return b.style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &b) +
-           b.style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &b);
+           b.style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+                                  &b);
 }
 
 TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
@@ -556,7 +558,8 @@ TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
                 } else {
                     // One line: what does not fit ends in an ellipsis and the tool tip tells it all.
                     EXPECT_TRUE(label->text() == text || label->toolTip() == text) << what;
-                    const QString drawn = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+                    const QString drawn =
+                        label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
                     EXPECT_LE(label->fontMetrics().horizontalAdvance(drawn), label->width()) << what;
                 }
                 break;
@@ -567,7 +570,8 @@ TEST_F(QtTest, EveryDialogHasItsSizeInDialogUnitsAndEveryControlInsideUnclipped)
                 ASSERT_NE(b, nullptr) << what;
                 EXPECT_EQ(c.kind == ControlKind::CheckBox, qobject_cast<QCheckBox*>(w) != nullptr) << what;
                 EXPECT_EQ(shownText(b->text()), text) << what;
-                const QRect needed = b->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, b->text());
+                const QRect needed =
+                    b->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, b->text());
                 EXPECT_LE(needed.width() + indicatorRoom(*b), b->width()) << what;
                 EXPECT_LE(needed.height(), b->height()) << what;
                 EXPECT_EQ(b->isChecked(), c.checked) << what;
@@ -648,7 +652,10 @@ TEST_F(QtTest, DialogControlsChangeTheirSettingsAndEscapePutsThemBackWhereThereI
              s.SizeMessage = 0;
          },
          true},
-        {"MISSIONZEIT", [](ModelDialog& d) { for (std::int32_t id : {121, 122}) clickControl(d, id); },
+        {"MISSIONZEIT",
+         [](ModelDialog& d) {
+             for (std::int32_t id : {121, 122}) clickControl(d, id);
+         },
          [](Settings& s) {
              s.MissionenEinAus = 0;
              s.ZeitlimitEinAus = 0;
@@ -663,7 +670,9 @@ TEST_F(QtTest, DialogControlsChangeTheirSettingsAndEscapePutsThemBackWhereThereI
          },
          [](Settings& s) { s.Music = MusicCd; }, true},
         {"WINSIZED",
-         [](ModelDialog& d) { for (std::int32_t id : {121, 142, 161}) clickControl(d, id); },
+         [](ModelDialog& d) {
+             for (std::int32_t id : {121, 142, 161}) clickControl(d, id);
+         },
          [](Settings& s) {
              s.PerfDisplay = 1;
              s.DispFrames = 2;
@@ -706,7 +715,7 @@ TEST_F(QtTest, MnemonicsAndEnterWorkInADialog)
     QTimer::singleShot(0, &dialog, [&] {
         QApplication::setActiveWindow(&dialog);
         QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier); // "&Time Limit"
-        QTest::qWait(300);                                     // a mnemonic clicks with a short animation
+        QTest::qWait(300);                                    // a mnemonic clicks with a short animation
         EXPECT_EQ(settings.ZeitlimitEinAus, 0);
         QTest::keyClick(&dialog, Qt::Key_Return); // the default button
     });
@@ -792,7 +801,8 @@ TEST_F(QtTest, TypedNamesReachTheGameAsUtf8)
     MusicDialog music(settings, cdTrack, host);
     ModelDialog dialog(music, gameDialogOptions(), nullptr);
     QTimer::singleShot(0, &dialog, [&] {
-        typeText(dialog.controlWidget(MusicDialog::MidiName), QStringLiteral("/music/") + Accented + QStringLiteral(".mid"));
+        typeText(dialog.controlWidget(MusicDialog::MidiName),
+                 QStringLiteral("/music/") + Accented + QStringLiteral(".mid"));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.run(), 1);

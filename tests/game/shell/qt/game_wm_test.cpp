@@ -38,7 +38,8 @@ protected:
         test::UnderWindowManager::SetUp();
         if (!settingUp()) return;
         std::ofstream(settings_ / "QuorvelSoft.ini") << "[Zarnix English]\nQuickHelp=0\nColorMessage=0\nMusic=0\n";
-        program_ = std::make_unique<GameProgram>(ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
+        program_ = std::make_unique<GameProgram>(
+            ProgramOptions{dataDir_.string(), SettingsPlace{settings_ / "QuorvelSoft.ini", std::nullopt}});
         // The big-window warning and other dialogs close at once with their default button.
         window().hooks.dialogRunner = [](DialogModel& dialog) {
             dialog.init();
