@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libfuzzer-14-dev libclang-rt-14-dev
+  # the house style, checked by scripts/check-format.sh
+  clang-format
   # windows, dialogs, menus
   qt6-base-dev
   # sound effects and joystick; MIDI music; audio CD and ripped tracks
