@@ -342,18 +342,6 @@ std::vector<Listed> listed(const Level& level)
     return out;
 }
 
-// A fixture small enough to read: walls around floor, Pelko's start, a teleport pair.
-Level roomWithTeleports()
-{
-    Level level = test::levelFromRows({"#######", "#.....#", "#.....#", "#######"});
-    test::putPlayerStart(level, 1, 1, DirDown);
-    test::putItem(level, 2, 2, ItemTeleport, TeleportIsStart, 0);
-    test::putItem(level, 5, 2, ItemTeleport, TeleportIsDestination, 0);
-    setTeleportDestX(test::actorAt(level, 2, 2), 5);
-    setTeleportDestY(test::actorAt(level, 2, 2), 2);
-    return level;
-}
-
 TEST(LevelCheckList, OneProblemPerFixtureInADesignersWords)
 {
     using Edit = std::function<void(Level&)>;
@@ -389,10 +377,10 @@ TEST(LevelCheckList, OneProblemPerFixtureInADesignersWords)
         {"layers", [](Level& l) { l.actors.pop_back(); }, LevelCheckKind::LevelSize,
          "The level's layers do not hold its 7 × 4 fields", -1, -1, true},
     };
-    EXPECT_TRUE(listLevelProblems(roomWithTeleports()).empty());
+    EXPECT_TRUE(listLevelProblems(test::roomWithTeleports()).empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Level level = roomWithTeleports();
+        Level level = test::roomWithTeleports();
         c.edit(level);
         const std::vector<Listed> found = listed(level);
         ASSERT_EQ(found.size(), 1u);
@@ -412,7 +400,7 @@ TEST(LevelCheckList, OneProblemPerFixtureInADesignersWords)
 
 TEST(LevelCheckList, ListsEveryProblemTheGameFirstRefusalFirst)
 {
-    Level level = roomWithTeleports();
+    Level level = test::roomWithTeleports();
     test::actorAt(level, 1, 1) = 0;                  // no start
     setTeleportDestY(test::actorAt(level, 2, 2), 9); // link off the level
     test::putItem(level, 4, 2, ItemKey, 7, 0);       // field, row 2

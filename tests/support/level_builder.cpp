@@ -81,4 +81,26 @@ void putRobot(Level& level, std::int32_t x, std::int32_t y, std::uint32_t actorK
     setActorDir(a, static_cast<std::uint32_t>(direction));
 }
 
+Level roomWithoutExit()
+{
+    Level level = levelFromRows({
+        "######",
+        "#....#",
+        "######",
+    });
+    putPlayerStart(level, 1, 1, DirRight);
+    return level;
+}
+
+Level roomWithTeleports()
+{
+    Level level = levelFromRows({"#######", "#.....#", "#.....#", "#######"});
+    putPlayerStart(level, 1, 1, DirDown);
+    putItem(level, 2, 2, ItemTeleport, TeleportIsStart, 0);
+    putItem(level, 5, 2, ItemTeleport, TeleportIsDestination, 0);
+    setTeleportDestX(actorAt(level, 2, 2), 5);
+    setTeleportDestY(actorAt(level, 2, 2), 2);
+    return level;
+}
+
 } // namespace zx::test

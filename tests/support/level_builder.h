@@ -28,4 +28,11 @@ void putPlayerStart(Level& level, std::int32_t x, std::int32_t y, std::int32_t d
 // actorKind 2 pink, 3 yellow, 4 green.
 void putRobot(Level& level, std::int32_t x, std::int32_t y, std::uint32_t actorKindValue, std::int32_t direction);
 
+// A room of four floor fields in a row without an exit, Pelko on the first facing right: a game
+// there goes on until it is stopped.
+Level roomWithoutExit();
+// A room small enough to read: walls around two rows of floor, Pelko's start, a teleport at
+// (2, 2) leading to the one at (5, 2).
+Level roomWithTeleports();
+
 } // namespace zx::test

@@ -104,18 +104,6 @@ TEST(LevelChecks, ItemBitsOnEmptyKindAndLeftoverActorBitsAreAllowed)
 namespace zx {
 namespace {
 
-// A fixture small enough to read: walls around floor, Pelko's start, a teleport pair.
-Level roomWithTeleports()
-{
-    Level level = test::levelFromRows({"#######", "#.....#", "#.....#", "#######"});
-    test::putPlayerStart(level, 1, 1, DirDown);
-    test::putItem(level, 2, 2, ItemTeleport, TeleportIsStart, 0);
-    test::putItem(level, 5, 2, ItemTeleport, TeleportIsDestination, 0);
-    setTeleportDestX(test::actorAt(level, 2, 2), 5);
-    setTeleportDestY(test::actorAt(level, 2, 2), 2);
-    return level;
-}
-
 // Each problem names its value, where it sits and what it holds, so that a program can word it.
 TEST(LevelCheckFacts, NameTheValueItsFieldAndItsRange)
 {
@@ -144,7 +132,7 @@ TEST(LevelCheckFacts, NameTheValueItsFieldAndItsRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Level level = roomWithTeleports();
+        Level level = test::roomWithTeleports();
         c.edit(level);
         const std::vector<LevelCheckProblem> found = listLevelProblems(level);
         ASSERT_EQ(found.size(), 1u);
@@ -159,7 +147,7 @@ TEST(LevelCheckFacts, NameTheValueItsFieldAndItsRange)
 
 TEST(LevelCheckFacts, SizeAndTeleportLinksCarryTheirNumbers)
 {
-    Level level = roomWithTeleports();
+    Level level = test::roomWithTeleports();
     setTeleportDestY(test::actorAt(level, 2, 2), 9);
     std::vector<LevelCheckProblem> found = listLevelProblems(level);
     ASSERT_EQ(found.size(), 1u);

@@ -22,18 +22,6 @@ protected:
     }
 };
 
-// A room without an exit: the level goes on until the player stops it.
-Level roomWithoutExit()
-{
-    Level level = levelFromRows({
-        "######",
-        "#....#",
-        "######",
-    });
-    putPlayerStart(level, 1, 1, DirRight);
-    return level;
-}
-
 TEST_F(RecordedGames, ARecordedLevelPlaysBackToTheSameEnd)
 {
     writeLevel("Level01.zxl", corridorLevel());

@@ -7,18 +7,6 @@
 namespace zx::test {
 namespace {
 
-// A room without an exit: the game goes on until it is stopped.
-Level roomWithoutExit()
-{
-    Level level = levelFromRows({
-        "######",
-        "#....#",
-        "######",
-    });
-    putPlayerStart(level, 1, 1, DirRight);
-    return level;
-}
-
 class ShellInput : public ShellScriptTest {
 protected:
     // What the program did on the last script line given: the transcript lines after it, up to
