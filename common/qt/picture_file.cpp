@@ -15,7 +15,7 @@ namespace zx {
 
 bool savePicture(const QPixmap& picture, const QString& file)
 {
-    const QByteArray suffix = QFileInfo(file).suffix().toLatin1();
+    const QByteArray suffix = QFileInfo(file).suffix().toUtf8();
     QByteArray encoded;
     QBuffer buffer(&encoded);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, suffix.isEmpty() ? "PNG" : suffix.constData()))
